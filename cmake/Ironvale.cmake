@@ -1,0 +1,28 @@
+# Shared build settings for every target of the project.
+
+add_library(ironvale_options INTERFACE)
+target_compile_definitions(ironvale_options INTERFACE
+    QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
+    QT_USE_QSTRINGBUILDER QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    IRONVALE_BUILD_VERSION="${IRONVALE_BUILD_VERSION}"
+    IRONVALE_VERSION="${PROJECT_VERSION}")
+target_compile_options(ironvale_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+if(IRONVALE_SANITIZE)
+    list(JOIN IRONVALE_SANITIZE "," _san)
+    target_compile_options(ironvale_options INTERFACE -fsanitize=${_san} -fno-omit-frame-pointer)
+    target_link_options(ironvale_options INTERFACE -fsanitize=${_san})
+endif()
+
+# ironvale_add_test(NAME name LABEL label SOURCES ... LIBS ...)
+# One QtTest executable, registered with CTest under its area's label.
+function(ironvale_add_test)
+    cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    qt_add_executable(${T_NAME} ${T_SOURCES})
+    target_link_libraries(${T_NAME} PRIVATE ironvale_options Qt6::Test ${T_LIBS})
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;IRONVALE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+endfunction()

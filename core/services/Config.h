@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QCommandLineParser;
+
+// Every address, host and key the program talks to, plus run options.
+// Layers, lowest first: built-in defaults < config file < IRONVALE_* environment
+// < command line. Keys (api.<region>.key) are secrets: never logged.
+class Config
+{
+public:
+    // Setting names.
+    static inline const QString ContentBase = QStringLiteral("content.base");
+    static inline const QString WebOfficial = QStringLiteral("web.official");
+    static inline const QString WebFacebook = QStringLiteral("web.facebook");
+    static inline const QString WebGooglePlus = QStringLiteral("web.googleplus");
+    static inline const QString WebTwitter = QStringLiteral("web.twitter");
+    static inline const QString WebYouTube = QStringLiteral("web.youtube");
+    static inline const QString WebBlog = QStringLiteral("web.blog");
+    static inline const QString FeedHumour = QStringLiteral("feed.humour");
+    static inline const QString MailFeedback = QStringLiteral("mail.feedback");
+    static inline const QString StoreId = QStringLiteral("store.id");
+    static inline const QString StoreSearch = QStringLiteral("store.search");
+    static inline const QString StoreSeller = QStringLiteral("store.seller");
+    static inline const QString StoreProduct = QStringLiteral("store.product");
+    static QString apiHostKey(const QString &region);  // "api.na.host"
+    static QString apiKeyKey(const QString &region);   // "api.na.key"
+
+    Config(); // built-in defaults only
+
+    QString value(const QString &name) const;
+    void set(const QString &name, const QString &value);
+    QStringList names() const;
+
+    QString apiHost(const QString &region) const; // region code "NA", "EU", "RU", "ASIA"
+    QString apiKey(const QString &region) const;
+    // Every application key, for redaction.
+    QStringList secrets() const;
+
+    // Reads "key = value" lines (INI without sections; '#' comments).
+    bool loadFile(const QString &path, QString *error = nullptr);
+    // IRONVALE_API_NA_HOST → api.na.host, IRONVALE_CONTENT_BASE → content.base, ...
+    void loadEnvironment(const QHash<QString, QString> &environment);
+    void loadProcessEnvironment();
+    // Points every host and address at one server (e.g. the demo backend).
+    void pointAt(const QUrl &backend);
+
+    // Run options from the command line.
+    bool demo = false;
+    QString tourDirectory;
+    QString language; // empty: system locale
+
+    // Parses the command line (--help and --version exit through the parser).
+    // Order: defaults, --config FILE (or ironvale.conf in the config folder),
+    // environment, then --backend URL and --set name=value options.
+    static Config fromCommandLine(const QStringList &arguments,
+                                  const QHash<QString, QString> &environment);
+
+private:
+    QHash<QString, QString> m_values;
+};

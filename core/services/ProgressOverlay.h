@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+// The progress overlay (ProgressHud.qml draws it): status text, an optional
+// progress fraction, a success mark, dismissal now or after a delay.
+class ProgressOverlay : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Provided by the application")
+    Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
+    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(qreal progress READ progress NOTIFY changed)
+    Q_PROPERTY(bool hasProgress READ hasProgress NOTIFY changed)
+    Q_PROPERTY(bool success READ isSuccess NOTIFY changed)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY changed)
+    Q_PROPERTY(QColor foregroundColor READ foregroundColor NOTIFY changed)
+public:
+    explicit ProgressOverlay(QObject *parent = nullptr);
+
+    void show(const QString &status = {});
+    void showProgress(qreal fraction, const QString &status);
+    void showSuccess(const QString &status = {});
+    Q_INVOKABLE void dismiss();
+    void dismissAfter(int milliseconds);
+    void setBackgroundColor(const QColor &c);
+    void setForegroundColor(const QColor &c);
+
+    bool isVisible() const { return m_visible; }
+    QString status() const { return m_status; }
+    qreal progress() const { return m_progress; }
+    bool hasProgress() const { return m_hasProgress; }
+    bool isSuccess() const { return m_success; }
+    QColor backgroundColor() const { return m_background; }
+    QColor foregroundColor() const { return m_foreground; }
+    bool isDismissPending() const { return m_dismissTimer.isActive(); }
+
+signals:
+    void changed();
+
+private:
+    bool m_visible = false;
+    QString m_status;
+    qreal m_progress = 0;
+    bool m_hasProgress = false;
+    bool m_success = false;
+    QColor m_background = QColor(0, 0, 0, 200);
+    QColor m_foreground = QColor(Qt::white);
+    QTimer m_dismissTimer;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "api/ContentServer.h"
+#include "api/GameApi.h"
+
+#include <QString>
+
+class AlertPresenter;
+class Config;
+class DataCache;
+class Device;
+class HttpClient;
+class Localizer;
+class MenuPresenter;
+class Navigator;
+class ProgressOverlay;
+class ScreenFactory;
+class SystemServices;
+class UserDefaults;
+
+// The services every screen is given at construction. Plain references: the
+// application (or a test) owns the services and outlives the screens.
+class Services
+{
+public:
+    Services(Config &config, Localizer &localizer, HttpClient &http, UserDefaults &defaults,
+             DataCache &cache, ProgressOverlay &overlay, AlertPresenter &alerts,
+             Navigator &navigator, MenuPresenter &menus, Device &device, SystemServices &system,
+             ScreenFactory &factory);
+
+    Config &config;
+    Localizer &localizer;
+    HttpClient &http;
+    UserDefaults &defaults;
+    DataCache &cache;
+    ProgressOverlay &overlay;
+    AlertPresenter &alerts;
+    Navigator &navigator;
+    MenuPresenter &menus;
+    Device &device;
+    SystemServices &system;
+    ScreenFactory &factory;
+
+    GameApi gameApi() const { return GameApi(config, localizer); }
+    ContentServer contentServer() const { return ContentServer(config, localizer); }
+    QString localizedText(const QString &key) const;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+// The operating system: the system browser, the mail composer, the device.
+// Faked in unit tests.
+class SystemServices
+{
+public:
+    virtual ~SystemServices() = default;
+    // Opens an address outside the app; `done` gets whether the system took it.
+    virtual void openUrl(const QUrl &url, std::function<void(bool ok)> done) = 0;
+    virtual bool canSendMail() const = 0;
+    // Opens a new mail with recipients, subject and a plain-text body.
+    virtual bool composeMail(const QStringList &to, const QString &subject, const QString &body) = 0;
+    virtual QString deviceModel() const = 0;  // readable model name
+    virtual QString systemName() const = 0;   // operating system name
+    virtual QString systemVersion() const = 0;
+    virtual QStringList preferredLanguages() const = 0;
+};
+
+// The real one: QDesktopServices, a mailto: address, DMI and QSysInfo.
+class DesktopSystemServices : public SystemServices
+{
+public:
+    void openUrl(const QUrl &url, std::function<void(bool ok)> done) override;
+    bool canSendMail() const override { return true; }
+    bool composeMail(const QStringList &to, const QString &subject, const QString &body) override;
+    QString deviceModel() const override;
+    QString systemName() const override;
+    QString systemVersion() const override;
+    QStringList preferredLanguages() const override;
+    // The mailto: address composeMail opens (recipients, subject and body percent-encoded).
+    static QUrl mailtoUrl(const QStringList &to, const QString &subject, const QString &body);
+};

@@ -1,0 +1,1 @@
+// Resource holder; the resources are attached below.
