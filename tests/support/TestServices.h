@@ -2,6 +2,7 @@
 
 #include "FakeHttpClient.h"
 #include "FakeSystemServices.h"
+#include "TestTranslations.h"
 
 #include "cache/DataCache.h"
 #include "services/AlertPresenter.h"
@@ -50,9 +51,3 @@ public:
     // Last, so the screens it owns go first, while every service still lives.
     Navigator navigator;
 };
-
-namespace TestTranslations {
-// Compiles a "Localizable" table (literal → text) into .qm bytes with lrelease.
-// Empty on failure, with the reason in `error`.
-QByteArray compile(const QMap<QString, QString> &entries, QString *error = nullptr);
-} // namespace TestTranslations
