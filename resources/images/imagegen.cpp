@@ -343,8 +343,7 @@ Draw classIcon(VehicleClass kind, bool premium)
             cut.addRect(QRectF(c.x() - 12 * u, c.y() - 4.6 * u, 24 * u, 2.2 * u));
             break;
         case VehicleClass::Artillery:
-            outline.addRoundedRect(QRectF(c.x() - 10 * u, c.y() - 10 * u, 20 * u, 20 * u), 1.5 * u, 1.5 * u);
-            cut.addRect(QRectF(c.x() - 1.1 * u, c.y() - 10 * u, 2.2 * u, 20 * u));
+            outline.addRoundedRect(QRectF(c.x() - 9.5 * u, c.y() - 9.5 * u, 19 * u, 19 * u), 1.5 * u, 1.5 * u);
             break;
         }
         const QPainterPath shape = outline.subtracted(cut);
@@ -812,7 +811,9 @@ Draw shellImage(ShellKind kind)
         brass.setColorAt(1, QColor(0x80, 0x52, 0x12));
         QPainterPath casing;
         casing.addRoundedRect(caseRect, 1 * u, 1 * u);
-        casing.addRect(QRectF(-cw - 1 * u, 15 * u, 2 * cw + 2 * u, 2.2 * u));
+        QPainterPath rim;
+        rim.addRect(QRectF(-cw - 1 * u, 15 * u, 2 * cw + 2 * u, 2.2 * u));
+        casing = casing.united(rim);
         QPainterPath proj;
         QColor body, tip;
         switch (kind) {
@@ -890,33 +891,55 @@ Draw shellImage(ShellKind kind)
 
 void gunGlyph(QPainter &p, const QSizeF &s)
 {
+    // a gun seen from the side: breech block with recoil cylinder, tapering
+    // barrel with a fume extractor and a muzzle brake
     const qreal u = s.width() / 30.0;
-    QPainterPath gun;
-    gun.addRoundedRect(QRectF(3 * u, 11 * u, 9 * u, 8 * u), 1 * u, 1 * u);          // breech
-    gun.addRect(QRectF(11 * u, 13 * u, 13 * u, 4 * u));                           // barrel
-    gun.addRoundedRect(QRectF(23 * u, 11.5 * u, 4.5 * u, 7 * u), 0.8 * u, 0.8 * u); // muzzle brake
-    gun.addRect(QRectF(5 * u, 18 * u, 3 * u, 5 * u));                              // grip
-    fillShadowed(p, gun.simplified(), kWhite, 0.8);
+    QPainterPath breech;
+    breech.addRoundedRect(QRectF(1.5 * u, 11.5 * u, 8 * u, 8 * u), 1.2 * u, 1.2 * u);
+    QPainterPath recoil;
+    recoil.addRoundedRect(QRectF(5 * u, 9.5 * u, 8.5 * u, 3 * u), 1.2 * u, 1.2 * u);
+    QPainterPath barrel;
+    barrel.moveTo(9 * u, 12.8 * u);
+    barrel.lineTo(25 * u, 13.8 * u);
+    barrel.lineTo(25 * u, 16.6 * u);
+    barrel.lineTo(9 * u, 17.6 * u);
+    barrel.closeSubpath();
+    QPainterPath extractor;
+    extractor.addRoundedRect(QRectF(15 * u, 12.6 * u, 4.2 * u, 5.2 * u), 1.4 * u, 1.4 * u);
+    QPainterPath brake;
+    brake.addRoundedRect(QRectF(24.5 * u, 12.4 * u, 4 * u, 5.6 * u), 0.8 * u, 0.8 * u);
+    QPainterPath port;
+    port.addRect(QRectF(26 * u, 12.4 * u, 1 * u, 1.6 * u));
+    port.addRect(QRectF(26 * u, 16.4 * u, 1 * u, 1.6 * u));
+    const QPainterPath gun =
+        breech.united(recoil).united(barrel).united(extractor).united(brake).subtracted(port);
+    fillShadowed(p, gun, kWhite, 0.8);
 }
 
 void turretGlyph(QPainter &p, const QSizeF &s)
 {
     const qreal u = s.width() / 30.0;
     QPainterPath turret;
-    turret.moveTo(3 * u, 20 * u);
-    turret.lineTo(5 * u, 13 * u);
-    turret.cubicTo(6 * u, 10 * u, 9 * u, 9 * u, 12 * u, 9 * u);
-    turret.lineTo(17 * u, 9 * u);
-    turret.cubicTo(20 * u, 9 * u, 21 * u, 11 * u, 21.5 * u, 13 * u);
-    turret.lineTo(23 * u, 20 * u);
+    turret.moveTo(2 * u, 21 * u);
+    turret.lineTo(4.5 * u, 13 * u);
+    turret.lineTo(8 * u, 10.5 * u);
+    turret.lineTo(18 * u, 10.5 * u);
+    turret.lineTo(21 * u, 13 * u);
+    turret.lineTo(22 * u, 21 * u);
     turret.closeSubpath();
+    QPainterPath mantlet;
+    mantlet.addRoundedRect(QRectF(19.5 * u, 12.5 * u, 4 * u, 6 * u), 1.2 * u, 1.2 * u);
     QPainterPath barrel;
-    barrel.addRect(QRectF(20 * u, 12 * u, 8 * u, 2.6 * u));
-    QPainterPath hatch;
-    hatch.addRoundedRect(QRectF(9 * u, 6.5 * u, 5 * u, 3 * u), 1 * u, 1 * u);
-    QPainterPath hull;
-    hull.addRoundedRect(QRectF(1.5 * u, 21 * u, 25 * u, 3 * u), 1 * u, 1 * u);
-    fillShadowed(p, turret.united(barrel).united(hatch).united(hull), kWhite, 0.8);
+    barrel.addRect(QRectF(22 * u, 14.3 * u, 7.5 * u, 2.4 * u));
+    QPainterPath cupola;
+    cupola.addRoundedRect(QRectF(8.5 * u, 7.5 * u, 6 * u, 4 * u), 1.2 * u, 1.2 * u);
+    QPainterPath ring;
+    ring.addRoundedRect(QRectF(3 * u, 21.5 * u, 19.5 * u, 2.2 * u), 0.8 * u, 0.8 * u);
+    QPainterPath slit;
+    slit.addRect(QRectF(7 * u, 15 * u, 6 * u, 1.2 * u));
+    const QPainterPath shape =
+        turret.united(mantlet).united(barrel).united(cupola).subtracted(slit).united(ring);
+    fillShadowed(p, shape, kWhite, 0.8);
 }
 
 void engineGlyph(QPainter &p, const QSizeF &s)
@@ -1199,7 +1222,9 @@ const std::vector<Entry> &images()
         const qreal a = r.width() * 0.26, t = r.width() * 0.045;
         const QPointF pc = c + QPointF(r.width() * 0.2, -r.width() * 0.14);
         plus.addRect(QRectF(pc.x() - a / 2, pc.y() - t, a, 2 * t));
-        plus.addRect(QRectF(pc.x() - t, pc.y() - a / 2, 2 * t, a));
+        QPainterPath upright;
+        upright.addRect(QRectF(pc.x() - t, pc.y() - a / 2, 2 * t, a));
+        plus = plus.united(upright);
         return person(c + QPointF(-r.width() * 0.08, r.width() * 0.04), r.width() * 0.6).united(plus); })},
     {"Junior_ivl.png", 40, 40, roleIcon(Metal::Bronze, [](const QRectF &r) {
         const QPointF c = markCentre(r);
