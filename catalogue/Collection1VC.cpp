@@ -14,7 +14,9 @@
 #include "services/UserDefaults.h"
 #include "vocabulary/Vocabulary.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -195,13 +197,26 @@ void Collection1VC::processData(const QJsonValue &document)
             if (it.value().isObject()) // anything else is no vehicle record
                 m_masterHullbook.append(it.value().toObject());
         }
+        // The whole list is kept in identifier order, the order the sort column
+        // marks after loading; every later sort breaks ties by it.
+        std::vector<std::pair<double, qsizetype>> keys;
+        keys.reserve(size_t(m_masterHullbook.size()));
+        for (qsizetype i = 0; i < m_masterHullbook.size(); ++i) {
+            const QJsonValue id = m_masterHullbook.at(i).value(u"tank_id"_s);
+            keys.emplace_back(id.isDouble() ? id.toDouble() : qInf(), i); // missing last
+        }
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        QList<QJsonObject> ordered;
+        ordered.reserve(m_masterHullbook.size());
+        for (const auto &k : keys)
+            ordered.append(m_masterHullbook.at(k.second));
+        m_masterHullbook = std::move(ordered);
         m_index.rebuild(m_masterHullbook);
         m_rows.clear();
         m_rows.reserve(m_masterHullbook.size());
         for (qsizetype i = 0; i < m_masterHullbook.size(); ++i)
             m_rows.append(i);
-        // Shown in the order the sort column marks ("Numeric").
-        m_index.sort(m_rows, HullbookIndex::SortKey::Numeric);
     }
     redraw();
     qCInfo(lcCatalogue).noquote() << u"cells aka  tanks = %1"_s.arg(count());
