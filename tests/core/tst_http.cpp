@@ -1,6 +1,7 @@
 #include "services/HttpClient.h"
 #include "services/NetworkAccess.h"
 #include "services/QtHttpClient.h"
+#include "services/SystemServices.h"
 
 #include <httplib.h>
 
@@ -8,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QUrlQuery>
 #include <QTcpServer>
 
 #include <memory>
@@ -126,6 +129,9 @@ private slots:
     void errorsNeverHoldTheKey();
     void noCallbackAfterContextIsGone();
     void noContextStillCallsBack();
+
+    void processManagerSettings();
+    void mailtoAddress();
 
 private:
     Outcome run(const HttpRequest &request, QObject *context = nullptr);
@@ -497,6 +503,44 @@ void TestHttp::noContextStillCallsBack()
     m_client->send(get(u"/echo/free"_s), nullptr, [&called](const QJsonValue &) { called = true; },
                    {});
     QTRY_VERIFY_WITH_TIMEOUT(called, 30000);
+}
+
+void TestHttp::processManagerSettings()
+{
+    QNetworkAccessManager &manager = NetworkAccess::manager();
+    QCOMPARE(&manager, &NetworkAccess::manager()); // one for the process
+    QCOMPARE(manager.redirectPolicy(), QNetworkRequest::NoLessSafeRedirectPolicy);
+    QCOMPARE(manager.transferTimeout(), 60000);
+    auto *cache = qobject_cast<QNetworkDiskCache *>(manager.cache());
+    QVERIFY(cache);
+    QVERIFY(cache->cacheDirectory().startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
+    QVERIFY(QDir::cleanPath(cache->cacheDirectory()).endsWith(u"/images"_s));
+
+    // QML's image loads get a manager of their own with the same settings.
+    IronvaleNetworkAccessManagerFactory factory;
+    QObject owner;
+    QNetworkAccessManager *qml = factory.create(&owner);
+    QCOMPARE(qml->parent(), &owner);
+    QCOMPARE(qml->redirectPolicy(), QNetworkRequest::NoLessSafeRedirectPolicy);
+    QCOMPARE(qml->transferTimeout(), 60000);
+    QVERIFY(qobject_cast<QNetworkDiskCache *>(qml->cache()));
+}
+
+void TestHttp::mailtoAddress()
+{
+    const QUrl url = DesktopSystemServices::mailtoUrl(
+        {u"feedback@ironvale.app"_s}, u"Ironvale 1.0"_s,
+        u"Model: PC Linux Version: 12, Localization: en-US & more?"_s);
+    QCOMPARE(url.scheme(), u"mailto"_s);
+    QCOMPARE(url.toEncoded(),
+             QByteArray("mailto:feedback@ironvale.app?subject=Ironvale%201.0&body=Model%3A%20PC%20"
+                        "Linux%20Version%3A%2012%2C%20Localization%3A%20en-US%20%26%20more%3F"));
+    const QUrlQuery query(url);
+    QCOMPARE(query.queryItemValue(u"body"_s, QUrl::FullyDecoded),
+             u"Model: PC Linux Version: 12, Localization: en-US & more?"_s);
+    QCOMPARE(DesktopSystemServices::mailtoUrl({u"a@x.example"_s, u"b@x.example"_s}, {}, {}).path(),
+             u"a@x.example,b@x.example"_s);
 }
 
 QTEST_GUILESS_MAIN(TestHttp)
