@@ -29,7 +29,7 @@ public:
     struct ReadResult
     {
         ReadStatus status = ReadStatus::NoFile;
-        QJsonValue document; // Undefined unless status is Ok
+        QJsonValue document = QJsonValue(QJsonValue::Undefined); // unless status is Ok
         bool ok() const { return status == ReadStatus::Ok; }
     };
 
