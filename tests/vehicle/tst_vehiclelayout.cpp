@@ -158,7 +158,7 @@ void TstVehicleLayout::pinch_data()
     QTest::newRow("1.5") << 1.5f << qreal(30);
     QTest::newRow("upper bound excluded") << 2.2f << qreal(-1);
     QTest::newRow("lower bound excluded") << 0.6f << qreal(-1);
-    QTest::newRow("just inside") << 0.61f << qreal(20 * 0.61f);
+    QTest::newRow("just inside") << 0.61f << qreal(20) * qreal(0.61f);
 }
 
 void TstVehicleLayout::pinch()
