@@ -30,6 +30,7 @@ Item {
             if (view.screen) view.screen.searchBarCancelButtonClicked()
         }
         onActiveChanged: if (active && view.screen) view.screen.searchBarTextDidBeginEditing()
+        Component.onCompleted: if (view.screen) text = view.screen.searchText
         Connections {
             target: view.screen
             function onSearchTextChanged() {
