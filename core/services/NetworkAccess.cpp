@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QNetworkDiskCache>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -54,7 +55,10 @@ QNetworkAccessManager *createManager(QObject *parent)
 
 QNetworkAccessManager &manager()
 {
-    static QNetworkAccessManager *instance = createManager(QCoreApplication::instance());
+    // Owned by the application object; built again should a new one replace it.
+    static QPointer<QNetworkAccessManager> instance;
+    if (!instance)
+        instance = createManager(QCoreApplication::instance());
     return *instance;
 }
 

@@ -302,6 +302,20 @@ void TestApi::fakeAnswersInAnyOrder()
     QCOMPARE(seen, (QStringList{u"3:none"_s, u"1:Connection refused"_s}));
     QVERIFY(t.http.pending().isEmpty());
     QCOMPARE(t.http.at(1).param(u"account_id"_s), u"2"_s);
+
+    // Deferred answers come on a later turn of the event loop, never inside send().
+    bool answered = false;
+    t.http.setResponder([](const FakeHttpClient::Request &r) -> std::optional<QJsonValue> {
+        return QJsonObject{{u"data"_s, r.param(u"account_id"_s)}};
+    });
+    t.http.send(api.accountInfo(client, appId, u"9"_s), &t.overlay,
+                [&answered](const QJsonValue &doc) {
+                    answered = doc.toObject().value(u"data"_s) == u"9"_s;
+                },
+                {});
+    QVERIFY(!answered);
+    QTRY_VERIFY(answered);
+    QVERIFY(!t.http.failLast()); // answered already
 }
 
 QTEST_GUILESS_MAIN(TestApi)

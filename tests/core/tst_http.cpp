@@ -166,12 +166,12 @@ Outcome TestHttp::run(const HttpRequest &request, QObject *context)
         request, context ? context : &m_context,
         [outcome](const QJsonValue &document) {
             outcome->done = outcome->ok = true;
-            outcome->onMainThread = QThread::currentThread() == qApp->thread();
+            outcome->onMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
             outcome->document = document;
         },
         [outcome](const HttpError &error) {
             outcome->done = true;
-            outcome->onMainThread = QThread::currentThread() == qApp->thread();
+            outcome->onMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
             outcome->error = error;
         });
     [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 30000); }();

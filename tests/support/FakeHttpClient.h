@@ -69,6 +69,14 @@ public:
     bool respondTo(const QString &pathSuffix, const QJsonValue &document);
     bool failTo(const QString &pathSuffix, const HttpError &error = {});
 
+    // Shorthands for the newest request.
+    bool respondLast(const QJsonValue &document) { return respond(count() - 1, document); }
+    bool failLast(HttpError::Kind kind = HttpError::Kind::Transport,
+                  const QString &message = QStringLiteral("Connection refused"), int status = 0)
+    {
+        return fail(count() - 1, kind, message, status);
+    }
+
     void setResponder(Responder responder) { m_responder = std::move(responder); }
     // Forgets every recorded request (pending ones are dropped unanswered).
     void clear();
