@@ -9,71 +9,181 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Only what a decoded JSON document can hold: maps with text keys, arrays,
-// text, integers, finite doubles, booleans and null.
-bool holdsOnlyJsonKinds(const QCborValue &value, QString *error)
+// Deeper nesting than any document of ours: a corrupt file, not a catalogue.
+constexpr int MaximumDepth = 1024;
+
+// Reads one value from the stream straight into JSON, accepting only what a
+// decoded JSON document can hold: maps with text keys, arrays, text, integers,
+// finite doubles, booleans and null. Anything else sets `error`.
+class JsonReader
 {
-    switch (value.type()) {
-    case QCborValue::Integer:
-    case QCborValue::String:
-    case QCborValue::False:
-    case QCborValue::True:
-    case QCborValue::Null:
-        return true;
-    case QCborValue::Double:
-        if (std::isfinite(value.toDouble()))
-            return true;
-        *error = u"non-finite number"_s;
-        return false;
-    case QCborValue::Array: {
-        const QCborArray array = value.toArray();
-        for (const QCborValue &element : array) {
-            if (!holdsOnlyJsonKinds(element, error))
-                return false;
+public:
+    explicit JsonReader(const QByteArray &bytes) : m_reader(bytes) {}
+
+    std::optional<QJsonValue> document(QString *error)
+    {
+        std::optional<QJsonValue> value = read(0);
+        if (value && m_reader.lastError() != QCborError::NoError)
+            value.reset();
+        if (!value) {
+            *error = m_error.isEmpty() ? m_reader.lastError().toString() : m_error;
+            return std::nullopt;
         }
-        return true;
+        if (m_reader.currentOffset() != m_size) {
+            *error = u"garbage after the end of the document"_s;
+            return std::nullopt;
+        }
+        return value;
     }
-    case QCborValue::Map: {
-        const QCborMap map = value.toMap();
-        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-            if (!it.key().isString()) {
-                *error = u"map key that is not text"_s;
-                return false;
+    void setSize(qint64 size) { m_size = size; }
+
+private:
+    std::nullopt_t fail(const QString &why)
+    {
+        if (m_error.isEmpty())
+            m_error = why;
+        return std::nullopt;
+    }
+
+    std::optional<QString> readText()
+    {
+        QString text;
+        auto chunk = m_reader.readString();
+        while (chunk.status == QCborStreamReader::Ok) {
+            if (text.isEmpty())
+                text = std::move(chunk.data);
+            else
+                text += chunk.data;
+            chunk = m_reader.readString();
+        }
+        if (chunk.status == QCborStreamReader::Error)
+            return fail(m_reader.lastError().toString());
+        return text;
+    }
+
+    std::optional<QJsonValue> read(int depth)
+    {
+        if (m_reader.lastError() != QCborError::NoError)
+            return fail(m_reader.lastError().toString());
+        if (depth > MaximumDepth)
+            return fail(u"nesting too deep"_s);
+        switch (m_reader.type()) {
+        case QCborStreamReader::UnsignedInteger: {
+            const quint64 u = m_reader.toUnsignedInteger();
+            m_reader.next();
+            if (u <= quint64(std::numeric_limits<qint64>::max()))
+                return QJsonValue(qint64(u));
+            return QJsonValue(double(u));
+        }
+        case QCborStreamReader::NegativeInteger: {
+            const quint64 magnitude = quint64(m_reader.toNegativeInteger());
+            m_reader.next();
+            // The stream gives the magnitude: -magnitude is the value.
+            if (magnitude <= quint64(std::numeric_limits<qint64>::max()) + 1)
+                return QJsonValue(qint64(0 - magnitude));
+            return QJsonValue(-double(magnitude));
+        }
+        case QCborStreamReader::Float16:
+        case QCborStreamReader::Float:
+        case QCborStreamReader::Double: {
+            double d = 0;
+            if (m_reader.isFloat16())
+                d = double(m_reader.toFloat16());
+            else if (m_reader.isFloat())
+                d = double(m_reader.toFloat());
+            else
+                d = m_reader.toDouble();
+            m_reader.next();
+            if (!std::isfinite(d))
+                return fail(u"non-finite number"_s);
+            return QJsonValue(d);
+        }
+        case QCborStreamReader::String: {
+            std::optional<QString> text = readText();
+            if (!text)
+                return std::nullopt;
+            return QJsonValue(*text);
+        }
+        case QCborStreamReader::SimpleType:
+            switch (m_reader.toSimpleType()) {
+            case QCborSimpleType::False:
+                m_reader.next();
+                return QJsonValue(false);
+            case QCborSimpleType::True:
+                m_reader.next();
+                return QJsonValue(true);
+            case QCborSimpleType::Null:
+                m_reader.next();
+                return QJsonValue(QJsonValue::Null);
+            case QCborSimpleType::Undefined:
+                return fail(u"unexpected undefined value"_s);
+            default:
+                return fail(u"unexpected simple type"_s);
             }
-            if (!holdsOnlyJsonKinds(it.value(), error))
-                return false;
+        case QCborStreamReader::Array: {
+            if (!m_reader.enterContainer())
+                return fail(m_reader.lastError().toString());
+            QJsonArray array;
+            while (m_reader.lastError() == QCborError::NoError && m_reader.hasNext()) {
+                std::optional<QJsonValue> element = read(depth + 1);
+                if (!element)
+                    return std::nullopt;
+                array.append(*element);
+            }
+            if (m_reader.lastError() != QCborError::NoError || !m_reader.leaveContainer())
+                return fail(m_reader.lastError().toString());
+            return QJsonValue(array);
         }
-        return true;
+        case QCborStreamReader::Map: {
+            if (!m_reader.enterContainer())
+                return fail(m_reader.lastError().toString());
+            QJsonObject object;
+            while (m_reader.lastError() == QCborError::NoError && m_reader.hasNext()) {
+                if (m_reader.type() != QCborStreamReader::String)
+                    return fail(u"map key that is not text"_s);
+                std::optional<QString> key = readText();
+                if (!key)
+                    return std::nullopt;
+                if (!m_reader.hasNext())
+                    return fail(u"map key without value"_s);
+                std::optional<QJsonValue> value = read(depth + 1);
+                if (!value)
+                    return std::nullopt;
+                object.insert(*key, *value);
+            }
+            if (m_reader.lastError() != QCborError::NoError || !m_reader.leaveContainer())
+                return fail(m_reader.lastError().toString());
+            return QJsonValue(object);
+        }
+        case QCborStreamReader::ByteArray:
+            return fail(u"unexpected byte string"_s);
+        case QCborStreamReader::Tag:
+            return fail(u"unexpected tagged value"_s);
+        case QCborStreamReader::Invalid:
+        default:
+            return fail(m_reader.lastError() != QCborError::NoError
+                            ? m_reader.lastError().toString()
+                            : u"invalid value"_s);
+        }
     }
-    case QCborValue::ByteArray:
-        *error = u"unexpected byte string"_s;
-        return false;
-    case QCborValue::Undefined:
-        *error = u"unexpected undefined value"_s;
-        return false;
-    case QCborValue::Invalid:
-        *error = u"invalid value"_s;
-        return false;
-    default:
-        if (value.isTag())
-            *error = u"unexpected tagged value"_s;
-        else if (value.isSimpleType())
-            *error = u"unexpected simple type"_s;
-        else
-            *error = u"unexpected value kind"_s;
-        return false;
-    }
-}
+
+    QCborStreamReader m_reader;
+    QString m_error;
+    qint64 m_size = -1;
+};
 
 } // namespace
 
@@ -214,18 +324,10 @@ QByteArray DataCache::encode(const QJsonValue &document)
 std::optional<QJsonValue> DataCache::decode(const QByteArray &bytes, QString *error)
 {
     QString why;
-    QCborStreamReader reader(bytes);
-    const QCborValue value = QCborValue::fromCbor(reader);
-    if (reader.lastError() != QCborError::NoError) {
-        why = reader.lastError().toString();
-    } else if (reader.currentOffset() != bytes.size()) {
-        why = u"garbage after the end of the document"_s;
-    } else if (holdsOnlyJsonKinds(value, &why)) {
-        if (error)
-            error->clear();
-        return value.toJsonValue();
-    }
+    JsonReader reader(bytes);
+    reader.setSize(bytes.size());
+    std::optional<QJsonValue> document = reader.document(&why);
     if (error)
-        *error = why;
-    return std::nullopt;
+        *error = document ? QString() : why;
+    return document;
 }

@@ -67,6 +67,7 @@ void TestCache::roundTrip_data()
     QTest::newRow("nested empties and null") << R"({"a":[],"b":{},"c":null,"d":[null,[null]]})"_ba;
     QTest::newRow("string") << R"("plain text")"_ba;
     QTest::newRow("integer") << "42"_ba;
+    QTest::newRow("negative integers") << "[-1,-7,-9223372036854775807,9223372036854775807,0]"_ba;
     QTest::newRow("double") << "2.5e-7"_ba;
     QTest::newRow("true") << "true"_ba;
     QTest::newRow("false") << "false"_ba;
@@ -117,6 +118,7 @@ void TestCache::corruptFile_data()
     QTest::newRow("undefined") << QCborValue(QCborValue::Undefined).toCbor();
     QTest::newRow("simple type") << QCborValue(QCborSimpleType(40)).toCbor();
     QTest::newRow("integer map key") << QCborValue(QCborMap{{1, u"x"_s}}).toCbor();
+    QTest::newRow("nested beyond reason") << QByteArray(100000, '\x81') + '\x00';
     QTest::newRow("not a number") << QCborValue(qQNaN()).toCbor();
 }
 
