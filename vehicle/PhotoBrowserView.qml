@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Ironvale.Core
 import Ironvale.Components
 
 // The full-screen photo browser: one picture at a time with its caption; a grid

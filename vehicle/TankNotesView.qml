@@ -35,7 +35,7 @@ Item {
         header: Item { width: 1; height: 10 }
         interactive: !pinch.pinch.active
 
-        delegate: ShowCellView {
+        delegate: TankNoteRow {
             id: row
             required property int index
             required property var modelData

@@ -84,11 +84,11 @@ Rectangle {
         width: parent.width
         height: visible ? section.buttonsHeight : 0
         Repeater {
-            model: section.sectionData && section.sectionData.kind >= 0 ? section.sectionData.moduleButtons : []
+            model: section.sectionData && section.sectionData.kind >= 0 ? section.sectionData.moduleButtons.length : 0
             delegate: Rectangle {
                 id: moduleButton
                 required property int index
-                required property var modelData
+                readonly property var modelData: section.sectionData.moduleButtons[index]
                 readonly property var button: modelData.button
                 x: section.titleWidth + index * section.valueWidth + 4
                 y: 6
@@ -154,7 +154,7 @@ Rectangle {
                     delegate: Rectangle {
                         required property int index
                         readonly property var shell: shells.buttons[index]
-                        width: shellRow.height - 12
+                        width: Math.min(shellRow.height - 12, (section.valueWidth - 8) / 3 - 6)
                         height: width
                         radius: 6
                         visible: shell.visible
@@ -182,10 +182,10 @@ Rectangle {
         y: shellRow.y + shellRow.height
         width: parent.width
         Repeater {
-            model: section.sectionData ? section.sectionData.rows : []
+            model: section.sectionData ? section.sectionData.rows.length : 0
             delegate: Item {
                 required property int index
-                required property var modelData
+                readonly property var modelData: section.sectionData.rows[index]
                 width: section.width
                 height: section.rowHeight
                 Rectangle { anchors.fill: parent; color: index % 2 ? "#0dcfe2f3" : "transparent" }
@@ -210,6 +210,8 @@ Rectangle {
                     color: modelData.value1.color
                     font.family: Theme.fontFamily
                     font.pixelSize: section.tablet ? 18 : 14
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
@@ -222,6 +224,8 @@ Rectangle {
                     color: modelData.value2.color
                     font.family: Theme.fontFamily
                     font.pixelSize: section.tablet ? 18 : 14
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight

@@ -37,6 +37,8 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 11
                     font.family: control.normalLabel ? control.normalLabel.fontFamily : "GravenCondCBold"
                     font.bold: true
                     font.pixelSize: control.normalLabel ? control.normalLabel.fontSize : 18

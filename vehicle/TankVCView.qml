@@ -34,6 +34,7 @@ Item {
             anchors.leftMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             text: AppContext.tr("compare")
+            font.pixelSize: 12
             // Tag 200: a new vehicle for column 1.
             onClicked: view.screen.prepareForSegue(200)
         }
@@ -52,6 +53,7 @@ Item {
             anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             text: AppContext.tr("compare")
+            font.pixelSize: 12
             // Tag 201: a new vehicle for column 2.
             onClicked: view.screen.prepareForSegue(201)
         }
@@ -77,11 +79,12 @@ Item {
         }
         ScrollIndicator.vertical: ScrollIndicator { }
 
+        // Six sections; their contents update in place.
         Repeater {
-            model: view.sections
+            model: view.sections.length
             delegate: TankSectionView {
                 required property int index
-                required property var modelData
+                readonly property var modelData: view.sections[index]
                 sectionData: modelData
                 screen: view.screen
                 columns: view.columns
