@@ -10,7 +10,7 @@ Item {
     readonly property var presented: navigator ? navigator.presented : null
     readonly property bool dismissing: navigator ? navigator.dismissing : false
     property var shownScreen: null
-    visible: shownScreen !== null
+    visible: !!shownScreen
 
     onPresentedChanged: sync()
     onDismissingChanged: sync()
