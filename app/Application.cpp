@@ -266,23 +266,23 @@ void Application::buildTour(QQuickWindow *window)
             s->navigator.popToRoot(tab);
         }, 1500);
     }
-    // The areas' own walks through their screens.
-#if defined(IRONVALE_TOUR_CATALOGUE)
+    // The areas' own walks through their screens, on the demo backend's data.
+#if defined(IRONVALE_TOUR_CATALOGUE) && defined(IRONVALE_HAS_DEMO)
     addCatalogueTourSteps(m_tour, *m_services);
 #endif
-#if defined(IRONVALE_TOUR_VEHICLE)
+#if defined(IRONVALE_TOUR_VEHICLE) && defined(IRONVALE_HAS_DEMO)
     addVehicleTourSteps(m_tour, *m_services);
 #endif
-#if defined(IRONVALE_TOUR_PLAYERS)
+#if defined(IRONVALE_TOUR_PLAYERS) && defined(IRONVALE_HAS_DEMO)
     addPlayersTourSteps(m_tour, *m_services);
 #endif
-#if defined(IRONVALE_TOUR_CLANS)
+#if defined(IRONVALE_TOUR_CLANS) && defined(IRONVALE_HAS_DEMO)
     addClansTourSteps(m_tour, *m_services);
 #endif
-#if defined(IRONVALE_TOUR_ACHIEVEMENTS)
+#if defined(IRONVALE_TOUR_ACHIEVEMENTS) && defined(IRONVALE_HAS_DEMO)
     addAchievementsTourSteps(m_tour, *m_services);
 #endif
-#if defined(IRONVALE_TOUR_FEEDS)
+#if defined(IRONVALE_TOUR_FEEDS) && defined(IRONVALE_HAS_DEMO)
     addFeedsTourSteps(m_tour, *m_services);
 #endif
     m_tour.addStep(u"back-to-menu"_s, [s] {
