@@ -6,6 +6,7 @@
 #include <QThreadPool>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // One JSON document per "*.dat" file in the app's own data folder.
@@ -28,7 +29,7 @@ public:
     struct ReadResult
     {
         ReadStatus status = ReadStatus::NoFile;
-        QJsonValue document; // Undefined unless status is Ok
+        QJsonValue document = QJsonValue(QJsonValue::Undefined); // unless status is Ok
         bool ok() const { return status == ReadStatus::Ok; }
     };
 
@@ -57,8 +58,12 @@ public:
     // The encodings, exposed for the benchmark and tests.
     static QByteArray encode(const QJsonValue &document);
     static std::optional<QJsonValue> decode(const QByteArray &bytes, QString *error = nullptr);
+    // A plain file name: no folder separators, not "." or "..", no NUL. Names
+    // built from outside data (vehicle identifiers) never reach another folder.
+    static bool isSafeFileName(const QString &fileName);
 
 private:
     QString m_directory;
     QThreadPool m_writers; // dedicated, so waitForWrites waits for our work only
+    std::unique_ptr<QObject> m_relay; // lives on the cache's thread; carries `written` calls
 };

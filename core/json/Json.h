@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <type_traits>
 
 // Readings of decoded JSON shared by every screen. A missing member is
 // QJsonValue::Undefined, JSON null is QJsonValue::Null; the two stay apart.
@@ -17,16 +18,32 @@ QString text(const QJsonValue &v);
 // Integer value: numbers truncated toward zero, numeric strings parsed, booleans
 // 1/0; anything else `fallback`.
 qint64 integer(const QJsonValue &v, qint64 fallback = 0);
-// Number value (strings parsed); anything else `fallback`.
+// Number value: numbers as they are, numeric strings parsed, booleans 1/0;
+// anything else `fallback`.
 double number(const QJsonValue &v, double fallback = 0);
 
 // Member path: at(v, "armor", "turret", "front"); Undefined when any step is missing
 // or is not an object. An integer step indexes an array.
 QJsonValue at(const QJsonValue &v, std::initializer_list<QString> path);
+
+namespace detail {
+inline QString pathStep(const QString &key) { return key; }
+inline QString pathStep(QStringView key) { return key.toString(); }
+inline QString pathStep(QLatin1StringView key) { return QString(key); }
+inline QString pathStep(const char16_t *key) { return QString::fromUtf16(key); }
+inline QString pathStep(const char *key) { return QString::fromUtf8(key); }
+template <typename T>
+    requires std::is_integral_v<T>
+QString pathStep(T index)
+{
+    return QString::number(index);
+}
+} // namespace detail
+
 template <typename... Keys>
 QJsonValue at(const QJsonValue &v, const Keys &...keys)
 {
-    return at(v, {QString(keys)...});
+    return at(v, {detail::pathStep(keys)...});
 }
 QJsonValue atIndex(const QJsonValue &v, qsizetype index);
 

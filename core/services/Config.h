@@ -34,7 +34,12 @@ public:
 
     QString value(const QString &name) const;
     void set(const QString &name, const QString &value);
-    QStringList names() const;
+    bool has(const QString &name) const;
+    QStringList names() const; // sorted; names only, never values
+    // "name = value" lines for diagnostics; values of secrets shown as "<secret>".
+    QString describe() const;
+    // True for the names that hold secrets (every "*.key").
+    static bool isSecret(const QString &name);
 
     QString apiHost(const QString &region) const; // region code "NA", "EU", "RU", "ASIA"
     QString apiKey(const QString &region) const;
@@ -46,6 +51,8 @@ public:
     // IRONVALE_API_NA_HOST → api.na.host, IRONVALE_CONTENT_BASE → content.base, ...
     void loadEnvironment(const QHash<QString, QString> &environment);
     void loadProcessEnvironment();
+    // "IRONVALE_API_NA_HOST" → "api.na.host"; empty for other variables.
+    static QString nameForEnvironmentVariable(const QString &variable);
     // Points every host and address at one server (e.g. the demo backend).
     void pointAt(const QUrl &backend);
 
@@ -59,6 +66,13 @@ public:
     // environment, then --backend URL and --set name=value options.
     static Config fromCommandLine(const QStringList &arguments,
                                   const QHash<QString, QString> &environment);
+    // The same without exiting on bad input: false and `error` set instead
+    // (--help and --version still exit). Unknown --set names are errors.
+    static bool parseCommandLine(Config &config, const QStringList &arguments,
+                                 const QHash<QString, QString> &environment,
+                                 QString *error = nullptr);
+    // ironvale.conf in QStandardPaths::AppConfigLocation.
+    static QString defaultConfigFile();
 
 private:
     QHash<QString, QString> m_values;

@@ -6,7 +6,8 @@
 #include <memory>
 
 // The localization table: a literal is its own key; a key without entry is
-// returned unchanged.
+// returned unchanged. Entries live in the context "Localizable" of a Qt
+// Linguist table (.ts compiled to .qm).
 class Localizer
 {
 public:
@@ -17,6 +18,8 @@ public:
     bool loadLanguage(const QString &language);
     // Loads a .qm file from a path (tests, and a translator's own table).
     bool loadFile(const QString &qmPath);
+    // Loads a compiled table held in memory.
+    bool loadData(const QByteArray &qmData);
     void clear();
     QString language() const; // empty when no table is loaded
 
@@ -24,5 +27,6 @@ public:
 
 private:
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QByteArray> m_data; // backing store of a table loaded by loadData
     QString m_language;
 };

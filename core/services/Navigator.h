@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class Screen;
+#include "ui/Screen.h"
 
 // One navigation stack per tab, plus one modally presented screen at a time.
 // The navigator owns the screens it holds and deletes them when they leave.
@@ -61,6 +61,11 @@ signals:
 
 private:
     void appear(Screen *screen);
+    void adopt(Screen *screen);
+    void release(Screen *screen);
+    void forget(QObject *object);
+    bool holds(const Screen *screen) const;
+    void finishDismiss();
     int resolve(int tab) const { return tab < 0 ? m_currentTab : tab; }
     QList<QList<Screen *>> m_stacks;
     int m_currentTab = 0;

@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <QString>
 
+class Localizer;
+
 // Small stateless text, image and geometry functions every screen calls.
 namespace Helper {
 
@@ -14,7 +16,7 @@ QString getPrettyDate(const QJsonValue &seconds); // "dd.MM.yyyy" in local time
 QString getPrettyDate(double seconds);
 QString separateStringOnCap(const QString &text); // "heavyTank" → "Heavy Tank"
 // localizedText(text), "_" → " ", every word capitalised.
-QString customString(const QString &text, const class Localizer &localizer);
+QString customString(const QString &text, const Localizer &localizer);
 QString getDigitsFromString(const QString &text);
 // True when a text holds ".jpeg", ".png", ".gif" or ".jpg"; false for JSON null
 // (logs "string '<null>'"); true for a missing value (Undefined).

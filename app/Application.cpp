@@ -1,0 +1,272 @@
+#include "Application.h"
+
+#include "ShellLog.h"
+#include "ShellScreens.h"
+#include "TourSystemServices.h"
+#include "services/NetworkAccess.h"
+#include "services/QtHttpClient.h"
+#include "services/AppContext.h"
+
+#if defined(IRONVALE_HAS_DEMO)
+#include "DemoServer.h"
+#endif
+#if defined(IRONVALE_HAS_CATALOGUE) && __has_include("catalogue/CatalogueScreens.h")
+#include "catalogue/CatalogueScreens.h"
+#define IRONVALE_REGISTER_CATALOGUE 1
+#endif
+#if defined(IRONVALE_HAS_VEHICLE) && __has_include("vehicle/VehicleScreens.h")
+#include "vehicle/VehicleScreens.h"
+#define IRONVALE_REGISTER_VEHICLE 1
+#endif
+#if defined(IRONVALE_HAS_PLAYERS) && __has_include("players/PlayersScreens.h")
+#include "players/PlayersScreens.h"
+#define IRONVALE_REGISTER_PLAYERS 1
+#endif
+#if defined(IRONVALE_HAS_CLANS) && __has_include("clans/ClansScreens.h")
+#include "clans/ClansScreens.h"
+#define IRONVALE_REGISTER_CLANS 1
+#endif
+#if defined(IRONVALE_HAS_ACHIEVEMENTS) && __has_include("achievements/AchievementsScreens.h")
+#include "achievements/AchievementsScreens.h"
+#define IRONVALE_REGISTER_ACHIEVEMENTS 1
+#endif
+#if defined(IRONVALE_HAS_FEEDS) && __has_include("feeds/FeedsScreens.h")
+#include "feeds/FeedsScreens.h"
+#define IRONVALE_REGISTER_FEEDS 1
+#endif
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QProcessEnvironment>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickWindow>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Ironvale_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Ironvale_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Ironvale_ComponentsPlugin)
+#if defined(IRONVALE_HAS_CATALOGUE_QML)
+Q_IMPORT_QML_PLUGIN(Ironvale_CataloguePlugin)
+#endif
+#if defined(IRONVALE_HAS_VEHICLE_QML)
+Q_IMPORT_QML_PLUGIN(Ironvale_VehiclePlugin)
+#endif
+#if defined(IRONVALE_HAS_PLAYERS_QML)
+Q_IMPORT_QML_PLUGIN(Ironvale_PlayersPlugin)
+#endif
+#if defined(IRONVALE_HAS_CLANS_QML)
+Q_IMPORT_QML_PLUGIN(Ironvale_ClansPlugin)
+#endif
+#if defined(IRONVALE_HAS_ACHIEVEMENTS_QML)
+Q_IMPORT_QML_PLUGIN(Ironvale_AchievementsPlugin)
+#endif
+#if defined(IRONVALE_HAS_FEEDS_QML)
+Q_IMPORT_QML_PLUGIN(Ironvale_FeedsPlugin)
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QHash<QString, QString> processEnvironment()
+{
+    QHash<QString, QString> environment;
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : env.keys())
+        environment.insert(name, env.value(name));
+    return environment;
+}
+} // namespace
+
+void Application::describe(QGuiApplication &app)
+{
+    QGuiApplication::setOrganizationName(u"Ironvale"_s);
+    QGuiApplication::setApplicationName(u"ironvale"_s);
+    QGuiApplication::setApplicationDisplayName(u"Ironvale Companion"_s);
+    QGuiApplication::setApplicationVersion(QStringLiteral(IRONVALE_VERSION));
+    Q_UNUSED(app);
+}
+
+Application::Application(QGuiApplication &app)
+    : m_app(app), m_config(Config::fromCommandLine(app.arguments(), processEnvironment()))
+{
+    const bool touring = !m_config.tourDirectory.isEmpty();
+    if (touring)
+        TourLog::install();
+    if (m_config.demo || touring)
+        startDemoBackend();
+
+    const QString language =
+        m_config.language.isEmpty() ? QLocale().name().section(u'_', 0, 0) : m_config.language;
+    if (!language.isEmpty() && language != u"en"_s)
+        m_localizer.loadLanguage(language);
+
+    m_http = std::make_unique<QtHttpClient>(NetworkAccess::manager(), m_config.secrets());
+    // The tour never hands anything to a real browser or mail client.
+    if (touring)
+        m_system = std::make_unique<TourSystemServices>();
+    else
+        m_system = std::make_unique<DesktopSystemServices>();
+    m_navigator = std::make_unique<Navigator>(5);
+    m_services = std::make_unique<Services>(m_config, m_localizer, *m_http, m_defaults, m_cache,
+                                            m_overlay, m_alerts, *m_navigator, m_menus, m_device,
+                                            *m_system, m_factory);
+    AppContext::setServices(m_services.get());
+    registerScreens();
+}
+
+Application::~Application()
+{
+    m_engine.reset();
+    // Nothing written is lost: wait for the cache's pending writes.
+    m_cache.waitForWrites();
+    AppContext::setServices(nullptr);
+    AppDelegate::setInstance(nullptr);
+    m_navigator.reset();
+}
+
+void Application::startDemoBackend()
+{
+#if defined(IRONVALE_HAS_DEMO)
+    DemoOptions options;
+    for (const QString &region : {u"NA"_s, u"EU"_s, u"RU"_s, u"ASIA"_s})
+        options.keys.insert(region, m_config.apiKey(region));
+    m_demo = std::make_unique<DemoServer>(options);
+    if (m_demo->start()) {
+        m_config.pointAt(m_demo->baseUrl());
+        qCInfo(lcShell).noquote() << u"Demo backend at %1"_s.arg(m_demo->baseUrl().toString());
+    } else {
+        qCWarning(lcShell).noquote() << u"The demo backend could not start; using the configured servers"_s;
+        m_demo.reset();
+    }
+#else
+    if (m_config.demo)
+        qCInfo(lcShell).noquote() << u"The demo backend is not part of this build; --demo ignored"_s;
+#endif
+}
+
+void Application::registerScreens()
+{
+    registerShellScreens(m_factory);
+#if defined(IRONVALE_REGISTER_CATALOGUE)
+    registerCatalogueScreens(m_factory);
+#endif
+#if defined(IRONVALE_REGISTER_VEHICLE)
+    registerVehicleScreens(m_factory);
+#endif
+#if defined(IRONVALE_REGISTER_PLAYERS)
+    registerPlayersScreens(m_factory);
+#endif
+#if defined(IRONVALE_REGISTER_CLANS)
+    registerClansScreens(m_factory);
+#endif
+#if defined(IRONVALE_REGISTER_ACHIEVEMENTS)
+    registerAchievementsScreens(m_factory);
+#endif
+#if defined(IRONVALE_REGISTER_FEEDS)
+    registerFeedsScreens(m_factory);
+#endif
+}
+
+void Application::loadFonts()
+{
+    const QStringList folders = {u"/usr/share/fonts/truetype/roboto/unhinted/"_s,
+                                 u"/usr/share/fonts/truetype/roboto/hinted/"_s,
+                                 u"/usr/share/fonts/truetype/roboto/"_s};
+    QString family;
+    for (const QString &file : {u"RobotoCondensed-Regular.ttf"_s, u"RobotoCondensed-Bold.ttf"_s}) {
+        for (const QString &folder : folders) {
+            if (!QFile::exists(folder + file))
+                continue;
+            const int id = QFontDatabase::addApplicationFont(folder + file);
+            if (id >= 0 && family.isEmpty() && !QFontDatabase::applicationFontFamilies(id).isEmpty())
+                family = QFontDatabase::applicationFontFamilies(id).first();
+            break;
+        }
+    }
+    if (family.isEmpty()) {
+        qCWarning(lcShell).noquote()
+            << u"Roboto Condensed not found (package fonts-roboto); using the default font"_s;
+        family = u"Roboto Condensed"_s;
+    }
+    QFont::insertSubstitution(u"GravenCondC"_s, family);
+    QFont::insertSubstitution(u"GravenCondCBold"_s, family);
+    QFont base(family);
+    base.setPixelSize(17);
+    QGuiApplication::setFont(base);
+}
+
+bool Application::loadWindow()
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_networkFactory = std::make_unique<IronvaleNetworkAccessManagerFactory>();
+    m_engine->setNetworkAccessManagerFactory(m_networkFactory.get());
+    // The modules live under this resource prefix (not a default import path before Qt 6.5).
+    m_engine->addImportPath(u"qrc:/qt/qml"_s);
+    m_engine->load(QUrl(u"qrc:/qt/qml/Ironvale/App/Main.qml"_s));
+    return !m_engine->rootObjects().isEmpty();
+}
+
+void Application::buildTour()
+{
+    addShellTourSteps(m_tour, *m_services);
+    // Every other tab whose screen exists.
+    Services *s = m_services.get();
+    AppDelegate *delegate = m_delegate.get();
+    for (int tab = 1; tab < m_navigator->tabCount(); ++tab) {
+        if (m_navigator->stack(tab).isEmpty())
+            continue;
+        const QString title = delegate->tabTitles().value(tab, QString::number(tab)).toLower();
+        m_tour.addStep(u"tab-"_s + title, [s, tab] {
+            s->navigator.setCurrentTab(tab);
+            s->navigator.popToRoot(tab);
+        }, 1500);
+    }
+    m_tour.addStep(u"back-to-menu"_s, [s] { s->navigator.setCurrentTab(0); }, 300);
+}
+
+int Application::runTour()
+{
+    auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    if (!window) {
+        std::fprintf(stderr, "tour: the root object is not a window\n");
+        return 1;
+    }
+    buildTour();
+    TourRunner runner(m_tour, window, m_config.tourDirectory);
+    int code = 1;
+    QObject::connect(&runner, &TourRunner::finished, &m_app, [&code](int exitCode) {
+        code = exitCode;
+        QCoreApplication::exit(exitCode);
+    });
+    runner.start();
+    QGuiApplication::exec();
+    for (const QString &file : runner.writtenFiles())
+        std::fprintf(stdout, "tour: wrote %s\n", qPrintable(file));
+    for (const QString &error : runner.errors())
+        std::fprintf(stderr, "tour: %s\n", qPrintable(error));
+    code = runner.exitCode();
+    TourLog::uninstall();
+    return code;
+}
+
+int Application::run()
+{
+    loadFonts();
+    m_delegate = std::make_unique<AppDelegate>(*m_services);
+    AppDelegate::setInstance(m_delegate.get());
+    m_delegate->didFinishLaunching();
+    m_delegate->installTabs();
+
+    if (!loadWindow()) {
+        std::fprintf(stderr, "The window could not be loaded\n");
+        return 1;
+    }
+    if (!m_config.tourDirectory.isEmpty())
+        return runTour();
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "AppDelegate.h"
+#include "Tour.h"
+#include "cache/DataCache.h"
+#include "services/AlertPresenter.h"
+#include "services/Config.h"
+#include "services/Device.h"
+#include "services/Localizer.h"
+#include "services/MenuPresenter.h"
+#include "services/Navigator.h"
+#include "services/ProgressOverlay.h"
+#include "services/ScreenFactory.h"
+#include "services/Services.h"
+#include "services/SystemServices.h"
+#include "services/UserDefaults.h"
+
+#include <QQmlApplicationEngine>
+
+#include <memory>
+
+class QGuiApplication;
+class HttpClient;
+class DemoServer;
+class IronvaleNetworkAccessManagerFactory;
+
+// The running program: the services, the screens of every area that is built,
+// the start-up, the window, and (with --tour) the scripted tour.
+class Application
+{
+public:
+    // Names and version of the program (before anything reads them).
+    static void describe(QGuiApplication &app);
+
+    explicit Application(QGuiApplication &app);
+    ~Application();
+
+    int run();
+
+private:
+    void startDemoBackend();
+    void registerScreens();
+    void loadFonts();
+    bool loadWindow();
+    void buildTour();
+    int runTour();
+
+    QGuiApplication &m_app;
+    Config m_config;
+#if defined(IRONVALE_HAS_DEMO)
+    std::unique_ptr<DemoServer> m_demo;
+#endif
+    Localizer m_localizer;
+    std::unique_ptr<HttpClient> m_http;
+    UserDefaults m_defaults;
+    DataCache m_cache;
+    ProgressOverlay m_overlay;
+    AlertPresenter m_alerts;
+    MenuPresenter m_menus;
+    Device m_device;
+    std::unique_ptr<SystemServices> m_system;
+    ScreenFactory m_factory;
+    std::unique_ptr<Services> m_services;
+    std::unique_ptr<AppDelegate> m_delegate;
+    Tour m_tour;
+    std::unique_ptr<IronvaleNetworkAccessManagerFactory> m_networkFactory;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    // Last: the screens it owns go before the services they use.
+    std::unique_ptr<Navigator> m_navigator;
+};

@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Window
+import Ironvale.Core
+import Ironvale.Shell
+import Ironvale.Components
+
+// The window: five tabs, each a navigation bar over its own stack, the tab
+// bar, the modally presented screen, the drop-down menu, alerts and the
+// progress overlay on top.
+Window {
+    id: window
+    width: 390
+    height: 844
+    minimumWidth: 320
+    minimumHeight: 480
+    visible: true
+    color: "black"
+    title: "Ironvale Companion"
+
+    readonly property var navigator: AppContext.navigator
+
+    function reportSize() {
+        if (AppContext.device)
+            AppContext.device.setScreenSize(width, height)
+    }
+    onWidthChanged: reportSize()
+    onHeightChanged: reportSize()
+
+    Component.onCompleted: {
+        var bars = AppDelegate.barAppearance
+        Theme.barsOpaque = bars.opaque
+        Theme.navigationBarBackground = bars.navigationBackground
+        Theme.navigationBarTitle = bars.navigationTitle
+        Theme.tabBarBackground = bars.tabBackground
+        Theme.tabIconNormal = bars.tabIconNormal
+        Theme.tabTitleNormal = bars.tabTitleNormal
+        Theme.tabTitleSelected = bars.tabTitleSelected
+        reportSize()
+    }
+
+    Item {
+        id: tabs
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: tabBar.top
+
+        Repeater {
+            model: 5
+            delegate: Item {
+                id: tabPage
+                required property int index
+                anchors.fill: parent
+                visible: window.navigator && window.navigator.currentTab === index
+
+                NavigationBar {
+                    id: navigationBar
+                    z: 2
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    screen: host.topScreen
+                    previousScreen: host.previousScreen
+                    depth: host.depth
+                    onBackClicked: window.navigator.pop(tabPage.index)
+                }
+                ScreenHost {
+                    id: host
+                    tab: tabPage.index
+                    anchors.top: navigationBar.visible ? navigationBar.bottom : parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                }
+            }
+        }
+    }
+
+    TabBarView {
+        id: tabBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        titles: AppDelegate.tabTitles
+        enabledTabs: AppDelegate.tabEnabled
+        currentIndex: window.navigator ? window.navigator.currentTab : 0
+        onTabClicked: function(index) {
+            if (window.navigator.currentTab === index)
+                window.navigator.popToRoot(index)
+            else
+                window.navigator.currentTab = index
+        }
+    }
+
+    ModalLayer { anchors.fill: parent }
+
+    DropDownMenu {
+        anchors.fill: parent
+        topInset: Theme.navigationBarHeight
+    }
+    AlertHost { anchors.fill: parent }
+    ProgressHud { anchors.fill: parent }
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Ironvale.Components
+
+// The black tab bar: an icon and a title per tab, white when selected, light
+// gray otherwise; tabs whose screens do not exist yet are disabled.
+Rectangle {
+    id: bar
+    property var titles: []
+    property var enabledTabs: []
+    property int currentIndex: 0
+    signal tabClicked(int index)
+
+    readonly property var icons: ["menu.png", "ico_select.png", "rapid_heavy_icon.png",
+                                  "Private_ivl.png", "Leader.png"]
+
+    height: Theme.tabBarHeight
+    color: Theme.tabBarBackground
+    opacity: Theme.barsOpaque ? 1 : 0.92
+
+    Rectangle { width: parent.width; height: 1; color: "#26ffffff" }
+
+    Row {
+        anchors.fill: parent
+        Repeater {
+            model: 5
+            delegate: Item {
+                id: tab
+                required property int index
+                readonly property bool selected: bar.currentIndex === index
+                readonly property bool usable: bar.enabledTabs.length > index ? bar.enabledTabs[index] === true : false
+                readonly property color tint: selected ? Theme.tabTitleSelected : Theme.tabTitleNormal
+                width: bar.width / 5
+                height: bar.height
+                opacity: usable ? 1 : 0.3
+
+                Rectangle {
+                    visible: tab.selected
+                    anchors.top: parent.top
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width * 0.5
+                    height: 2
+                    color: Theme.accent
+                }
+                Item {
+                    id: iconBox
+                    width: 26; height: 26
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 7
+                    Image {
+                        id: icon
+                        anchors.fill: parent
+                        source: Theme.image(bar.icons[tab.index])
+                        sourceSize: Qt.size(52, 52)
+                        fillMode: Image.PreserveAspectFit
+                        visible: false
+                    }
+                    ColorOverlay {
+                        anchors.fill: parent
+                        source: icon
+                        color: tab.selected ? Theme.tabTitleSelected : Theme.tabIconNormal
+                    }
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: iconBox.bottom
+                    anchors.topMargin: 3
+                    text: bar.titles.length > tab.index ? bar.titles[tab.index] : ""
+                    color: tab.tint
+                    font.family: Theme.fontFamily
+                    font.bold: tab.selected
+                    font.pixelSize: 12
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: tab.usable
+                    onClicked: bar.tabClicked(tab.index)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import Ironvale.Core
+
+// The open drop-down menu. From the navigation bar (style 0): the items over
+// a full-width dark gradient below the bar, white tint. From a button or as a
+// popover: a list hanging below the button's place. Items align left (icon
+// left of the text) or right (text right-aligned, icon right of it).
+Item {
+    id: menu
+    anchors.fill: parent
+    // Where the navigation bar ends, in this item's coordinates.
+    property real topInset: 0
+    readonly property var presenter: AppContext.menus
+    readonly property bool open: presenter ? presenter.open : false
+    readonly property var items: presenter ? presenter.items : []
+    readonly property bool alignRight: presenter ? presenter.alignment === 1 : false
+    readonly property bool fromBar: presenter ? presenter.anchor === 0 : true
+    readonly property rect anchorRect: presenter ? presenter.anchorRect : Qt.rect(0, 0, 0, 0)
+    visible: open
+
+    // Tap outside: close.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: menu.presenter.close()
+    }
+
+    // From the navigation bar.
+    Rectangle {
+        id: barPanel
+        visible: menu.fromBar
+        x: 0
+        y: menu.topInset
+        width: menu.width
+        height: menu.height - menu.topInset
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#f2000000" }
+            GradientStop { position: 0.55; color: "#d9101317" }
+            GradientStop { position: 1.0; color: "#80000000" }
+        }
+        opacity: menu.open ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 160 } }
+
+        Column {
+            id: barItems
+            width: parent.width
+            topPadding: 6
+            Repeater {
+                model: menu.fromBar ? menu.items : []
+                delegate: DropDownMenuRow {
+                    required property int index
+                    required property var modelData
+                    width: barItems.width
+                    height: 56
+                    itemIndex: index
+                    label: modelData.text
+                    icon: modelData.source
+                    alignRight: menu.alignRight
+                    shown: menu.open
+                    onChosen: menu.presenter.choose(index)
+                }
+            }
+        }
+    }
+
+    // Hanging from a button or a bar button item.
+    Rectangle {
+        id: hanging
+        visible: !menu.fromBar
+        width: Math.min(240, menu.width - 16)
+        height: hangingItems.height
+        x: {
+            var r = menu.anchorRect
+            var left = menu.alignRight ? r.x + r.width - width : r.x
+            return Math.max(8, Math.min(menu.width - width - 8, left))
+        }
+        y: Math.max(menu.topInset, Math.min(menu.height - height - 8, menu.anchorRect.y + menu.anchorRect.height + 4))
+        radius: 10
+        color: "#f01b1e23"
+        border.color: Theme.separator
+        clip: true
+        Column {
+            id: hangingItems
+            width: parent.width
+            Repeater {
+                model: menu.fromBar ? [] : menu.items
+                delegate: DropDownMenuRow {
+                    required property int index
+                    required property var modelData
+                    width: hangingItems.width
+                    height: 46
+                    itemIndex: index
+                    label: modelData.text
+                    icon: modelData.source
+                    alignRight: menu.alignRight
+                    shown: menu.open
+                    onChosen: menu.presenter.choose(index)
+                }
+            }
+        }
+    }
+}

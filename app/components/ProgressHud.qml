@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import Ironvale.Core
+
+// The progress overlay: a rounded box with a spinner, a progress ring or a
+// success mark, and the status text. Blocks touches while shown.
+Item {
+    id: hud
+    anchors.fill: parent
+    readonly property var overlay: AppContext.overlay
+    readonly property bool shown: overlay ? overlay.visible : false
+    visible: opacity > 0
+    opacity: shown ? 1 : 0
+    Behavior on opacity { NumberAnimation { duration: 180 } }
+
+    MouseArea { anchors.fill: parent; enabled: hud.shown; hoverEnabled: true }
+
+    Rectangle {
+        id: box
+        anchors.centerIn: parent
+        width: Math.max(120, Math.min(hud.width - 80, statusText.implicitWidth + 40))
+        height: indicatorBox.height + (statusText.text.length > 0 ? statusText.implicitHeight + 14 : 0) + 40
+        radius: 12
+        color: hud.overlay ? hud.overlay.backgroundColor : "#c8000000"
+        scale: hud.shown ? 1 : 0.9
+        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
+
+        Item {
+            id: indicatorBox
+            width: 44; height: 44
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: 20
+
+            BusyIndicator {
+                anchors.fill: parent
+                running: hud.shown && hud.overlay && !hud.overlay.success && !hud.overlay.hasProgress
+                visible: running
+                palette.dark: hud.overlay ? hud.overlay.foregroundColor : "white"
+            }
+            // Progress ring.
+            Canvas {
+                id: ring
+                anchors.fill: parent
+                visible: hud.overlay ? (hud.overlay.hasProgress && !hud.overlay.success) : false
+                property real fraction: hud.overlay ? hud.overlay.progress : 0
+                property color tint: hud.overlay ? hud.overlay.foregroundColor : "white"
+                onFractionChanged: requestPaint()
+                onVisibleChanged: requestPaint()
+                onPaint: {
+                    var ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.lineWidth = 4
+                    ctx.strokeStyle = Qt.rgba(tint.r, tint.g, tint.b, 0.25)
+                    ctx.beginPath(); ctx.arc(width / 2, height / 2, width / 2 - 3, 0, 2 * Math.PI); ctx.stroke()
+                    ctx.strokeStyle = tint
+                    ctx.beginPath()
+                    ctx.arc(width / 2, height / 2, width / 2 - 3, -Math.PI / 2,
+                            -Math.PI / 2 + 2 * Math.PI * Math.max(0, Math.min(1, fraction)))
+                    ctx.stroke()
+                }
+            }
+            // Success mark.
+            Text {
+                anchors.centerIn: parent
+                visible: hud.overlay ? hud.overlay.success : false
+                text: "\u2713"
+                font.pixelSize: 38
+                font.bold: true
+                color: hud.overlay ? hud.overlay.foregroundColor : "white"
+            }
+        }
+
+        Text {
+            id: statusText
+            anchors.top: indicatorBox.bottom
+            anchors.topMargin: 14
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, hud.width - 120)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: hud.overlay ? hud.overlay.status : ""
+            color: hud.overlay ? hud.overlay.foregroundColor : "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 17
+        }
+    }
+}

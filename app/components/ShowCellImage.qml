@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
+
+// One image of a ShowCell: a bundled picture or an address with a placeholder.
+Item {
+    id: cellImage
+    property var part: null
+    readonly property string placeholderSource: part !== null && part.placeholder.length > 0 ? Theme.image(part.placeholder) : ""
+    readonly property string mainSource: part === null ? "" : part.url.toString().length > 0 ? part.url.toString() : Theme.image(part.name)
+    opacity: part !== null ? part.opacity : 1
+    Image {
+        id: picture
+        anchors.fill: parent
+        source: cellImage.mainSource
+        fillMode: Image.PreserveAspectFit
+        asynchronous: true
+        sourceSize: Qt.size(cellImage.width * 2, cellImage.height * 2)
+        visible: !(cellImage.part !== null && cellImage.part.isTemplate)
+    }
+    Image {
+        anchors.fill: parent
+        source: cellImage.placeholderSource
+        fillMode: Image.PreserveAspectFit
+        visible: picture.status !== Image.Ready && source.toString().length > 0
+    }
+    ColorOverlay {
+        anchors.fill: parent
+        source: picture
+        visible: cellImage.part !== null && cellImage.part.isTemplate
+        color: cellImage.part !== null && cellImage.part.tint.valid ? cellImage.part.tint : "white"
+    }
+    BusyIndicator {
+        anchors.centerIn: parent
+        width: 24; height: 24
+        running: cellImage.part !== null && cellImage.part.activity && picture.status === Image.Loading
+        visible: running
+    }
+}

@@ -1,0 +1,203 @@
+// Collection1VC: the grid's cells, the pick, the profile fetch and the hand-over.
+#include "Collection1VC.h"
+
+#include "CatalogueLog.h"
+#include "HullbookModel.h"
+#include "StackRule.h"
+#include "TankVC.h"
+
+#include "cache/DataCache.h"
+#include "json/Json.h"
+#include "services/AlertPresenter.h"
+#include "services/Device.h"
+#include "services/HttpClient.h"
+#include "services/Navigator.h"
+#include "services/ProgressOverlay.h"
+#include "services/ScreenFactory.h"
+#include "services/Services.h"
+#include "vocabulary/Helper.h"
+#include "vocabulary/Vocabulary.h"
+
+#include <QFile>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isBundledImage(const QString &name)
+{
+    return !name.isEmpty() && QFile::exists(u":/images/"_s + name);
+}
+
+} // namespace
+
+VehicleCell Collection1VC::cellForItem(int index) const
+{
+    VehicleCell cell;
+    const QJsonObject r = hullbookRecord(index);
+    cell.tankId = Json::text(r.value(u"tank_id"_s));
+
+    const QJsonValue shortName = r.value(u"short_name"_s);
+    if (!shortName.isNull()) {
+        cell.nameLabel.text = Json::text(shortName);
+        cell.nameLabel.fontSize = VehicleCell::NameFontSize;
+        const QString type = Json::text(r.value(u"type"_s));
+        const QString premium = Json::text(r.value(u"is_premium"_s));
+        if (premium == u"1"_s || premium == u"0"_s)
+            cell.classIcon = ImageState::bundled(Vocabulary::classIcon(type, premium == u"1"_s));
+        cell.typeLabel.text = type;
+    }
+    if (!cell.nameLabel.text.isEmpty() && cell.nameLabel.text == m_searchText
+        && cell.tankId != m_stoppedShimmer) {
+        cell.nameLabel.fontSize = VehicleCell::ShimmerFontSize;
+        cell.nameLabel.shimmer = true;
+        cell.shimmering = true;
+        cell.shimmerOffset = -VehicleCell::ShimmerLift;
+        m_shimmeringView = cell.tankId;
+    }
+
+    const QString tier = Helper::getTierImage(Json::text(r.value(u"tier"_s)));
+    if (!tier.isEmpty())
+        cell.tierImage = ImageState::bundled(tier);
+
+    const QString bigIcon = Json::text(Json::at(r, u"images"_s, u"big_icon"_s));
+    const QString ownPicture = cell.tankId + u".png"_s;
+    const QString iconName = bigIcon.section(u'/', -1);
+    if (!cell.tankId.isEmpty() && isBundledImage(ownPicture)) {
+        cell.picture = ImageState::bundled(ownPicture);
+    } else if (isBundledImage(iconName)) {
+        cell.picture = ImageState::bundled(iconName);
+    } else {
+        cell.picture = ImageState::remote(QUrl(bigIcon), u"placeholder.png"_s);
+        cell.activity = !bigIcon.isEmpty();
+        cell.picture.activity = cell.activity;
+    }
+
+    const QString nation = Json::text(r.value(u"nation"_s));
+    if (!nation.isEmpty())
+        cell.flag = ImageState::bundled(Helper::getNation(nation) + u".png"_s);
+    cell.backgroundColor = QColor(Qt::transparent);
+    return cell;
+}
+
+void Collection1VC::stopShimmer()
+{
+    if (m_shimmeringView.isEmpty())
+        return;
+    m_stoppedShimmer = m_shimmeringView;
+    m_shimmeringView.clear();
+    for (int row = 0; row < count(); ++row) {
+        if (Json::text(hullbookRecord(row).value(u"tank_id"_s)) == m_stoppedShimmer)
+            m_model->refreshRow(row);
+    }
+}
+
+void Collection1VC::didSelectItem(int index)
+{
+    const QJsonObject record = hullbookRecord(index);
+    if (record.isEmpty())
+        return;
+    stopShimmer();
+    m_tankId = Json::text(record.value(u"tank_id"_s));
+    if (services().cache.exists(DataCache::vehicleFile(m_tankId)) && loadLocalData3()) {
+        goToDetailView();
+        return;
+    }
+    // No stored record (or one that does not read back): ask the server.
+    LoadTank(record);
+}
+
+bool Collection1VC::loadLocalData3()
+{
+    const DataCache::ReadResult result = services().cache.load(DataCache::vehicleFile(m_tankId));
+    if (!result.ok() || !result.document.isObject()
+        || !Unit::isPresent(result.document.toObject())) {
+        qCInfo(lcCatalogue).noquote() << u"no local data!!!"_s;
+        return false;
+    }
+    m_zqTANK = result.document.toObject();
+    return true;
+}
+
+void Collection1VC::LoadTank(const QJsonObject &record)
+{
+    Services &s = services();
+    s.overlay.show(Json::text(record.value(u"short_name"_s)) + u" Loading..."_s);
+    s.http.send(
+        s.gameApi().vehicleProfile(Json::text(record.value(u"tank_id"_s))), this,
+        [this, record](const QJsonValue &document) {
+            const QJsonValue profile = Unit::firstProfileOfAnswer(document);
+            if (!profile.isObject()) {
+                noData();
+                return;
+            }
+            // A fresh record: nothing of an earlier pick (its notes) stays behind.
+            m_zqTANK = Unit::make(record, profile);
+            services().overlay.dismiss();
+            goToDetailView();
+        },
+        [this](const HttpError &error) {
+            qCInfo(lcCatalogue).noquote() << u"no internet Error: "_s + error.message;
+            displayData(localizedText(u"Error"_s), localizedText(u"Can not load data"_s));
+        });
+}
+
+void Collection1VC::noData()
+{
+    services().overlay.dismiss();
+    QPointer<Collection1VC> self(this);
+    AlertRequest alert;
+    alert.title = localizedText(u"No data"_s);
+    alert.message = localizedText(u"Can not load data"_s);
+    alert.buttons = {{localizedText(u"Reload"_s), AlertButton::Default,
+                      [self] {
+                          if (self)
+                              self->Reload();
+                      }},
+                     {localizedText(u"Ok"_s), AlertButton::Default,
+                      [] { qCInfo(lcCatalogue).noquote() << u"User chose to cancel"_s; }}};
+    alert.presenter = this;
+    services().alerts.present(std::move(alert));
+}
+
+void Collection1VC::displayData(const QString &title, const QString &message)
+{
+    services().overlay.dismiss();
+    AlertRequest alert;
+    alert.title = title;
+    alert.message = message;
+    alert.buttons = {{localizedText(u"Dismiss"_s), AlertButton::Default,
+                      [] { qCInfo(lcCatalogue).noquote() << u"User chose to cancel"_s; }}};
+    alert.presenter = this;
+    services().alerts.present(std::move(alert));
+}
+
+void Collection1VC::goToDetailView()
+{
+    Services &s = services();
+    const QString name = s.device.isTablet() ? u"TankVC_iPad"_s : u"TankVC"_s;
+    Screen *screen = s.factory.create(name, s);
+    auto *tank = qobject_cast<TankVC *>(screen);
+    if (!tank) {
+        qCWarning(lcCatalogue).noquote() << u"no profile screen \"%1\" to open"_s.arg(name);
+        delete screen;
+        return;
+    }
+    if (m_unitNumber <= 1)
+        m_unit1 = m_zqTANK;
+    else if (m_unitNumber == 2)
+        m_unit2 = m_zqTANK;
+    tank->setUnits(m_unitNumber, m_unit1, m_unit2);
+    const Screen *holder = m_container ? m_container.data() : this;
+    const int tab = s.navigator.tabOf(holder);
+    if (tab >= 0)
+        s.navigator.pushOnTab(tab, tank, true);
+    else
+        s.navigator.push(tank, true);
+}
+
+void Collection1VC::removeStacks()
+{
+    applyStackRule(services().navigator, m_container ? m_container.data() : this);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "UnitRecord.h"
+#include "VehiclePicker.h"
+#include "ui/Screen.h"
+
+#include <QPointer>
+
+class Collection1VC;
+
+// The container of the catalogue: "Hullbook" with a refresh button (a complete
+// new download) and "Reset" (re-open from the cache, clearing filters, sort and
+// search). The profile screen opens it to pick the vehicle of one column.
+class CollectionVC : public Screen, public VehiclePicker
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are built in C++")
+    Q_PROPERTY(Collection1VC *collection1VC READ collection1VC NOTIFY embedded)
+public:
+    explicit CollectionVC(Services &services, QObject *parent = nullptr);
+    ~CollectionVC() override;
+
+    void viewDidLoad() override;
+
+    // VehiclePicker: which column the pick fills and the records kept.
+    void setPickContext(int unitNumber, const UnitRecord &unit1, const UnitRecord &unit2) override;
+
+    // The refresh button: the embedded catalogue's Reload.
+    Q_INVOKABLE void reloadAll();
+    // The "Reset" button: the embedded catalogue's checkAndLoad.
+    Q_INVOKABLE void reset();
+    // Embeds the catalogue and hands it the pick context.
+    void prepareForSegue();
+    void removeStacks();
+
+    int UnitNumber() const { return m_unitNumber; }
+    void setUnitNumber(int number) { m_unitNumber = number; }
+    UnitRecord unit1() const { return m_unit1; }
+    UnitRecord unit2() const { return m_unit2; }
+    void setUnit1(const UnitRecord &record) { m_unit1 = record; }
+    void setUnit2(const UnitRecord &record) { m_unit2 = record; }
+    Collection1VC *collection1VC() const { return m_collection1VC; }
+
+signals:
+    void embedded();
+
+private:
+    int m_unitNumber = 0;
+    UnitRecord m_unit1, m_unit2;
+    QPointer<Collection1VC> m_collection1VC;
+};

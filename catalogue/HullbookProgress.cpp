@@ -1,0 +1,7 @@
+#include "HullbookProgress.h"
+
+HullbookProgress &HullbookProgress::shared()
+{
+    static HullbookProgress progress;
+    return progress;
+}

@@ -1,0 +1,299 @@
+#include "services/Config.h"
+
+#include "services/Log.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList regionCodes = {u"NA"_s, u"EU"_s, u"RU"_s, u"ASIA"_s};
+const QString environmentPrefix = u"IRONVALE_"_s;
+
+QString unquoted(QString value)
+{
+    value = value.trimmed();
+    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+        value = value.mid(1, value.size() - 2);
+    return value;
+}
+
+} // namespace
+
+QString Config::apiHostKey(const QString &region)
+{
+    return u"api."_s + region.toLower() + u".host"_s;
+}
+
+QString Config::apiKeyKey(const QString &region)
+{
+    return u"api."_s + region.toLower() + u".key"_s;
+}
+
+bool Config::isSecret(const QString &name)
+{
+    return name.endsWith(u".key"_s);
+}
+
+Config::Config()
+{
+    m_values = {
+        {apiHostKey(u"NA"_s), u"https://api.ironvale.com"_s},
+        {apiHostKey(u"EU"_s), u"https://api.ironvale.eu"_s},
+        {apiHostKey(u"RU"_s), u"https://api.ironvale.ru"_s},
+        {apiHostKey(u"ASIA"_s), u"https://api.ironvale.asia"_s},
+        // Placeholders of the publisher-issued keys; NA and ASIA share one.
+        {apiKeyKey(u"NA"_s), u"a0b1c2d3e4f5a6b7c8d9e0f1a2b3c4d5"_s},
+        {apiKeyKey(u"EU"_s), u"f9e8d7c6b5a4f3e2d1c0b9a8f7e6d5c4"_s},
+        {apiKeyKey(u"RU"_s), u"0123abcd4567ef890123abcd4567ef89"_s},
+        {apiKeyKey(u"ASIA"_s), u"a0b1c2d3e4f5a6b7c8d9e0f1a2b3c4d5"_s},
+        {ContentBase, u"https://content.ironvale.app/api/IVL/"_s},
+        {WebOfficial, u"https://ironvale.app/"_s},
+        {WebFacebook, u"https://www.facebook.com/IronvaleGame"_s},
+        {WebGooglePlus, u"https://plus.google.com/+IronvaleGame"_s},
+        {WebTwitter, u"https://twitter.com/IronvaleGame"_s},
+        {WebYouTube, u"https://www.youtube.com/user/IronvaleGame"_s},
+        {WebBlog, u"https://blog.ironvale.app/"_s},
+        {FeedHumour, u"https://humour.ironvale.app/feed.rss"_s},
+        {MailFeedback, u"feedback@ironvale.app"_s},
+        {StoreId, u"1040000001"_s},
+        {StoreSearch, u"https://itunes.apple.com/search"_s},
+        {StoreSeller, u"QORMIAN"_s},
+        {StoreProduct, u"https://apps.apple.com/app/id"_s},
+    };
+}
+
+QString Config::value(const QString &name) const
+{
+    return m_values.value(name);
+}
+
+void Config::set(const QString &name, const QString &value)
+{
+    m_values.insert(name, value);
+}
+
+bool Config::has(const QString &name) const
+{
+    return m_values.contains(name);
+}
+
+QStringList Config::names() const
+{
+    QStringList list = m_values.keys();
+    list.sort();
+    return list;
+}
+
+QString Config::describe() const
+{
+    QString out;
+    for (const QString &name : names()) {
+        out += name + u" = "_s + (isSecret(name) ? u"<secret>"_s : value(name)) + u'\n';
+    }
+    return out;
+}
+
+QString Config::apiHost(const QString &region) const
+{
+    return value(apiHostKey(region));
+}
+
+QString Config::apiKey(const QString &region) const
+{
+    return value(apiKeyKey(region));
+}
+
+QStringList Config::secrets() const
+{
+    QStringList list;
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+        if (isSecret(it.key()) && !it.value().isEmpty() && !list.contains(it.value()))
+            list.append(it.value());
+    }
+    list.sort();
+    return list;
+}
+
+bool Config::loadFile(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (error)
+            *error = u"Can not read %1: %2"_s.arg(path, file.errorString());
+        return false;
+    }
+    QTextStream stream(&file);
+    int lineNumber = 0;
+    QStringList unknown;
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine().trimmed();
+        ++lineNumber;
+        if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u';'))
+            continue;
+        if (line.startsWith(u'[')) // a section header: names are flat, so skip it
+            continue;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0) {
+            if (error)
+                *error = u"%1:%2: expected name = value"_s.arg(path).arg(lineNumber);
+            return false;
+        }
+        const QString name = line.left(eq).trimmed();
+        if (!has(name)) {
+            unknown.append(name);
+            continue;
+        }
+        set(name, unquoted(line.mid(eq + 1)));
+    }
+    if (!unknown.isEmpty())
+        qCWarning(lcCore).noquote() << "Config: unknown names ignored in" << path << ":"
+                                    << unknown.join(u", "_s);
+    qCInfo(lcCore).noquote() << "Config: read" << path;
+    return true;
+}
+
+void Config::loadEnvironment(const QHash<QString, QString> &environment)
+{
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it) {
+        const QString name = nameForEnvironmentVariable(it.key());
+        if (!name.isEmpty() && has(name))
+            set(name, it.value());
+    }
+}
+
+QString Config::nameForEnvironmentVariable(const QString &variable)
+{
+    if (!variable.startsWith(environmentPrefix) || variable.size() == environmentPrefix.size())
+        return {};
+    return variable.mid(environmentPrefix.size()).toLower().replace(u'_', u'.');
+}
+
+void Config::loadProcessEnvironment()
+{
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QHash<QString, QString> values;
+    for (const QString &name : env.keys())
+        values.insert(name, env.value(name));
+    loadEnvironment(values);
+}
+
+void Config::pointAt(const QUrl &backend)
+{
+    const QString base = backend
+                             .adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment
+                                       | QUrl::RemoveUserInfo)
+                             .toString(QUrl::FullyEncoded);
+    for (const QString &region : regionCodes)
+        set(apiHostKey(region), base);
+    set(ContentBase, base + u"/api/IVL/"_s);
+    set(WebOfficial, base + u"/web/official"_s);
+    set(WebFacebook, base + u"/web/facebook"_s);
+    set(WebGooglePlus, base + u"/web/googleplus"_s);
+    set(WebTwitter, base + u"/web/twitter"_s);
+    set(WebYouTube, base + u"/web/youtube"_s);
+    set(WebBlog, base + u"/web/blog"_s);
+    set(FeedHumour, base + u"/feeds/humour.rss"_s);
+    set(StoreSearch, base + u"/store/search"_s);
+    set(StoreProduct, base + u"/store/app/"_s);
+}
+
+QString Config::defaultConfigFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+        + u"/ironvale.conf"_s;
+}
+
+bool Config::parseCommandLine(Config &config, const QStringList &arguments,
+                              const QHash<QString, QString> &environment, QString *error)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Companion application for players of Ironvale"_s);
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption configOption(
+        u"config"_s, u"Read settings from FILE (default: ironvale.conf in the config folder)."_s,
+        u"FILE"_s);
+    const QCommandLineOption backendOption(
+        u"backend"_s, u"Point every host and address at the server at URL."_s, u"URL"_s);
+    const QCommandLineOption setOption(u"set"_s, u"Set one setting (repeatable)."_s,
+                                       u"NAME=VALUE"_s);
+    const QCommandLineOption demoOption(u"demo"_s, u"Run against the bundled demo server."_s);
+    const QCommandLineOption tourOption(
+        u"tour"_s, u"Run the scripted tour, saving one picture per step into DIR."_s, u"DIR"_s);
+    const QCommandLineOption languageOption(
+        u"language"_s, u"Use the localization table of CODE (e.g. ru)."_s, u"CODE"_s);
+    parser.addOptions({configOption, backendOption, setOption, demoOption, tourOption,
+                       languageOption});
+
+    auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+    if (parser.isSet(helpOption))
+        parser.showHelp(0); // exits
+    if (parser.isSet(versionOption))
+        parser.showVersion(); // exits
+
+    Config result;
+    QString fileError;
+    if (parser.isSet(configOption)) {
+        if (!result.loadFile(parser.value(configOption), &fileError))
+            return fail(fileError);
+    } else {
+        const QString path = defaultConfigFile();
+        if (QFileInfo::exists(path) && !result.loadFile(path, &fileError))
+            return fail(fileError);
+    }
+    result.loadEnvironment(environment);
+
+    if (parser.isSet(backendOption)) {
+        const QUrl backend = QUrl::fromUserInput(parser.value(backendOption));
+        if (!backend.isValid() || backend.host().isEmpty())
+            return fail(u"Invalid backend address: %1"_s.arg(parser.value(backendOption)));
+        result.pointAt(backend);
+    }
+    for (const QString &assignment : parser.values(setOption)) {
+        const qsizetype eq = assignment.indexOf(u'=');
+        const QString name = eq > 0 ? assignment.left(eq).trimmed() : QString();
+        if (name.isEmpty())
+            return fail(u"Expected --set NAME=VALUE"_s);
+        if (!result.has(name))
+            return fail(u"Unknown setting: %1"_s.arg(name));
+        result.set(name, assignment.mid(eq + 1));
+    }
+
+    result.demo = parser.isSet(demoOption);
+    result.tourDirectory = parser.value(tourOption);
+    result.language = parser.value(languageOption);
+    config = std::move(result);
+    return true;
+}
+
+Config Config::fromCommandLine(const QStringList &arguments,
+                               const QHash<QString, QString> &environment)
+{
+    Config config;
+    QString error;
+    if (!parseCommandLine(config, arguments, environment, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::exit(EXIT_FAILURE);
+    }
+    return config;
+}

@@ -1,0 +1,86 @@
+#include "services/ProgressOverlay.h"
+
+#include <algorithm>
+
+namespace {
+// How long a success mark stays before it fades by itself.
+constexpr int SuccessDisplayMs = 1500;
+} // namespace
+
+ProgressOverlay::ProgressOverlay(QObject *parent)
+    : QObject(parent)
+{
+    m_dismissTimer.setSingleShot(true);
+    connect(&m_dismissTimer, &QTimer::timeout, this, &ProgressOverlay::dismiss);
+}
+
+void ProgressOverlay::show(const QString &status)
+{
+    m_dismissTimer.stop();
+    m_visible = true;
+    m_status = status;
+    m_hasProgress = false;
+    m_progress = 0;
+    m_success = false;
+    emit changed();
+}
+
+void ProgressOverlay::showProgress(qreal fraction, const QString &status)
+{
+    m_dismissTimer.stop();
+    m_visible = true;
+    m_status = status;
+    m_hasProgress = true;
+    m_progress = std::clamp<qreal>(qIsNaN(fraction) ? 0 : fraction, 0, 1);
+    m_success = false;
+    emit changed();
+}
+
+void ProgressOverlay::showSuccess(const QString &status)
+{
+    m_visible = true;
+    m_status = status;
+    m_hasProgress = false;
+    m_progress = 0;
+    m_success = true;
+    emit changed();
+    m_dismissTimer.start(SuccessDisplayMs);
+}
+
+void ProgressOverlay::dismiss()
+{
+    m_dismissTimer.stop();
+    if (!m_visible && !m_success && !m_hasProgress && m_status.isEmpty())
+        return;
+    m_visible = false;
+    m_status.clear();
+    m_hasProgress = false;
+    m_progress = 0;
+    m_success = false;
+    emit changed();
+}
+
+void ProgressOverlay::dismissAfter(int milliseconds)
+{
+    if (milliseconds <= 0) {
+        dismiss();
+        return;
+    }
+    m_dismissTimer.start(milliseconds);
+}
+
+void ProgressOverlay::setBackgroundColor(const QColor &c)
+{
+    if (m_background == c)
+        return;
+    m_background = c;
+    emit changed();
+}
+
+void ProgressOverlay::setForegroundColor(const QColor &c)
+{
+    if (m_foreground == c)
+        return;
+    m_foreground = c;
+    emit changed();
+}

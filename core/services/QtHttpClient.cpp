@@ -1,0 +1,150 @@
+#include "services/QtHttpClient.h"
+
+#include "services/Log.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An address fit for a message: no query, no user information.
+QString printable(const QUrl &url)
+{
+    return url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+}
+
+struct Outcome
+{
+    bool ok = false;
+    QJsonValue document;
+    HttpError error;
+};
+
+Outcome evaluate(QNetworkReply *reply, const QUrl &url)
+{
+    Outcome out;
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
+    out.error.status = status;
+
+    if (status == 0) {
+        out.error.kind = HttpError::Kind::Transport;
+        out.error.message = reply->errorString();
+        if (out.error.message.isEmpty())
+            out.error.message = u"No answer from "_s + printable(url);
+        return out;
+    }
+    if (status < 200 || status > 299) {
+        out.error.kind = HttpError::Kind::HttpStatus;
+        out.error.message = u"HTTP %1 from %2"_s.arg(status).arg(printable(url));
+        return out;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        // A status arrived but the transfer broke off (timeout, reset).
+        out.error.kind = HttpError::Kind::Transport;
+        out.error.message = reply->errorString();
+        return out;
+    }
+    const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    if (!HttpEncoding::isJsonContentType(contentType)) {
+        out.error.kind = HttpError::Kind::ContentType;
+        out.error.message = contentType.isEmpty()
+            ? u"Missing content type from %1"_s.arg(printable(url))
+            : u"Unexpected content type %1"_s.arg(QString::fromLatin1(contentType));
+        return out;
+    }
+    const QByteArray body = reply->readAll();
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError || document.isNull()) {
+        out.error.kind = HttpError::Kind::Parse;
+        out.error.message = u"Invalid JSON: "_s
+            + (parseError.error != QJsonParseError::NoError ? parseError.errorString()
+                                                             : u"empty body"_s);
+        return out;
+    }
+    out.ok = true;
+    out.document = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    return out;
+}
+
+// Removes the query string (in either spelling) and every secret from a text.
+QString scrub(QString text, const QUrl &url, const QStringList &secrets)
+{
+    for (const QString &query : {url.query(QUrl::FullyEncoded), url.query(QUrl::PrettyDecoded),
+                                 url.query(QUrl::FullyDecoded)}) {
+        if (!query.isEmpty())
+            text.replace(query, u"<query>"_s);
+    }
+    return HttpEncoding::redact(text, secrets);
+}
+
+} // namespace
+
+QtHttpClient::QtHttpClient(QNetworkAccessManager &manager, QStringList secrets)
+    : m_manager(manager), m_secrets(std::move(secrets))
+{
+}
+
+QUrl QtHttpClient::requestUrl(const HttpRequest &request)
+{
+    if (request.method != HttpRequest::Method::Get || request.params.isEmpty())
+        return request.url;
+    QUrl url = request.url;
+    url.setQuery(QString::fromLatin1(HttpEncoding::encodePairs(request.params)), QUrl::StrictMode);
+    return url;
+}
+
+void QtHttpClient::send(const HttpRequest &request, QObject *context, Success onSuccess,
+                        Failure onFailure)
+{
+    const QUrl url = requestUrl(request);
+    QNetworkRequest networkRequest(url);
+    // Answers of the game API and the content server are never taken from, or
+    // put into, the image disk cache.
+    networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                                QNetworkRequest::AlwaysNetwork);
+    networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+
+    QNetworkReply *reply = nullptr;
+    if (request.method == HttpRequest::Method::Post) {
+        networkRequest.setHeader(QNetworkRequest::ContentTypeHeader,
+                                 QByteArrayLiteral("application/x-www-form-urlencoded"));
+        reply = m_manager.post(networkRequest, HttpEncoding::encodePairs(request.params));
+    } else {
+        reply = m_manager.get(networkRequest);
+    }
+
+    const bool guarded = context != nullptr;
+    QPointer<QObject> guard(context);
+    const QStringList secrets = m_secrets;
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [reply, url, guarded, guard, secrets, onSuccess = std::move(onSuccess),
+                      onFailure = std::move(onFailure)]() {
+                         reply->deleteLater();
+                         Outcome outcome = evaluate(reply, url);
+                         if (!outcome.ok) {
+                             outcome.error.message = scrub(outcome.error.message, url, secrets);
+                             qCWarning(lcHttp).noquote()
+                                 << "Request failed:" << outcome.error.message;
+                         }
+                         if (guarded && guard.isNull())
+                             return;
+                         if (outcome.ok) {
+                             if (onSuccess)
+                                 onSuccess(outcome.document);
+                         } else if (onFailure) {
+                             onFailure(outcome.error);
+                         }
+                     });
+}

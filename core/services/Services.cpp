@@ -1,0 +1,27 @@
+#include "services/Services.h"
+
+#include "services/Localizer.h"
+
+Services::Services(Config &config, Localizer &localizer, HttpClient &http, UserDefaults &defaults,
+                   DataCache &cache, ProgressOverlay &overlay, AlertPresenter &alerts,
+                   Navigator &navigator, MenuPresenter &menus, Device &device,
+                   SystemServices &system, ScreenFactory &factory)
+    : config(config)
+    , localizer(localizer)
+    , http(http)
+    , defaults(defaults)
+    , cache(cache)
+    , overlay(overlay)
+    , alerts(alerts)
+    , navigator(navigator)
+    , menus(menus)
+    , device(device)
+    , system(system)
+    , factory(factory)
+{
+}
+
+QString Services::localizedText(const QString &key) const
+{
+    return localizer.localizedText(key);
+}

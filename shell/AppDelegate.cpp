@@ -1,0 +1,137 @@
+#include "AppDelegate.h"
+
+#include "MainMenuVC.h"
+#include "ShellLog.h"
+#include "services/Navigator.h"
+#include "services/ScreenFactory.h"
+#include "cache/DataCache.h"
+#include "services/Config.h"
+#include "services/Services.h"
+#include "services/UserDefaults.h"
+
+#include <QJSEngine>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QPointer<AppDelegate> g_delegate;
+}
+
+const QStringList AppDelegate::TabRootScreens = {u"MainMenuVC"_s, u"RootGuidesVC"_s,
+                                                 u"Collection1VC"_s, u"PlayerSearchVC"_s,
+                                                 u"ClanSearchVC"_s};
+
+AppDelegate::AppDelegate(Services &services, const QString &buildVersion, QObject *parent)
+    : QObject(parent), m_services(services), m_buildVersion(buildVersion), m_rating(services)
+{
+}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::installTabs()
+{
+    for (int tab = 0; tab < TabRootScreens.size() && tab < m_services.navigator.tabCount(); ++tab) {
+        if (!m_services.navigator.stack(tab).isEmpty())
+            continue;
+        if (Screen *screen = m_services.factory.create(TabRootScreens.at(tab), m_services)) {
+            m_services.navigator.setRoot(tab, screen);
+            if (auto *menu = qobject_cast<MainMenuVC *>(screen)) {
+                connect(menu, &MainMenuVC::tabTitlesChanged, this, [this, menu] {
+                    m_tabTitles = menu->tabTitles();
+                    emit tabsChanged();
+                });
+                menu->loadViewIfNeeded();
+                m_tabTitles = menu->tabTitles();
+            }
+        }
+    }
+    if (m_tabTitles.isEmpty()) {
+        for (const QString &title : {u"Menu"_s, u"Guides"_s, u"Hullbook"_s, u"Players"_s, u"Clans"_s})
+            m_tabTitles.append(m_services.localizedText(title));
+    }
+    emit tabsChanged();
+}
+
+QVariantList AppDelegate::tabEnabled() const
+{
+    QVariantList enabled;
+    for (int tab = 0; tab < TabRootScreens.size(); ++tab)
+        enabled.append(!m_services.navigator.stack(tab).isEmpty());
+    return enabled;
+}
+
+bool AppDelegate::hasScreen(const QString &name) const
+{
+    return m_services.factory.has(name);
+}
+
+bool AppDelegate::didFinishLaunching()
+{
+    UserDefaults &defaults = m_services.defaults;
+    if (defaults.boolForKey(m_buildVersion)) {
+        m_firstRun = false;
+        qCInfo(lcShell).noquote() << u"Not first Run"_s;
+    } else {
+        m_firstRun = true;
+        defaults.removePersistentDomain();
+        defaults.setObject(m_buildVersion, true);
+        defaults.synchronize();
+        removeOldDatFiles();
+        qCInfo(lcShell).noquote() << u"First Run!!!"_s;
+    }
+    applyBarAppearance();
+    configureRatingPrompt();
+    return true;
+}
+
+void AppDelegate::removeOldDatFiles()
+{
+    m_services.cache.purge();
+}
+
+void AppDelegate::applyBarAppearance()
+{
+    BarAppearance bars;
+    bars.opaque = true;
+    bars.navigationBackground = QColor(Qt::black);
+    bars.navigationTitle = QColor(Qt::white);
+    bars.tabBackground = QColor(Qt::black);
+    // The platform's light gray: two thirds white.
+    bars.tabIconNormal = QColor::fromRgbF(2.0 / 3, 2.0 / 3, 2.0 / 3);
+    bars.tabTitleNormal = bars.tabIconNormal;
+    bars.tabTitleSelected = QColor(Qt::white);
+    if (!(bars == m_bars)) {
+        m_bars = bars;
+        emit barAppearanceChanged();
+    }
+}
+
+void AppDelegate::configureRatingPrompt()
+{
+    m_rating.setAppId(m_services.config.value(Config::StoreId));
+    m_rating.setDaysUntilPrompt(5);
+    m_rating.setUsesUntilPrompt(5);
+    m_rating.setSignificantEventsUntilPrompt(-1);
+    m_rating.setTimeBeforeReminding(2);
+    m_rating.setDebug(false);
+    m_rating.appLaunched(true);
+}
+
+void AppDelegate::setInstance(AppDelegate *delegate)
+{
+    g_delegate = delegate;
+}
+
+AppDelegate *AppDelegate::instance()
+{
+    return g_delegate.data();
+}
+
+AppDelegate *AppDelegate::create(QQmlEngine *, QJSEngine *)
+{
+    AppDelegate *delegate = g_delegate.data();
+    if (delegate)
+        QJSEngine::setObjectOwnership(delegate, QJSEngine::CppOwnership);
+    return delegate;
+}

@@ -1,0 +1,52 @@
+#include "GlobalMethod.h"
+
+#include "ShellLog.h"
+#include "services/AlertPresenter.h"
+#include "services/Navigator.h"
+#include "services/Services.h"
+#include "services/SystemServices.h"
+#include "ui/Screen.h"
+
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+void GlobalMethod::goToURL(const QString &address)
+{
+    const QUrl url(address);
+    m_services.system.openUrl(url, [address](bool ok) {
+        if (ok)
+            qCInfo(lcShell).noquote() << u"Opened url: %1"_s.arg(address);
+        else
+            qCInfo(lcShell).noquote() << u"Fail opening url: %1 !"_s.arg(address);
+    });
+}
+
+QObject *GlobalMethod::alertPresenter(Services &services)
+{
+    Navigator &navigator = services.navigator;
+    if (Screen *presented = navigator.presented(); presented && !navigator.isDismissing())
+        return presented;
+    return navigator.rootScreen();
+}
+
+void GlobalMethod::displayAlertView(const QString &title, const QString &message,
+                                    const QString &firstButton, const QString &secondButton)
+{
+    AlertRequest alert;
+    alert.title = title;
+    alert.message = message;
+    alert.style = AlertRequest::Alert;
+    for (const QString &button : {firstButton, secondButton}) {
+        if (!button.isNull())
+            alert.buttons.append(AlertButton{button, AlertButton::Default, {}});
+    }
+    alert.tint = QColor(128, 128, 128);
+    alert.presenter = alertPresenter(m_services);
+    m_services.alerts.present(std::move(alert));
+}
+
+void GlobalMethod::test()
+{
+    qCInfo(lcShell).noquote() << u" Test !!!"_s;
+}

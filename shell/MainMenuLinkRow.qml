@@ -1,0 +1,75 @@
+import QtQuick
+import Ironvale.Components
+
+// A link row of the main menu: badge, title, detail and the arrow.
+Item {
+    id: row
+    property string title
+    property string detail
+    property string glyph
+    property bool last: false
+    signal clicked()
+    height: 62
+    opacity: enabled ? 1 : 0.35
+
+    Rectangle { anchors.fill: parent; color: rowTap.pressed ? "#1fffffff" : "transparent" }
+    Rectangle {
+        id: badge
+        x: 14
+        anchors.verticalCenter: parent.verticalCenter
+        width: 36; height: 36; radius: 18
+        color: "transparent"
+        border.color: Theme.accent
+        border.width: 2
+        Text {
+            anchors.centerIn: parent
+            text: row.glyph
+            color: Theme.accent
+            font.pixelSize: 19
+        }
+    }
+    Column {
+        anchors.left: badge.right
+        anchors.leftMargin: 12
+        anchors.right: chevron.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 1
+        Text {
+            width: parent.width
+            text: row.title
+            elide: Text.ElideRight
+            color: Theme.text
+            font.family: Theme.boldFontFamily
+            font.bold: true
+            font.pixelSize: 18
+        }
+        Text {
+            width: parent.width
+            text: row.detail
+            elide: Text.ElideRight
+            color: Theme.secondaryText
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+        }
+    }
+    Image {
+        id: chevron
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        width: 8; height: 16
+        source: Theme.image("disclosureIndicator.png")
+        sourceSize: Qt.size(16, 32)
+    }
+    Rectangle {
+        visible: !row.last
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.leftMargin: 62
+        anchors.right: parent.right
+        height: 1
+        color: Theme.separator
+    }
+    MouseArea { id: rowTap; anchors.fill: parent; enabled: row.enabled; onClicked: row.clicked() }
+}

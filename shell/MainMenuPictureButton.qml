@@ -1,0 +1,22 @@
+import QtQuick
+import Ironvale.Components
+
+// A picture button of the main menu; dimmed when its screen does not exist.
+Item {
+    id: picture
+    property var button: null
+    signal clicked()
+    readonly property bool active: button !== null && button.enabled
+    height: width * 128 / 560
+    opacity: active ? (tap.pressed ? 0.75 : 1) : 0.35
+    scale: tap.pressed ? 0.97 : 1
+    Behavior on scale { NumberAnimation { duration: 90 } }
+    Image {
+        anchors.fill: parent
+        source: picture.button ? Theme.image(picture.button.image) : ""
+        sourceSize: Qt.size(560, 128)
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+    }
+    MouseArea { id: tap; anchors.fill: parent; enabled: picture.active; onClicked: picture.clicked() }
+}

@@ -1,0 +1,255 @@
+#include "MainMenuVC.h"
+
+#include "GlobalMethod.h"
+#include "ShellLog.h"
+#include "services/AlertPresenter.h"
+#include "services/Config.h"
+#include "services/Navigator.h"
+#include "services/ScreenFactory.h"
+#include "services/Services.h"
+#include "services/SystemServices.h"
+
+#include <QGuiApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString UniversalWebView = u"UniversalWebView"_s;
+const QString RootAchiementsVC = u"RootAchiementsVC"_s;
+const QString RootNewsVC = u"RootNewsVC"_s;
+const QString RootForumsVC = u"RootForumsVC"_s;
+const QString GrinboxRSS = u"GrinboxRSS"_s;
+// The gallery: its screen class, else the storyboard's initial screen.
+const QStringList AppGalleryNames = {u"AppGalleryView"_s, u"AppGallery"_s};
+
+// Fills each "%@" of a format, in order, with the next value.
+QString fillFormat(QString format, const QStringList &values)
+{
+    qsizetype from = 0;
+    for (const QString &value : values) {
+        const qsizetype at = format.indexOf(u"%@"_s, from);
+        if (at < 0)
+            break;
+        format.replace(at, 2, value);
+        from = at + value.size();
+    }
+    return format;
+}
+
+ButtonState imageButton(const QString &image)
+{
+    ButtonState button;
+    button.image = image;
+    return button;
+}
+} // namespace
+
+MainMenuVC::MainMenuVC(Services &services, QObject *parent)
+    : Screen(services, u"MainMenuVC"_s, u"Ironvale/Shell"_s, parent)
+{
+}
+
+void MainMenuVC::viewDidLoad()
+{
+    Screen::viewDidLoad();
+    setTitle(localizedText(u"Menu"_s));
+
+    ButtonState menuButton;
+    menuButton.image = u"menu"_s;
+    menuButton.isTemplate = true;
+    setLeftBarButton(menuButton, [this] { presentMenuFromNav(leftBarButtonSender()); });
+
+    m_menuStyle = 0;
+
+    m_forum = imageButton(localizedText(u"Forum.png"_s));
+    m_news = imageButton(localizedText(u"News.png"_s));
+    m_achievements = imageButton(localizedText(u"btn_achiev.png"_s));
+    const ScreenFactory &factory = services().factory;
+    m_forum.enabled = factory.has(RootForumsVC);
+    m_news.enabled = factory.has(RootNewsVC);
+    m_achievements.enabled = factory.has(RootAchiementsVC);
+    emit buttonsChanged();
+
+    m_tabTitles.clear();
+    for (const QString &title : {u"Menu"_s, u"Guides"_s, u"Hullbook"_s, u"Players"_s, u"Clans"_s})
+        m_tabTitles.append(localizedText(title));
+    emit tabTitlesChanged();
+
+    m_versionText.clear();
+    emit versionTextChanged();
+}
+
+QVariantMap MainMenuVC::available() const
+{
+    const ScreenFactory &factory = services().factory;
+    bool gallery = false;
+    for (const QString &name : AppGalleryNames)
+        gallery = gallery || factory.has(name);
+    return {
+        {u"pushTessmark"_s, true},
+        {u"pushAchievements"_s, factory.has(RootAchiementsVC)},
+        {u"pushNews"_s, factory.has(RootNewsVC)},
+        {u"pushForum"_s, factory.has(RootForumsVC)},
+        {u"pushBlog"_s, factory.has(UniversalWebView)},
+        {u"Grinbox"_s, factory.has(GrinboxRSS)},
+        {u"socialPages"_s, factory.has(UniversalWebView)},
+        {u"moreApps"_s, gallery},
+    };
+}
+
+const QList<MenuItem> &MainMenuVC::menuItems()
+{
+    if (m_menuItemsBuilt)
+        return m_menuItems;
+    m_menuItemsBuilt = true;
+    m_menuItems = {
+        {u"Facebook"_s, u"fb-icon.png"_s, [this] { openSocialPage(Config::WebFacebook); }},
+        {u"Google+"_s, u"google-icon.png"_s, [this] { openSocialPage(Config::WebGooglePlus); }},
+        {u"Twitter"_s, u"twitter-icon.png"_s, [this] { openSocialPage(Config::WebTwitter); }},
+        {u"YouTube"_s, u"youtube-icon.png"_s, [this] { openSocialPage(Config::WebYouTube); }},
+        {u"Feedback"_s, u"email.png"_s, [this] { openFeedbackMail(); }},
+        {u"More Apps"_s, u"More_Icon.png"_s, [this] { presentMoreApps(); }},
+    };
+    return m_menuItems;
+}
+
+MainMenuVC::Sender MainMenuVC::leftBarButtonSender() const
+{
+    return Sender{true, leftBarButton().image, {}};
+}
+
+void MainMenuVC::presentMenuFromNav(const Sender &sender)
+{
+    MenuPresenter::Request request;
+    request.items = menuItems();
+    request.style = m_menuStyle;
+    request.alignment = sender.isLeftBarButton ? MenuPresenter::Left : MenuPresenter::Right;
+    request.anchor = MenuPresenter::NavigationBar;
+    request.anchorRect = sender.rect;
+    request.navigationBarImage = sender.image;
+    request.owner = this;
+    services().menus.present(std::move(request));
+}
+
+void MainMenuVC::presentMenuInPopover(const Sender &sender)
+{
+    MenuPresenter::Request request;
+    request.items = menuItems();
+    request.style = m_menuStyle;
+    request.alignment = sender.isLeftBarButton ? MenuPresenter::Left : MenuPresenter::Right;
+    request.anchor = MenuPresenter::Popover;
+    request.anchorRect = sender.rect;
+    request.owner = this;
+    services().menus.present(std::move(request));
+}
+
+void MainMenuVC::presentMenuFromButton(const QRectF &rect)
+{
+    presentMenuFromNav(Sender{false, {}, rect});
+}
+
+void MainMenuVC::pushScreen(const QString &name, const char *property, const QString &value)
+{
+    Screen *screen = services().factory.create(name, services());
+    if (!screen) {
+        qCInfo(lcShell).noquote() << u"Screen %1 is not available"_s.arg(name);
+        return;
+    }
+    if (property)
+        screen->setProperty(property, value);
+    services().navigator.push(screen, true);
+}
+
+void MainMenuVC::pushTessmark()
+{
+    AlertRequest alert;
+    alert.title = localizedText(u"Leaving Confirmation"_s);
+    alert.message = localizedText(u"Are you sure you want to open Ironvale website in Safari?"_s);
+    alert.style = AlertRequest::Alert;
+    Services *s = &services();
+    alert.buttons = {
+        AlertButton{localizedText(u"Stay"_s), AlertButton::Default,
+                    [] { qCInfo(lcShell).noquote() << u"User chose to stay"_s; }},
+        AlertButton{localizedText(u"Open Safari"_s), AlertButton::Default,
+                    [s] {
+                        GlobalMethod(*s).goToURL(s->localizedText(s->config.value(Config::WebOfficial)));
+                        qCInfo(lcShell).noquote() << u"User chose to leave"_s;
+                    }},
+    };
+    alert.presenter = this;
+    services().alerts.present(std::move(alert));
+}
+
+void MainMenuVC::pushAchievements()
+{
+    pushScreen(RootAchiementsVC);
+}
+
+void MainMenuVC::pushNews()
+{
+    pushScreen(RootNewsVC);
+}
+
+void MainMenuVC::pushForum()
+{
+    pushScreen(RootForumsVC);
+}
+
+void MainMenuVC::pushBlog()
+{
+    pushScreen(UniversalWebView, "link", services().config.value(Config::WebBlog));
+}
+
+void MainMenuVC::Grinbox()
+{
+    pushScreen(GrinboxRSS, "uurl", services().config.value(Config::FeedHumour));
+}
+
+void MainMenuVC::openSocialPage(const QString &configName)
+{
+    pushScreen(UniversalWebView, "link", localizedText(services().config.value(configName)));
+}
+
+QString MainMenuVC::feedbackSubject() const
+{
+    QString name = QGuiApplication::applicationDisplayName();
+    return fillFormat(localizedText(u"%@ %@"_s), {name, QStringLiteral(IRONVALE_VERSION)});
+}
+
+QString MainMenuVC::feedbackBody() const
+{
+    const SystemServices &system = services().system;
+    const QStringList languages = system.preferredLanguages();
+    return fillFormat(u"Model: %@ %@ Version: %@, Localization: %@"_s,
+                      {system.deviceModel(), system.systemName(), system.systemVersion(),
+                       languages.isEmpty() ? QString() : languages.first()});
+}
+
+void MainMenuVC::openFeedbackMail()
+{
+    SystemServices &system = services().system;
+    if (!system.canSendMail()) {
+        qCInfo(lcShell).noquote() << u"Mail can not be sent from this device"_s;
+        return;
+    }
+    m_composerOpen = system.composeMail({services().config.value(Config::MailFeedback)},
+                                        feedbackSubject(), feedbackBody());
+}
+
+void MainMenuVC::mailComposeController(int result)
+{
+    Q_UNUSED(result);
+    m_composerOpen = false;
+}
+
+void MainMenuVC::presentMoreApps()
+{
+    for (const QString &name : AppGalleryNames) {
+        if (services().factory.has(name)) {
+            if (Screen *screen = services().factory.create(name, services()))
+                services().navigator.present(screen, true);
+            return;
+        }
+    }
+    qCInfo(lcShell).noquote() << u"Screen AppGalleryView is not available"_s;
+}

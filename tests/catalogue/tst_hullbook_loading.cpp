@@ -1,0 +1,303 @@
+// The catalogue's paged download, its cache file and the reload rule.
+#include "CatalogueFixture.h"
+
+#include "Collection1VC.h"
+#include "HullbookProgress.h"
+#include "TestServices.h"
+
+#include "cache/DataCache.h"
+#include "services/ProgressOverlay.h"
+#include "services/UserDefaults.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+class TestHullbookLoading : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Answers the oldest pending vehicle-list request as a server of `total`
+    // vehicles would; returns its page_no, or -1 when nothing was pending.
+    static int answerPage(TestServices &t, int total)
+    {
+        const int index = t.http.pendingIndex(u"/vehicles/"_s);
+        if (index < 0)
+            return -1;
+        const int pageNo = t.http.at(index).param(u"page_no"_s).toInt();
+        t.http.respond(index, Fixture::page(pageNo, total));
+        return pageNo;
+    }
+    static QStringList pagesAsked(const TestServices &t)
+    {
+        QStringList pages;
+        for (const auto &r : t.http.requests())
+            if (r.path().endsWith(u"/vehicles/"_s) && r.hasParam(u"fields"_s))
+                pages.append(r.param(u"page_no"_s));
+        return pages;
+    }
+
+private slots:
+    void init() { HullbookProgress::shared().reset(); }
+
+    void storedCountOpensTheFileWithoutRequest()
+    {
+        TestServices t;
+        Fixture::storeCatalogue(t, Fixture::vehicles());
+        auto *screen = Fixture::openCatalogue(t);
+        QCOMPARE(t.http.count(), 0);
+        // Shown in identifier order right away (the file lists "1", "10", "11", "2", ...).
+        QCOMPARE(Fixture::shownIds(*screen), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+        QCOMPARE(screen->sortString(), u"numeric"_s);
+        QCOMPARE(screen->filterOption(), u" AND "_s);
+        QVERIFY(!t.overlay.isVisible());
+    }
+
+    void downloadAsksEveryPageAndStoresTheWhole_data()
+    {
+        QTest::addColumn<bool>("lastPageIsApiError");
+        QTest::newRow("last page empty") << false;
+        QTest::newRow("last page an API error") << true;
+    }
+    void downloadAsksEveryPageAndStoresTheWhole()
+    {
+        QFETCH(bool, lastPageIsApiError);
+        TestServices t;
+        // Caches of other screens that a completed download purges.
+        for (const QString &name : {DataCache::Guides, DataCache::Achievements, DataCache::Forum,
+                                    DataCache::News, DataCache::vehicleFile(u"7"_s)})
+            t.cache.save(name, QJsonArray{1});
+        t.cache.waitForWrites();
+
+        auto *screen = Fixture::openCatalogue(t);
+        QAbstractItemModelTester tester(screen->grid(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(t.http.count(), 1);
+        QCOMPARE(t.http.at(0).param(u"limit"_s), u"1"_s);
+        QCOMPARE(t.http.at(0).param(u"page_no"_s), u"1"_s);
+        QVERIFY(!t.http.at(0).hasParam(u"fields"_s));
+        QCOMPARE(t.overlay.status(), u"Prepearing..."_s);
+        t.http.respond(0, Fixture::page(1, 250));
+
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(answerPage(t, 250), i);
+        const int last = t.http.pendingIndex(u"/vehicles/"_s);
+        QVERIFY(last >= 0);
+        QCOMPARE(t.http.at(last).param(u"page_no"_s), u"4"_s);
+        QCOMPARE(t.http.at(last).param(u"limit"_s), u"100"_s);
+        QCOMPARE(t.http.at(last).param(u"fields"_s), u"-crew, -provisions, -default_profile"_s);
+        if (lastPageIsApiError)
+            t.http.respondApiError(last);
+        else
+            t.http.respond(last, QJsonObject{{u"meta"_s, QJsonObject{{u"total"_s, 250}}},
+                                             {u"data"_s, QJsonObject()}});
+
+        QCOMPARE(pagesAsked(t), (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+        QCOMPARE(t.http.pending().size(), 0);
+        QCOMPARE(screen->count(), 250);
+        QCOMPARE(screen->hullbookPagesData().size(), 0);
+        QCOMPARE(HullbookProgress::shared().pageCounter, 0);
+        QVERIFY(t.overlay.isSuccess());
+        QCOMPARE(t.overlay.status(), u"Success"_s);
+
+        t.cache.waitForWrites();
+        QTRY_COMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 250);
+        const auto stored = t.cache.load(DataCache::Hullbook);
+        QVERIFY(stored.ok());
+        QCOMPARE(stored.document.toObject().size(), 250);
+        for (const QString &name : {DataCache::Guides, DataCache::Achievements, DataCache::Forum,
+                                    DataCache::News, DataCache::vehicleFile(u"7"_s)})
+            QVERIFY2(!t.cache.exists(name), qPrintable(name));
+    }
+
+    void statusShowsPagesDone()
+    {
+        TestServices t;
+        Fixture::openCatalogue(t);
+        t.http.respond(0, Fixture::page(1, 300));
+        QCOMPARE(t.overlay.status(), u"Prepearing..."_s); // no page count seen yet
+        QCOMPARE(answerPage(t, 300), 0);
+        QCOMPARE(t.overlay.status(), u"Loading... 0/3"_s);
+        QCOMPARE(answerPage(t, 300), 1);
+        QCOMPARE(answerPage(t, 300), 2);
+        // Before the request for page 3.
+        QCOMPARE(t.http.at(t.http.pendingIndex(u"/vehicles/"_s)).param(u"page_no"_s), u"3"_s);
+        QCOMPARE(t.overlay.status(), u"Loading... 2/3"_s);
+        QVERIFY(t.overlay.hasProgress());
+        QVERIFY(qFuzzyCompare(t.overlay.progress(), 2.0 / 3.0));
+    }
+
+    void serverTotalZeroDownloadsNothing()
+    {
+        TestServices t;
+        auto *screen = Fixture::openCatalogue(t);
+        t.http.respond(0, Fixture::page(1, 0));
+        QCOMPARE(t.http.count(), 1);
+        QCOMPARE(screen->count(), 0);
+        QVERIFY(!t.overlay.isVisible());
+        QCOMPARE(t.alerts.history().size(), 0);
+    }
+
+    void pageTotalZeroKeepsTheFractionAtZero()
+    {
+        TestServices t;
+        auto *screen = Fixture::openCatalogue(t);
+        t.http.respond(0, Fixture::page(1, 5));
+        QCOMPARE(answerPage(t, 0), 0); // the server now reports no vehicles
+        QVERIFY(!std::isnan(HullbookProgress::shared().progress));
+        QCOMPARE(HullbookProgress::shared().progress, 0.0);
+        QCOMPARE(t.overlay.status(), u"Prepearing..."_s);
+        QCOMPARE(answerPage(t, 0), 1); // beyond the last page: complete
+        QCOMPARE(screen->count(), 0);
+        QCOMPARE(t.http.pending().size(), 0);
+    }
+
+    void failuresFallBackToTheCache_data()
+    {
+        QTest::addColumn<int>("failAtPage");
+        QTest::addColumn<bool>("apiError");
+        QTest::newRow("count check fails") << -1 << false;
+        QTest::newRow("page 2 fails") << 2 << false;
+        QTest::newRow("page 2 answers an API error") << 2 << true;
+    }
+    void failuresFallBackToTheCache()
+    {
+        QFETCH(int, failAtPage);
+        QFETCH(bool, apiError);
+        TestServices t;
+        // A file left by an earlier build: shown when the download cannot finish.
+        t.cache.save(DataCache::Hullbook, Fixture::vehicles());
+        t.cache.waitForWrites();
+        auto *screen = Fixture::openCatalogue(t);
+        if (failAtPage < 0) {
+            t.http.fail(0);
+        } else {
+            t.http.respond(0, Fixture::page(1, 300));
+            for (int i = 0; i < failAtPage; ++i)
+                answerPage(t, 300);
+            const int index = t.http.pendingIndex(u"/vehicles/"_s);
+            apiError ? t.http.respondApiError(index) : t.http.fail(index);
+        }
+        QCOMPARE(t.http.pending().size(), 0);
+        QCOMPARE(screen->count(), 11);
+        QVERIFY(!t.overlay.isVisible());
+        QCOMPARE(t.alerts.history().size(), 0);
+        QCOMPARE(HullbookProgress::shared().pageCounter, qMax(failAtPage, 0));
+        t.cache.waitForWrites();
+        QCOMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 0);
+        QCOMPARE(t.cache.load(DataCache::Hullbook).document.toObject().size(), 11);
+    }
+
+    void interruptedDownloadResumesAtTheSharedCounter()
+    {
+        TestServices t;
+        auto *first = Fixture::openCatalogue(t);
+        t.http.respond(0, Fixture::page(1, 250));
+        answerPage(t, 250); // page 0
+        answerPage(t, 250); // page 1
+        t.http.fail(t.http.pendingIndex(u"/vehicles/"_s)); // page 2
+        QCOMPARE(first->count(), 0);
+        t.http.clear();
+
+        // Another catalogue screen continues where the download stopped.
+        auto *second = new Collection1VC(t.services);
+        t.navigator.push(second);
+        QCOMPARE(t.http.count(), 1);
+        t.http.respond(0, Fixture::page(1, 250));
+        QCOMPARE(answerPage(t, 250), 2);
+        QCOMPARE(answerPage(t, 250), 3);
+        QCOMPARE(answerPage(t, 250), 4);
+        // Its own merged pages only: pages 2 and 3.
+        QCOMPARE(second->count(), 150);
+        QCOMPARE(Fixture::shownIds(*second).first(), 101);
+    }
+
+    void reloadKeepsWhatIsStoredUntilTheNewCatalogueArrives_data()
+    {
+        QTest::addColumn<bool>("completes");
+        QTest::newRow("reload fails") << false;
+        QTest::newRow("reload completes") << true;
+    }
+    void reloadKeepsWhatIsStoredUntilTheNewCatalogueArrives()
+    {
+        QFETCH(bool, completes);
+        TestServices t;
+        Fixture::storeCatalogue(t, Fixture::vehicles());
+        t.cache.save(DataCache::Guides, QJsonArray{1});
+        t.cache.waitForWrites();
+        auto *screen = Fixture::openCatalogue(t);
+        HullbookProgress::shared().pageCounter = 3; // left by an interrupted download
+
+        screen->Reload();
+        QCOMPARE(t.http.count(), 1);
+        QCOMPARE(t.http.at(0).param(u"page_no"_s), u"0"_s);
+        QCOMPARE(t.overlay.status(), u"Prepearing..."_s);
+        QVERIFY(t.cache.exists(DataCache::Hullbook));
+        QVERIFY(t.cache.exists(DataCache::Guides));
+        if (!completes) {
+            t.http.fail(0);
+            QCOMPARE(screen->count(), 11);
+            QVERIFY(t.cache.exists(DataCache::Guides));
+            QCOMPARE(t.cache.load(DataCache::Hullbook).document.toObject().size(), 11);
+            QCOMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 11);
+            return;
+        }
+        for (int i = 0; i < 4; ++i)
+            answerPage(t, 120);
+        QCOMPARE(screen->count(), 120);
+        QVERIFY(!t.cache.exists(DataCache::Guides));
+        t.cache.waitForWrites();
+        QTRY_COMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 120);
+    }
+
+    void mergeKeepsWhatIsAccumulated_data()
+    {
+        QTest::addColumn<QJsonObject>("page");
+        QTest::addColumn<QJsonObject>("accumulated");
+        QTest::addColumn<QJsonObject>("merged");
+        QTest::newRow("disjoint") << QJsonObject{{u"1"_s, 1}} << QJsonObject{{u"2"_s, 2}}
+                                  << QJsonObject{{u"1"_s, 1}, {u"2"_s, 2}};
+        QTest::newRow("same name: accumulated wins")
+            << QJsonObject{{u"1"_s, u"new"_s}, {u"3"_s, 3}} << QJsonObject{{u"1"_s, u"old"_s}}
+            << QJsonObject{{u"1"_s, u"old"_s}, {u"3"_s, 3}};
+        QTest::newRow("empty page") << QJsonObject() << QJsonObject{{u"1"_s, QJsonValue::Null}}
+                                    << QJsonObject{{u"1"_s, QJsonValue::Null}};
+    }
+    void mergeKeepsWhatIsAccumulated()
+    {
+        QFETCH(QJsonObject, page);
+        QFETCH(QJsonObject, accumulated);
+        QFETCH(QJsonObject, merged);
+        QCOMPARE(Collection1VC::mergeDictionaries(page, accumulated), merged);
+    }
+
+    void unreadableFilesLeaveTheGridEmpty_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not an archive") << QByteArray("garbage\x01\x02");
+        QTest::newRow("a list, not an object") << DataCache::encode(QJsonArray{1, 2});
+        QTest::newRow("records that are not objects")
+            << DataCache::encode(QJsonObject{{u"1"_s, QJsonValue::Null}, {u"2"_s, 5}});
+    }
+    void unreadableFilesLeaveTheGridEmpty()
+    {
+        QFETCH(QByteArray, bytes);
+        TestServices t;
+        QDir().mkpath(t.cache.directory());
+        QFile file(t.cache.path(DataCache::Hullbook));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        t.defaults.setObject(UserDefaults::HullbookCount, 2);
+        auto *screen = Fixture::openCatalogue(t);
+        QCOMPARE(t.http.count(), 0);
+        QCOMPARE(screen->count(), 0);
+    }
+};
+
+QTEST_MAIN(TestHullbookLoading)
+#include "tst_hullbook_loading.moc"

@@ -1,0 +1,298 @@
+#include "services/Config.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+using Environment = QHash<QString, QString>;
+Q_DECLARE_METATYPE(Environment)
+
+namespace {
+
+const QString naKey = u"a0b1c2d3e4f5a6b7c8d9e0f1a2b3c4d5"_s;
+const QString euKey = u"f9e8d7c6b5a4f3e2d1c0b9a8f7e6d5c4"_s;
+const QString ruKey = u"0123abcd4567ef890123abcd4567ef89"_s;
+
+// Collects every log line while alive.
+class LogCapture
+{
+public:
+    LogCapture() { s_lines.clear(); m_previous = qInstallMessageHandler(&LogCapture::handler); }
+    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    QString all() const { return s_lines.join(u'\n'); }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        s_lines.append(message);
+    }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace
+
+class TestConfig : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void defaults_data();
+    void defaults();
+    void layering_data();
+    void layering();
+    void backendPointsEveryAddressAtOneServer();
+    void environmentNames_data();
+    void environmentNames();
+    void configFile();
+    void badCommandLines_data();
+    void badCommandLines();
+    void runOptions();
+    void secretsNeverShown();
+
+private:
+    QString writeFile(const QByteArray &contents);
+    QTemporaryDir m_dir;
+    int m_files = 0;
+};
+
+void TestConfig::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    // No stray ironvale.conf of an earlier run may take part.
+    QFile::remove(Config::defaultConfigFile());
+}
+
+QString TestConfig::writeFile(const QByteArray &contents)
+{
+    const QString path = m_dir.filePath(u"conf%1.conf"_s.arg(++m_files));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        return {};
+    return path;
+}
+
+void TestConfig::defaults_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("NA") << u"NA"_s << naKey;
+    QTest::newRow("EU") << u"EU"_s << euKey;
+    QTest::newRow("RU") << u"RU"_s << ruKey;
+    QTest::newRow("ASIA shares the NA key") << u"ASIA"_s << naKey;
+}
+
+void TestConfig::defaults()
+{
+    QFETCH(QString, region);
+    QFETCH(QString, key);
+    const Config config;
+    QCOMPARE(config.apiKey(region), key);
+    const QUrl host(config.apiHost(region));
+    QCOMPARE(host.scheme(), u"https"_s);
+    QVERIFY(!host.host().isEmpty());
+    QVERIFY(host.path().isEmpty()); // scheme and host, no path
+    QVERIFY(config.value(Config::ContentBase).endsWith(u"/api/IVL/"_s));
+    QCOMPARE(config.value(Config::StoreSeller), u"QORMIAN"_s);
+    QCOMPARE(Config::apiHostKey(region), u"api."_s + region.toLower() + u".host"_s);
+}
+
+void TestConfig::layering_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray file = "# comment\n; another\n\napi.eu.host = https://file.example\n"
+                            "web.blog=\"https://blog.file.example/\"\n";
+    const Environment env{{u"IRONVALE_API_EU_HOST"_s, u"https://env.example"_s},
+                          {u"IRONVALE_WEB_BLOG"_s, u"https://blog.env.example/"_s}};
+
+    QTest::newRow("default") << QByteArray() << Environment() << QStringList() << u"api.eu.host"_s
+                             << u"https://api.ironvale.eu"_s;
+    QTest::newRow("file over default") << file << Environment() << QStringList()
+                                       << u"api.eu.host"_s << u"https://file.example"_s;
+    QTest::newRow("quotes stripped") << file << Environment() << QStringList() << u"web.blog"_s
+                                     << u"https://blog.file.example/"_s;
+    QTest::newRow("environment over file") << file << env << QStringList() << u"api.eu.host"_s
+                                           << u"https://env.example"_s;
+    QTest::newRow("backend over environment")
+        << file << env << QStringList{u"--backend"_s, u"http://127.0.0.1:8123"_s} << u"api.eu.host"_s
+        << u"http://127.0.0.1:8123"_s;
+    QTest::newRow("set over backend")
+        << file << env
+        << QStringList{u"--set"_s, u"api.eu.host=https://set.example"_s, u"--backend"_s,
+                       u"http://127.0.0.1:8123"_s}
+        << u"api.eu.host"_s << u"https://set.example"_s;
+    QTest::newRow("last set wins")
+        << QByteArray() << Environment()
+        << QStringList{u"--set"_s, u"web.blog=a"_s, u"--set"_s, u"web.blog=b"_s} << u"web.blog"_s
+        << u"b"_s;
+    QTest::newRow("set value may hold '='")
+        << QByteArray() << Environment() << QStringList{u"--set"_s, u"web.blog=x?a=b"_s}
+        << u"web.blog"_s << u"x?a=b"_s;
+    QTest::newRow("set may empty a value")
+        << QByteArray() << Environment() << QStringList{u"--set"_s, u"web.blog="_s}
+        << u"web.blog"_s << QString();
+    QTest::newRow("keys follow the layers too")
+        << QByteArray("api.na.key = 11111111111111111111111111111111\n")
+        << Environment{{u"IRONVALE_API_NA_KEY"_s, u"22222222222222222222222222222222"_s}}
+        << QStringList() << u"api.na.key"_s << u"22222222222222222222222222222222"_s;
+    QTest::newRow("backend keeps keys")
+        << QByteArray() << Environment() << QStringList{u"--backend"_s, u"http://127.0.0.1:1"_s}
+        << u"api.ru.key"_s << ruKey;
+}
+
+void TestConfig::layering()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(Environment, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+
+    QStringList args{u"ironvale"_s};
+    if (!file.isEmpty()) {
+        const QString path = writeFile(file);
+        QVERIFY(!path.isEmpty());
+        args << u"--config"_s << path;
+    }
+    args << arguments;
+    Config config;
+    QString error;
+    QVERIFY2(Config::parseCommandLine(config, args, environment, &error), qPrintable(error));
+    QCOMPARE(config.value(name), expected);
+}
+
+void TestConfig::backendPointsEveryAddressAtOneServer()
+{
+    Config config;
+    config.pointAt(QUrl(u"http://127.0.0.1:8123/ignored/path?q=1"_s));
+    const QString base = u"http://127.0.0.1:8123"_s;
+    for (const QString &region : {u"NA"_s, u"EU"_s, u"RU"_s, u"ASIA"_s})
+        QCOMPARE(config.apiHost(region), base);
+    QCOMPARE(config.value(Config::ContentBase), base + u"/api/IVL/"_s);
+    QCOMPARE(config.value(Config::WebOfficial), base + u"/web/official"_s);
+    QCOMPARE(config.value(Config::WebFacebook), base + u"/web/facebook"_s);
+    QCOMPARE(config.value(Config::WebGooglePlus), base + u"/web/googleplus"_s);
+    QCOMPARE(config.value(Config::WebTwitter), base + u"/web/twitter"_s);
+    QCOMPARE(config.value(Config::WebYouTube), base + u"/web/youtube"_s);
+    QCOMPARE(config.value(Config::WebBlog), base + u"/web/blog"_s);
+    QCOMPARE(config.value(Config::FeedHumour), base + u"/feeds/humour.rss"_s);
+    QCOMPARE(config.value(Config::StoreSearch), base + u"/store/search"_s);
+    QCOMPARE(config.value(Config::StoreProduct), base + u"/store/app/"_s);
+    // Untouched: keys, mail, seller, store identifier.
+    QCOMPARE(config.apiKey(u"EU"_s), euKey);
+    QCOMPARE(config.value(Config::MailFeedback), Config().value(Config::MailFeedback));
+    QCOMPARE(config.value(Config::StoreSeller), u"QORMIAN"_s);
+    QCOMPARE(config.value(Config::StoreId), Config().value(Config::StoreId));
+}
+
+void TestConfig::environmentNames_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("host") << u"IRONVALE_API_NA_HOST"_s << u"api.na.host"_s;
+    QTest::newRow("key") << u"IRONVALE_API_ASIA_KEY"_s << u"api.asia.key"_s;
+    QTest::newRow("content") << u"IRONVALE_CONTENT_BASE"_s << u"content.base"_s;
+    QTest::newRow("web") << u"IRONVALE_WEB_OFFICIAL"_s << u"web.official"_s;
+    QTest::newRow("other program") << u"PATH"_s << QString();
+    QTest::newRow("prefix alone") << u"IRONVALE_"_s << QString();
+    QTest::newRow("lower-case prefix") << u"ironvale_web_blog"_s << QString();
+}
+
+void TestConfig::environmentNames()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, name);
+    QCOMPARE(Config::nameForEnvironmentVariable(variable), name);
+}
+
+void TestConfig::configFile()
+{
+    Config config;
+    const QStringList before = config.names();
+    QString error;
+    const QString path = writeFile("[General]\nno.such.setting = x\nweb.official = https://w.example/\n");
+    QVERIFY(config.loadFile(path, &error));
+    QCOMPARE(config.value(Config::WebOfficial), u"https://w.example/"_s);
+    QCOMPARE(config.names(), before); // unknown names are not taken in
+
+    Config untouched;
+    QVERIFY(!untouched.loadFile(writeFile("web.official https://w.example/\n"), &error));
+    QVERIFY(error.contains(u":1:"_s));
+    QVERIFY(!untouched.loadFile(m_dir.filePath(u"missing.conf"_s), &error));
+    QVERIFY(!error.isEmpty());
+
+    // Unknown environment variables are ignored.
+    Config env;
+    env.loadEnvironment({{u"IRONVALE_NO_SUCH"_s, u"x"_s}, {u"HOME"_s, u"/root"_s}});
+    QCOMPARE(env.names(), before);
+}
+
+void TestConfig::badCommandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("unknown option") << QStringList{u"--bogus"_s};
+    QTest::newRow("set without '='") << QStringList{u"--set"_s, u"web.blog"_s};
+    QTest::newRow("set without name") << QStringList{u"--set"_s, u"=x"_s};
+    QTest::newRow("set unknown name") << QStringList{u"--set"_s, u"web.blgo=x"_s};
+    QTest::newRow("backend without host") << QStringList{u"--backend"_s, u"http://"_s};
+    QTest::newRow("missing config file") << QStringList{u"--config"_s, u"/nonexistent/x.conf"_s};
+}
+
+void TestConfig::badCommandLines()
+{
+    QFETCH(QStringList, arguments);
+    Config config;
+    config.set(Config::WebBlog, u"kept"_s);
+    QString error;
+    QVERIFY(!Config::parseCommandLine(config, QStringList{u"ironvale"_s} + arguments, {}, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(config.value(Config::WebBlog), u"kept"_s);
+}
+
+void TestConfig::runOptions()
+{
+    Config config;
+    QVERIFY(Config::parseCommandLine(config, {u"ironvale"_s}, {}));
+    QVERIFY(!config.demo);
+    QVERIFY(config.tourDirectory.isEmpty());
+    QVERIFY(config.language.isEmpty());
+
+    QVERIFY(Config::parseCommandLine(
+        config, {u"ironvale"_s, u"--demo"_s, u"--tour"_s, u"/tmp/tour"_s, u"--language"_s, u"ru"_s},
+        {}));
+    QVERIFY(config.demo);
+    QCOMPARE(config.tourDirectory, u"/tmp/tour"_s);
+    QCOMPARE(config.language, u"ru"_s);
+}
+
+void TestConfig::secretsNeverShown()
+{
+    const QString custom = u"cafebabecafebabecafebabecafebabe"_s;
+    LogCapture log;
+    const QString path = writeFile("api.eu.key = " + custom.toLatin1() + "\nbogus.key = "
+                                   + custom.toLatin1() + "\n");
+    Config config;
+    QVERIFY(Config::parseCommandLine(
+        config, {u"ironvale"_s, u"--config"_s, path, u"--set"_s, u"api.ru.key="_s + custom}, {}));
+    QCOMPARE(config.apiKey(u"EU"_s), custom);
+
+    const QStringList secrets = config.secrets();
+    QCOMPARE(secrets, (QStringList{naKey, custom}));
+    for (const QString &secret : secrets) {
+        QVERIFY(!config.names().join(u' ').contains(secret));
+        QVERIFY(!config.describe().contains(secret));
+        QVERIFY2(!log.all().contains(secret), qPrintable(log.all()));
+    }
+    QVERIFY(config.describe().contains(u"api.eu.key = <secret>"_s));
+    QVERIFY(config.describe().contains(u"api.eu.host = https://api.ironvale.eu"_s));
+}
+
+QTEST_GUILESS_MAIN(TestConfig)
+#include "tst_config.moc"

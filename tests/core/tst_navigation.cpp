@@ -1,0 +1,509 @@
+#include "TestServices.h"
+
+#include "services/AppContext.h"
+#include "ui/Screen.h"
+#include "ui/ShowCell.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A screen that writes its lifecycle calls into a shared journal.
+class JournalScreen : public Screen
+{
+public:
+    JournalScreen(Services &services, const QString &name, QStringList &journal)
+        : Screen(services, name, u"Ironvale/Test"_s), m_journal(journal)
+    {
+    }
+    void viewDidLoad() override { m_journal << className() + u":load"_s; }
+    void viewWillAppear() override { m_journal << className() + u":willAppear"_s; }
+    void viewDidAppear() override { m_journal << className() + u":didAppear"_s; }
+    void viewWillDisappear() override { m_journal << className() + u":willDisappear"_s; }
+
+private:
+    QStringList &m_journal;
+};
+
+void runDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestNavigation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pushAndPopLifecycle();
+    void rootOfAnotherTabLoadsWhenSelected();
+    void removeAtAndPopToRoot();
+    void screenDeletedElsewhereLeavesStack();
+    void navigatorDeletesWhatItHolds();
+    void topMost_data();
+    void topMost();
+    void secondPresentationIsRefused();
+
+    void screenBasics();
+    void factory();
+
+    void alertQueue();
+    void alertHandlerMayPresentNext();
+    void menuChooseClosesThenRuns();
+    void overlay();
+    void device_data();
+    void device();
+    void showCell();
+    void viewState();
+    void appContext();
+
+private:
+    JournalScreen *screen(const QString &name)
+    {
+        return new JournalScreen(t->services, name, journal);
+    }
+    std::unique_ptr<TestServices> t;
+    QStringList journal;
+};
+
+void TestNavigation::init()
+{
+    t = std::make_unique<TestServices>();
+    journal.clear();
+}
+
+void TestNavigation::cleanup()
+{
+    t.reset();
+    runDeferredDeletes();
+}
+
+void TestNavigation::pushAndPopLifecycle()
+{
+    Navigator &nav = t->navigator;
+    QSignalSpy changes(&nav, &Navigator::stackChanged);
+    nav.setRoot(0, screen(u"A"_s));
+    QCOMPARE(journal, (QStringList{u"A:load"_s, u"A:willAppear"_s, u"A:didAppear"_s}));
+
+    journal.clear();
+    QPointer<Screen> b = screen(u"B"_s);
+    nav.push(b);
+    QCOMPARE(journal, (QStringList{u"B:load"_s, u"A:willDisappear"_s, u"B:willAppear"_s,
+                                   u"B:didAppear"_s}));
+    QCOMPARE(nav.top(), b.data());
+    QCOMPARE(nav.stack(0).size(), 2);
+    QCOMPARE(nav.tabOf(b), 0);
+    QCOMPARE(b->parent(), &nav);
+
+    journal.clear();
+    nav.pop();
+    QCOMPARE(journal, (QStringList{u"B:willDisappear"_s, u"A:willAppear"_s, u"A:didAppear"_s}));
+    QCOMPARE(nav.stack(0).size(), 1);
+    QVERIFY(b); // deleted later, not under the caller's feet
+    runDeferredDeletes();
+    QVERIFY(!b);
+
+    nav.pop(); // the root never leaves
+    QCOMPARE(nav.stack(0).size(), 1);
+
+    QCOMPARE(changes.size(), 3);
+    QCOMPARE(changes.at(0).at(1).toString(), u"root"_s);
+    QCOMPARE(changes.at(1).at(1).toString(), u"push"_s);
+    QCOMPARE(changes.at(1).at(2).toBool(), true);
+    QCOMPARE(changes.at(2).at(1).toString(), u"pop"_s);
+}
+
+void TestNavigation::rootOfAnotherTabLoadsWhenSelected()
+{
+    Navigator &nav = t->navigator;
+    nav.setRoot(0, screen(u"Menu"_s));
+    Screen *catalogue = screen(u"Catalogue"_s);
+    nav.setRoot(2, catalogue);
+    QVERIFY(!catalogue->isViewLoaded());
+
+    journal.clear();
+    QSignalSpy tabs(&nav, &Navigator::currentTabChanged);
+    nav.setCurrentTab(2);
+    QCOMPARE(tabs.size(), 1);
+    QCOMPARE(journal, (QStringList{u"Menu:willDisappear"_s, u"Catalogue:load"_s,
+                                   u"Catalogue:willAppear"_s, u"Catalogue:didAppear"_s}));
+    QCOMPARE(nav.rootScreen(), catalogue);
+
+    nav.setCurrentTab(2);  // already there
+    nav.setCurrentTab(9);  // no such tab
+    nav.setCurrentTab(-1);
+    QCOMPARE(tabs.size(), 1);
+    QCOMPARE(nav.currentTab(), 2);
+
+    // Replacing a root deletes the old stack.
+    QPointer<Screen> old = catalogue;
+    nav.setRoot(2, screen(u"Other"_s));
+    runDeferredDeletes();
+    QVERIFY(!old);
+}
+
+void TestNavigation::removeAtAndPopToRoot()
+{
+    Navigator &nav = t->navigator;
+    nav.setRoot(0, screen(u"A"_s));
+    QPointer<Screen> b = screen(u"B"_s), c = screen(u"C"_s), d = screen(u"D"_s);
+    nav.push(b, false);
+    nav.push(c, false);
+    nav.push(d, false);
+
+    nav.removeAt(0, 3); // the top is not removed this way
+    nav.removeAt(0, 7);
+    QCOMPARE(nav.stack(0).size(), 4);
+    nav.removeAt(0, 1);
+    QCOMPARE(nav.stack(0), (QList<Screen *>{nav.stack(0).first(), c.data(), d.data()}));
+    runDeferredDeletes();
+    QVERIFY(!b);
+
+    journal.clear();
+    nav.popToRoot();
+    QCOMPARE(journal, (QStringList{u"D:willDisappear"_s, u"A:willAppear"_s, u"A:didAppear"_s}));
+    runDeferredDeletes();
+    QVERIFY(!c && !d);
+    QCOMPARE(nav.stackObjects(0).size(), 1);
+}
+
+void TestNavigation::screenDeletedElsewhereLeavesStack()
+{
+    Navigator &nav = t->navigator;
+    nav.setRoot(0, screen(u"A"_s));
+    Screen *b = screen(u"B"_s);
+    nav.push(b);
+    delete b;
+    QCOMPARE(nav.stack(0).size(), 1);
+    QCOMPARE(nav.top()->className(), u"A"_s);
+}
+
+void TestNavigation::navigatorDeletesWhatItHolds()
+{
+    QPointer<Screen> root, presented;
+    {
+        Navigator nav(5);
+        root = screen(u"A"_s);
+        presented = screen(u"P"_s);
+        nav.setRoot(0, root);
+        nav.present(presented);
+    }
+    QVERIFY(!root);
+    QVERIFY(!presented);
+}
+
+void TestNavigation::topMost_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("expectedTopMost");
+    QTest::addColumn<bool>("presentedLeft");
+    QTest::newRow("nothing presented") << u"none"_s << u"Root"_s << false;
+    QTest::newRow("presented") << u"present"_s << u"Modal"_s << false;
+    QTest::newRow("being dismissed") << u"dismissAnimated"_s << u"Root"_s << false;
+    QTest::newRow("dismissal finished") << u"dismissFinished"_s << u"Root"_s << true;
+    QTest::newRow("dismissed at once") << u"dismissNow"_s << u"Root"_s << true;
+}
+
+void TestNavigation::topMost()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, expectedTopMost);
+    QFETCH(bool, presentedLeft);
+    Navigator &nav = t->navigator;
+    nav.setRoot(0, screen(u"Root"_s));
+    QPointer<Screen> modal = screen(u"Modal"_s);
+    if (step != u"none"_s)
+        nav.present(modal);
+    if (step == u"dismissAnimated"_s || step == u"dismissFinished"_s)
+        nav.dismiss(true);
+    if (step == u"dismissFinished"_s)
+        nav.dismissFinished();
+    if (step == u"dismissNow"_s)
+        nav.dismiss(false);
+
+    QCOMPARE(nav.topMost()->className(), expectedTopMost);
+    QCOMPARE(nav.isDismissing(), step == u"dismissAnimated"_s);
+    QCOMPARE(nav.presented() == nullptr, step == u"none"_s || presentedLeft);
+    runDeferredDeletes();
+    QCOMPARE(modal.isNull(), presentedLeft);
+}
+
+void TestNavigation::secondPresentationIsRefused()
+{
+    Navigator &nav = t->navigator;
+    nav.setRoot(0, screen(u"Root"_s));
+    Screen *first = screen(u"First"_s);
+    nav.present(first);
+    QPointer<Screen> second = screen(u"Second"_s);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Attempt to present"_s));
+    nav.present(second);
+    QCOMPARE(nav.presented(), first);
+    runDeferredDeletes();
+    QVERIFY(!second);
+
+    // While the first is on its way out, a new one replaces it.
+    nav.dismiss(true);
+    Screen *third = screen(u"Third"_s);
+    nav.present(third);
+    QCOMPARE(nav.presented(), third);
+    QCOMPARE(nav.topMost(), third);
+    QVERIFY(!nav.isDismissing());
+}
+
+void TestNavigation::screenBasics()
+{
+    JournalScreen s(t->services, u"TankVC"_s, journal);
+    QCOMPARE(s.viewSource(), QUrl(u"qrc:/qt/qml/Ironvale/Test/TankVCView.qml"_s));
+    Screen named(t->services, u"TankVC"_s, u"Ironvale/Vehicle"_s, nullptr, u"TankVC_iPad"_s);
+    QCOMPARE(named.viewSource(), QUrl(u"qrc:/qt/qml/Ironvale/Vehicle/TankVC_iPadView.qml"_s));
+
+    QSignalSpy titles(&s, &Screen::titleChanged);
+    s.setTitle(u"Menu"_s);
+    s.setTitle(u"Menu"_s);
+    QCOMPARE(titles.size(), 1);
+
+    int left = 0, right = 0;
+    QVERIFY(!s.hasLeftBarButton());
+    ButtonState menu;
+    menu.image = u"menu"_s;
+    s.setLeftBarButton(menu, [&left] { ++left; });
+    s.setRightBarButton({}, [&right] { ++right; });
+    s.triggerBarButton(0);
+    s.triggerBarButton(1);
+    s.triggerBarButton(2);
+    QCOMPARE(left, 1);
+    QCOMPARE(right, 1);
+    QCOMPARE(s.leftBarButton().imageSource(), u"qrc:/images/menu"_s);
+    s.clearRightBarButton();
+    QVERIFY(!s.hasRightBarButton());
+    s.triggerBarButton(1);
+    QCOMPARE(right, 1);
+
+    s.loadViewIfNeeded();
+    s.loadViewIfNeeded();
+    QCOMPARE(journal, QStringList{u"TankVC:load"_s});
+    QCOMPARE(s.localizedText(u"Hullbook"_s), u"Hullbook"_s);
+}
+
+void TestNavigation::factory()
+{
+    ScreenFactory &f = t->factory;
+    f.registerScreen(u"PlayerSearchVC"_s, [this](Services &s) {
+        return new JournalScreen(s, u"PlayerSearchVC"_s, journal);
+    });
+    QVERIFY(f.has(u"PlayerSearchVC"_s));
+    QVERIFY(!f.has(u"ClanVC2"_s));
+    QCOMPARE(f.create(u"ClanVC2"_s, t->services), nullptr);
+    std::unique_ptr<Screen> made(f.create(u"PlayerSearchVC"_s, t->services));
+    QVERIFY(made);
+    QCOMPARE(made->className(), u"PlayerSearchVC"_s);
+}
+
+void TestNavigation::alertQueue()
+{
+    AlertPresenter &alerts = t->alerts;
+    QStringList pressed;
+    alerts.present({u"Leaving Confirmation"_s, u"Sure?"_s,
+                    {{u"Stay"_s, AlertButton::Default, [&] { pressed << u"Stay"_s; }},
+                     {u"Open Safari"_s, AlertButton::Default, [&] { pressed << u"Open"_s; }}}});
+    alerts.present({u"Error"_s, u"Can not load data"_s, {}});
+    QCOMPARE(alerts.pending(), 2);
+    QCOMPARE(alerts.title(), u"Leaving Confirmation"_s);
+    QCOMPARE(alerts.buttonTitles(), (QStringList{u"Stay"_s, u"Open Safari"_s}));
+
+    alerts.press(2);  // no such button
+    alerts.press(-1);
+    QCOMPARE(alerts.pending(), 2);
+    QVERIFY(pressed.isEmpty());
+
+    alerts.press(1);
+    QCOMPARE(pressed, QStringList{u"Open"_s});
+    QCOMPARE(alerts.title(), u"Error"_s);
+    QVERIFY(alerts.buttonTitles().isEmpty());
+    alerts.press(0); // an alert without buttons is closed another way
+    QVERIFY(alerts.isShowing());
+    alerts.dismissCurrent();
+    QVERIFY(!alerts.isShowing());
+    QCOMPARE(alerts.title(), QString());
+    alerts.dismissCurrent(); // nothing on screen: ignored
+    alerts.press(0);
+
+    QCOMPARE(alerts.history().size(), 2);
+    QCOMPARE(alerts.history().at(1).message, u"Can not load data"_s);
+}
+
+void TestNavigation::alertHandlerMayPresentNext()
+{
+    AlertPresenter &alerts = t->alerts;
+    bool stillShowingInHandler = true;
+    alerts.present({u"First"_s, {}, {{u"OK"_s, AlertButton::Default, [&] {
+                                         stillShowingInHandler = alerts.isShowing();
+                                         alerts.present({u"Second"_s, {}, {}});
+                                     }}}});
+    alerts.press(0);
+    QVERIFY(!stillShowingInHandler);
+    QCOMPARE(alerts.pending(), 1);
+    QCOMPARE(alerts.title(), u"Second"_s);
+}
+
+void TestNavigation::menuChooseClosesThenRuns()
+{
+    MenuPresenter &menus = t->menus;
+    bool openWhenRun = true;
+    int runs = 0;
+    MenuPresenter::Request request;
+    request.items = {{u"Facebook"_s, u"fb-icon.png"_s, [&] { openWhenRun = menus.isOpen(); ++runs; }},
+                     {u"Feedback"_s, u"email.png"_s, {}}};
+    request.alignment = MenuPresenter::Right;
+    menus.present(request);
+    QVERIFY(menus.isOpen());
+    QCOMPARE(menus.alignment(), int(MenuPresenter::Right));
+    const QVariantList items = menus.itemsForView();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0).toMap().value(u"source"_s).toString(), u"qrc:/images/fb-icon.png"_s);
+
+    menus.choose(5);
+    QVERIFY(menus.isOpen());
+    menus.choose(0);
+    QVERIFY(!menus.isOpen());
+    QVERIFY(!openWhenRun);
+    QCOMPARE(runs, 1);
+    menus.choose(0); // closed: nothing runs
+    QCOMPARE(runs, 1);
+
+    menus.present(request);
+    menus.choose(1); // an item without action just closes
+    QVERIFY(!menus.isOpen());
+    menus.present(request);
+    menus.close();
+    QVERIFY(!menus.isOpen());
+    QVERIFY(menus.itemsForView().isEmpty());
+}
+
+void TestNavigation::overlay()
+{
+    ProgressOverlay &hud = t->overlay;
+    hud.showProgress(1.7, u"Loading"_s);
+    QVERIFY(hud.isVisible());
+    QVERIFY(hud.hasProgress());
+    QCOMPARE(hud.progress(), 1.0);
+    hud.showProgress(-1, u"Loading"_s);
+    QCOMPARE(hud.progress(), 0.0);
+
+    hud.dismissAfter(60000);
+    QVERIFY(hud.isDismissPending());
+    hud.show(u"Again"_s); // showing again cancels the pending dismissal
+    QVERIFY(!hud.isDismissPending());
+    QCOMPARE(hud.status(), u"Again"_s);
+    QVERIFY(!hud.hasProgress());
+
+    hud.dismissAfter(1);
+    QVERIFY(hud.isVisible());
+    QTRY_VERIFY(!hud.isVisible());
+
+    hud.show();
+    hud.dismissAfter(0);
+    QVERIFY(!hud.isVisible());
+
+    hud.showSuccess(u"Done"_s);
+    QVERIFY(hud.isSuccess());
+    QVERIFY(hud.isDismissPending());
+    hud.dismiss();
+    QVERIFY(!hud.isVisible());
+    QVERIFY(!hud.isSuccess());
+}
+
+void TestNavigation::device_data()
+{
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<qreal>("height");
+    QTest::addColumn<bool>("tablet");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("phone portrait") << 375.0 << 667.0 << false << false;
+    QTest::newRow("just below tablet") << 699.0 << 500.0 << false << true;
+    QTest::newRow("tablet at 700") << 700.0 << 1000.0 << true << false;
+    QTest::newRow("tablet landscape") << 1024.0 << 768.0 << true << true;
+    QTest::newRow("square") << 800.0 << 800.0 << true << false;
+}
+
+void TestNavigation::device()
+{
+    QFETCH(qreal, width);
+    QFETCH(qreal, height);
+    QFETCH(bool, tablet);
+    QFETCH(bool, landscape);
+    Device &d = t->device;
+    d.setScreenSize(width, height);
+    QCOMPARE(d.isTablet(), tablet);
+    QCOMPARE(d.isPhone(), !tablet);
+    QCOMPARE(d.isLandscape(), landscape);
+}
+
+void TestNavigation::showCell()
+{
+    ShowCell cell;
+    QVERIFY(!cell.isOtstup && !cell.isOtstup2 && !cell.disclosure);
+
+    cell.text1.text = u"T-34"_s;
+    cell.textBigRight.text = u"42"_s;
+    cell.textHalfDown.color = QColor(Qt::red);
+    cell.icon1 = ImageState::bundled(u"nRU.png"_s);
+    cell.icon2 = ImageState::remote(QUrl(u"http://h/a.png"_s), u"noImage.png"_s);
+    cell.achtivity1 = cell.achtivity2 = true;
+    cell.isOtstup = true;
+    cell.setDisclosureIndicator();
+    QVERIFY(cell.disclosure);
+    QCOMPARE(cell.tint, QColor(Qt::white));
+
+    cell.nilAll();
+    QVERIFY(!cell.achtivity1 && !cell.achtivity2);
+    QVERIFY(cell.icon1.isEmpty() && cell.icon2.isEmpty());
+    QVERIFY(cell.text1.text.isEmpty());
+    QVERIFY(cell.textBigRight.text.isEmpty());
+    QCOMPARE(cell.textHalfDown, LabelState());
+    QVERIFY(!cell.disclosure);
+    QVERIFY(cell.isOtstup); // the "moved once" flags belong to the screen
+    QCOMPARE(ShowCell::DisclosureImage, u"disclosureIndicator.png"_s);
+}
+
+void TestNavigation::viewState()
+{
+    QCOMPARE(bundledImageSource(u"nRU.png"_s), u"qrc:/images/nRU.png"_s);
+    QCOMPARE(bundledImageSource(QString()), QString());
+    QCOMPARE(ImageState::bundled(u"bg2.jpg"_s).source(), u"qrc:/images/bg2.jpg"_s);
+    const ImageState remote = ImageState::remote(QUrl(u"http://h/x.png"_s), u"noImage.png"_s);
+    QCOMPARE(remote.source(), u"http://h/x.png"_s);
+    QCOMPARE(remote.placeholder, u"noImage.png"_s);
+    QCOMPARE(ImageState().source(), QString());
+    ButtonState button;
+    QCOMPARE(button.imageSource(), QString());
+}
+
+void TestNavigation::appContext()
+{
+    AppContext::setServices(&t->services);
+    AppContext *context = AppContext::create(nullptr, nullptr);
+    QCOMPARE(context, AppContext::instance());
+    QCOMPARE(context->navigator(), &t->navigator);
+    QCOMPARE(context->alerts(), &t->alerts);
+    QCOMPARE(context->overlay(), &t->overlay);
+    QCOMPARE(context->menus(), &t->menus);
+    QCOMPARE(context->device(), &t->device);
+    QCOMPARE(context->tr(u"Menu"_s), u"Menu"_s);
+    QCOMPARE(context->image(u"menu.png"_s), u"qrc:/images/menu.png"_s);
+    AppContext::setServices(nullptr);
+    QCOMPARE(context->navigator(), nullptr);
+    QCOMPARE(context->tr(u"Menu"_s), u"Menu"_s);
+}
+
+QTEST_GUILESS_MAIN(TestNavigation)
+#include "tst_navigation.moc"

@@ -1,0 +1,148 @@
+#include "FakeHttpClient.h"
+
+#include "services/QtHttpClient.h"
+
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+QString FakeHttpClient::Request::param(const QString &name) const
+{
+    for (const auto &[n, v] : pairs) {
+        if (n == name)
+            return v;
+    }
+    return {};
+}
+
+bool FakeHttpClient::Request::hasParam(const QString &name) const
+{
+    for (const auto &pair : pairs) {
+        if (pair.first == name)
+            return true;
+    }
+    return false;
+}
+
+QStringList FakeHttpClient::Request::params(const QString &name) const
+{
+    QStringList values;
+    for (const auto &[n, v] : pairs) {
+        if (n == name)
+            values.append(v);
+    }
+    return values;
+}
+
+QString FakeHttpClient::Request::wire() const
+{
+    return method + u' ' + QtHttpClient::requestUrl(request).toString(QUrl::FullyEncoded);
+}
+
+void FakeHttpClient::send(const HttpRequest &request, QObject *context, Success onSuccess,
+                          Failure onFailure)
+{
+    Request recorded;
+    recorded.request = request;
+    recorded.method = request.method == HttpRequest::Method::Post ? u"POST"_s : u"GET"_s;
+    recorded.url = request.url;
+    recorded.pairs = HttpEncoding::orderedPairs(request.params);
+    recorded.encoded = HttpEncoding::encodePairs(request.params);
+    m_requests.append(recorded);
+    m_callbacks.append({context, context != nullptr, std::move(onSuccess), std::move(onFailure)});
+
+    if (m_responder) {
+        const int index = int(m_requests.size()) - 1;
+        // Never call back from inside send(): the real client does not either.
+        QTimer::singleShot(0, &m_timerContext, [this, index, generation = m_generation] {
+            if (generation != m_generation || !answerable(index) || !m_responder)
+                return;
+            if (const auto answer = m_responder(m_requests.at(index)))
+                respond(index, *answer);
+        });
+    }
+}
+
+QList<int> FakeHttpClient::pending() const
+{
+    QList<int> indexes;
+    for (int i = 0; i < m_requests.size(); ++i) {
+        if (!m_requests.at(i).answered)
+            indexes.append(i);
+    }
+    return indexes;
+}
+
+int FakeHttpClient::pendingIndex(const QString &pathSuffix) const
+{
+    for (int i = 0; i < m_requests.size(); ++i) {
+        if (!m_requests.at(i).answered && m_requests.at(i).url.path().endsWith(pathSuffix))
+            return i;
+    }
+    return -1;
+}
+
+bool FakeHttpClient::answerable(int index) const
+{
+    return index >= 0 && index < m_requests.size() && !m_requests.at(index).answered;
+}
+
+bool FakeHttpClient::respond(int index, const QJsonValue &document)
+{
+    if (!answerable(index))
+        return false;
+    m_requests[index].answered = true;
+    const Pending callbacks = m_callbacks.at(index);
+    if (callbacks.guarded && callbacks.context.isNull())
+        return true;
+    if (callbacks.onSuccess)
+        callbacks.onSuccess(document);
+    return true;
+}
+
+bool FakeHttpClient::respondApiError(int index, const QJsonObject &error)
+{
+    return respond(index, QJsonObject{{u"status"_s, u"error"_s}, {u"error"_s, error}});
+}
+
+bool FakeHttpClient::fail(int index, const HttpError &error)
+{
+    if (!answerable(index))
+        return false;
+    m_requests[index].answered = true;
+    const Pending callbacks = m_callbacks.at(index);
+    if (callbacks.guarded && callbacks.context.isNull())
+        return true;
+    if (callbacks.onFailure)
+        callbacks.onFailure(error);
+    return true;
+}
+
+bool FakeHttpClient::fail(int index, HttpError::Kind kind, const QString &message, int status)
+{
+    HttpError error;
+    error.kind = kind;
+    error.message = message;
+    error.status = status;
+    return fail(index, error);
+}
+
+bool FakeHttpClient::respondTo(const QString &pathSuffix, const QJsonValue &document)
+{
+    return respond(pendingIndex(pathSuffix), document);
+}
+
+bool FakeHttpClient::failTo(const QString &pathSuffix, const HttpError &error)
+{
+    HttpError e = error;
+    if (e.message.isEmpty())
+        e.message = u"Connection refused"_s;
+    return fail(pendingIndex(pathSuffix), e);
+}
+
+void FakeHttpClient::clear()
+{
+    m_requests.clear();
+    m_callbacks.clear();
+    ++m_generation;
+}

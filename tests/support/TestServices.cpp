@@ -1,0 +1,40 @@
+#include "TestServices.h"
+
+#include <QDebug>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString prepareTestPaths()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    return {};
+}
+
+} // namespace
+
+TestServices::TestServices()
+    : defaults((prepareTestPaths(), dir.filePath(u"defaults.ini"_s)))
+    , cache(dir.filePath(u"cache"_s))
+    , services(config, localizer, http, defaults, cache, overlay, alerts, navigator, menus, device,
+               system, factory)
+{
+}
+
+TestServices::~TestServices()
+{
+    cache.waitForWrites();
+}
+
+bool TestServices::setTranslations(const QMap<QString, QString> &entries)
+{
+    QString error;
+    const QByteArray qm = TestTranslations::compile(entries, &error);
+    if (qm.isEmpty()) {
+        qWarning().noquote() << "TestServices: no translations:" << error;
+        return false;
+    }
+    return localizer.loadData(qm);
+}

@@ -1,0 +1,41 @@
+# cmake -DAPP=<ironvale> -DOUT=<folder> -P RunTour.cmake
+# Runs the tour with its own settings, data and cache folders, so it starts
+# like a fresh installation and leaves the user's own files alone.
+if(NOT APP OR NOT OUT)
+    message(FATAL_ERROR "APP and OUT are required")
+endif()
+file(REMOVE_RECURSE "${OUT}")
+file(MAKE_DIRECTORY "${OUT}/home/config" "${OUT}/home/data" "${OUT}/home/cache" "${OUT}/home/runtime")
+file(CHMOD "${OUT}/home/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ENV{XDG_CONFIG_HOME} "${OUT}/home/config")
+set(ENV{XDG_DATA_HOME} "${OUT}/home/data")
+set(ENV{XDG_CACHE_HOME} "${OUT}/home/cache")
+set(ENV{XDG_RUNTIME_DIR} "${OUT}/home/runtime")
+if(NOT DEFINED ENV{QT_QPA_PLATFORM})
+    set(ENV{QT_QPA_PLATFORM} offscreen)
+endif()
+
+execute_process(
+    COMMAND "${APP}" --demo --tour "${OUT}/pictures"
+    RESULT_VARIABLE result
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE errors
+    TIMEOUT 240)
+message("${output}")
+if(NOT result EQUAL 0)
+    message("${errors}")
+    message(FATAL_ERROR "the tour ended with ${result}")
+endif()
+
+file(GLOB pictures "${OUT}/pictures/*.png")
+list(LENGTH pictures count)
+if(count EQUAL 0)
+    message(FATAL_ERROR "the tour wrote no pictures")
+endif()
+foreach(picture IN LISTS pictures)
+    file(SIZE "${picture}" size)
+    if(size LESS 1000)
+        message(FATAL_ERROR "${picture} is suspiciously small (${size} bytes)")
+    endif()
+endforeach()
+message("the tour wrote ${count} pictures into ${OUT}/pictures")

@@ -1,0 +1,242 @@
+#pragma once
+
+#include "ModuleTree.h"
+#include "PhotoBrowser.h"
+#include "TankLayout.h"
+#include "UnitRecord.h"
+#include "VehicleNotes.h"
+#include "VehicleTable.h"
+#include "ui/Screen.h"
+#include "ui/ShowCell.h"
+#include "ui/ViewState.h"
+
+#include <QColor>
+#include <QHash>
+#include <QJsonArray>
+#include <QRectF>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+#include <optional>
+
+class Services;
+struct HttpError;
+
+// The vehicle profile screen: one vehicle, or two side by side in columns 1 and
+// 2. Every per-column operation takes the column (1 or 2) and works on that
+// column's state only; the comparison reads both.
+class TankVC : public Screen, public PhotoBrowserDelegate
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the ScreenFactory")
+    Q_PROPERTY(QVariantList sections READ sectionsForView NOTIFY tableChanged)
+    Q_PROPERTY(QVariantList columns READ columnsForView NOTIFY tableChanged)
+    Q_PROPERTY(bool isTablet READ isTablet NOTIFY layoutChanged)
+    Q_PROPERTY(QRectF scrollFrame READ scrollFrame NOTIFY layoutChanged)
+    Q_PROPERTY(QSizeF contentSize READ contentSize NOTIFY layoutChanged)
+    Q_PROPERTY(qreal buttonsHeight READ buttonsHeight CONSTANT)
+    Q_PROPERTY(qreal moduleButtonFontSize READ moduleButtonFontSize NOTIFY layoutChanged)
+    Q_PROPERTY(bool scrollVisible READ scrollVisible NOTIFY modeChanged)
+    Q_PROPERTY(bool notesVisible READ notesVisible NOTIFY modeChanged)
+    Q_PROPERTY(int segment READ segment NOTIFY modeChanged)
+    Q_PROPERTY(QStringList segmentTitles READ segmentTitles NOTIFY modeChanged)
+    Q_PROPERTY(bool segment2Visible READ segment2Visible NOTIFY modeChanged)
+    Q_PROPERTY(int segment2 READ segment2 NOTIFY modeChanged)
+    Q_PROPERTY(QStringList segment2Titles READ segment2Titles NOTIFY modeChanged)
+    Q_PROPERTY(bool segment2SecondEnabled READ segment2SecondEnabled NOTIFY modeChanged)
+    Q_PROPERTY(LabelState segmentNormal READ segmentNormal CONSTANT)
+    Q_PROPERTY(LabelState segmentSelected READ segmentSelected CONSTANT)
+    Q_PROPERTY(QVariantList notes READ notesForView NOTIFY notesChanged)
+    Q_PROPERTY(int animationKind READ animationKind NOTIFY notesChanged)
+    Q_PROPERTY(bool run_Default_Module1 READ runDefaultModule1 NOTIFY tableChanged)
+    Q_PROPERTY(bool run_Default_Module2 READ runDefaultModule2 NOTIFY tableChanged)
+public:
+    explicit TankVC(Services &services, QObject *parent = nullptr);
+    ~TankVC() override;
+
+    // The opener's hand-over, before the screen is pushed: the column it filled
+    // last (`UnitNumber`, kept but not read) and the records of both columns; an
+    // empty `unit2` shows one vehicle.
+    void setUnits(int unitNumber, const UnitRecord &unit1, const UnitRecord &unit2 = {});
+    int unitNumber() const { return m_unitNumber; }
+    UnitRecord unit(int column) const;
+    // The column's working copy (zqTANK / zqTANK2); none before its first load.
+    std::optional<UnitRecord> workingCopy(int column) const;
+    QString tankId(int column) const; // tank1_id / tank2_id
+    bool hasSecondVehicle() const { return Unit::isPresent(m_col[1].unit); }
+
+    // Start.
+    void viewDidLoad() override;
+    void setupScrollView();
+    void setLocalizedTitles();
+    void nillTank(int column);
+    void removeStacks();
+
+    // Profile loading.
+    void LoadAll();
+    void LoadTank(const QString &vehicleId, int column);
+    // Absent ids are null texts.
+    void getVehicleProfile(int column, const QString &radioId, const QString &engineId,
+                           const QString &gunId, const QString &turretId, const QString &chassisId);
+    void processTankModules(int column);
+    static QList<ModuleEntry> findModules(const QJsonObject &tree, const QString &kind);
+    // Warns (one alert per unmet prerequisite); the last message, or a null text.
+    QString isModuleFitsMessage(const QJsonObject &tree, const QString &pickedId, int column);
+    void alertMessage(const QString &title, const QString &message, const QString &buttonTitle);
+
+    // The table.
+    void proccessTank(int column);
+    void compare();
+    void setGlobalColor();
+    static QString findStringBeforeIndexSymbol(const QString &text, const QString &separator, int index);
+
+    // Module lists and shells.
+    void processModules(int column, ModuleKind kind); // processGun1 … processRadio2
+    // The kind's module button was pressed (anchor: the button in window coordinates).
+    Q_INVOKABLE void btnShowList(int column, int kind, const QRectF &anchor = {});
+    // A row of the kind's open list was picked (what the drop-down list calls).
+    void pickModule(int column, ModuleKind kind, int row);
+    // Shell button k (1, 2 or 3) of a column.
+    Q_INVOKABLE void btnAmmo(int column, int k);
+    void saDropMenu(int index) {}
+
+    // Notes, photos, weak spots.
+    void loadFromMySQL(int column, const QString &vehicleId);
+    void processData(const QJsonValue &data, int column, const QString &vehicleId);
+    static QJsonObject addTextToList(const QString &text) { return VehicleNotes::addTextToList(text); }
+    void saveData(const UnitRecord &record, const QString &vehicleId);
+    QString getLocalFile3(const QString &vehicleId) const;
+    Q_INVOKABLE void segmentedControlChanged(int index);
+    Q_INVOKABLE void segmentedControlChanged2(int index);
+    Q_INVOKABLE void initPhotosForNote(int row);
+    void initPhotos(const QJsonObject &itemOrRecord);
+    Q_INVOKABLE void PhotoButton(int column);
+    // A pinch over a notes row; `changing` false for its other states.
+    Q_INVOKABLE void handlePinch(int row, double scale, bool changing = true);
+    int countChars(int row) const;
+    Q_INVOKABLE void selectNote(int row);
+
+    // Replace a vehicle: tag 200 picks column 1, tag 201 column 2.
+    Q_INVOKABLE void prepareForSegue(int senderTag);
+
+    // Photo browser.
+    int numberOfPhotosInPhotoBrowser() const override { return int(m_photos.size()); }
+    std::optional<VehicleNotes::Photo> photoAtIndex(int index) const override;
+    std::optional<VehicleNotes::Photo> thumbPhotoAtIndex(int index) const override;
+    void didDisplayPhotoAtIndex(int index) override;
+    const QList<VehicleNotes::Photo> &photos() const { return m_photos; }
+
+    // State read by the view and by tests.
+    LabelState value(int column, const QString &row) const;
+    LabelState heading(int column) const; // tag 1000 / 2000 labels
+    QString rowTitle(const QString &row) const;
+    ButtonState moduleButton(int column, ModuleKind kind) const;
+    ButtonState ammoButton(int column, int k) const; // k 1…3
+    QList<ModuleEntry> moduleList(int column, ModuleKind kind) const;
+    bool hasList(int column, ModuleKind kind) const;
+    QStringList listItems(int column, ModuleKind kind) const;
+    qreal listRowHeight() const;
+    QString chosenId(int column, ModuleKind kind) const;
+    int ammoIndex(int column) const;
+    bool runDefaultModule(int column) const;
+    bool runDefaultModule1() const { return runDefaultModule(1); }
+    bool runDefaultModule2() const { return runDefaultModule(2); }
+    LabelState titleLabel(int column) const;
+    LabelState typeLabel(int column) const;
+    ImageState classImage(int column) const;
+    ImageState tierImage(int column) const;
+    ImageState picture(int column) const;
+    ImageState flag(int column) const;
+    ImageState vulner(int column) const;
+    ButtonState weakspotButton(int column) const;
+    qreal turretImageOpacity(int column) const;
+    QString iconPath() const { return m_iconPath; }
+    QColor winColor() const { return m_winColor; }
+    QColor goldColor() const { return m_goldColor; }
+    QColor plainColor() const { return m_color; }
+    const TankLayout::Frames &frames() const { return m_frames; }
+    QJsonArray dataSource() const { return m_dataSource; }
+    ShowCell noteCell(int row) const;
+
+    bool isTablet() const;
+    QRectF scrollFrame() const { return m_frames.scrollFrame; }
+    QSizeF contentSize() const { return m_frames.contentSize; }
+    qreal buttonsHeight() const { return ButtonsHeight; }
+    qreal moduleButtonFontSize() const { return isTablet() ? 22 : 14; }
+    bool scrollVisible() const { return m_segment == 0; }
+    bool notesVisible() const { return m_segment == 1; }
+    int segment() const { return m_segment; }
+    QStringList segmentTitles() const { return m_segmentTitles; }
+    bool segment2Visible() const { return m_segment2Visible; }
+    int segment2() const { return m_segment2; }
+    QStringList segment2Titles() const { return m_segment2Titles; }
+    bool segment2SecondEnabled() const { return !m_segment2Titles.value(1).isEmpty(); }
+    LabelState segmentNormal() const;
+    LabelState segmentSelected() const;
+    int animationKind() const { return m_animationKind; }
+
+    QVariantList sectionsForView() const;
+    QVariantList columnsForView() const;
+    QVariantList notesForView() const;
+
+    static constexpr qreal ButtonsHeight = 44;
+
+signals:
+    void tableChanged();
+    void layoutChanged();
+    void modeChanged();
+    void notesChanged();
+
+private:
+    struct Column
+    {
+        UnitRecord unit;
+        std::optional<UnitRecord> zqTANK;
+        QString tankId;
+        bool runDefaultModule = true;
+        int ammoIndex = 0;
+        quint64 latestRequest = 0;
+        std::array<QString, ModuleKindCount> chosen;           // null: absent
+        std::array<QList<ModuleEntry>, ModuleKindCount> modules;
+        std::array<bool, ModuleKindCount> hasList{};
+        std::array<QStringList, ModuleKindCount> listItems;
+        std::array<ButtonState, ModuleKindCount> moduleButtons;
+        std::array<ButtonState, 3> ammoButtons;
+        QHash<QString, LabelState> values;
+        LabelState heading, title, type;
+        ImageState classImg, tierImg, titleImg, flagImg, vulner;
+        ButtonState weakspot;
+        qreal turretImageOpacity = 1.0; // the turret button's image
+    };
+    Column &col(int column);
+    const Column &col(int column) const;
+    bool validColumn(int column) const { return column == 1 || column == 2; }
+    void onProfileAnswer(int column, quint64 serial, const QJsonValue &document);
+    void onProfileFailure(int column, quint64 serial, const HttpError &error);
+    void fillHeader(int column);
+    void copyHeaderToSecondColumn();
+    void updateWeakSpots(int column);
+    void updateTitle();
+
+    int m_unitNumber = 0;
+    Column m_col[2];
+    quint64 m_requestSerial = 0;
+    QString m_iconPath;
+    QColor m_goldColor = QColor(Qt::yellow);
+    QColor m_winColor = QColor(Qt::green);
+    QColor m_color = QColor(Qt::white);
+    TankLayout::Frames m_frames;
+    QHash<QString, QString> m_rowTitles;
+    int m_segment = 0;
+    int m_segment2 = 0;
+    bool m_segment2Visible = false;
+    QStringList m_segmentTitles{QString(), QString()};
+    QStringList m_segment2Titles{QString(), QString()};
+    QJsonArray m_dataSource;
+    bool m_hasDataSource = false;
+    QHash<int, qreal> m_pinchSizes; // notes row → text size
+    int m_animationKind = 0;
+    QList<VehicleNotes::Photo> m_photos;
+};
