@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -41,9 +42,17 @@ QString DemoApi::regionOfKey(const QString &key) const
 {
     if (key.isEmpty())
         return {};
-    for (auto it = m_keys.cbegin(); it != m_keys.cend(); ++it) {
-        if (it.value() == key)
-            return it.key();
+    // NA and ASIA share one key; the table order names it.
+    static const QStringList table = {u"NA"_s, u"EU"_s, u"RU"_s, u"ASIA"_s};
+    for (const QString &r : table) {
+        if (m_keys.value(r) == key)
+            return r;
+    }
+    QStringList others = m_keys.keys();
+    std::sort(others.begin(), others.end());
+    for (const QString &r : std::as_const(others)) {
+        if (m_keys.value(r) == key)
+            return r;
     }
     return {};
 }
@@ -91,7 +100,7 @@ Reply DemoApi::handle(const QString &method, const QString &path, const Params &
         {u"/pbn/clans/list/"_s, &DemoApi::clansList},
         {u"/pbn/clans/info/"_s, &DemoApi::clansInfo},
     };
-    static const QHash<QString, Handler> content = {
+    static const QHash<QString, Handler> scripts = {
         {u"/api/IVL/getWiki.php"_s, &DemoApi::wiki},
         {u"/api/IVL/getHullbook.php"_s, &DemoApi::hullbook},
         {u"/api/IVL/getGuide.php"_s, &DemoApi::guides},
@@ -102,8 +111,18 @@ Reply DemoApi::handle(const QString &method, const QString &path, const Params &
         return handleApi(it.value(), params, base);
     if (path.startsWith(u"/ivl/") || path.startsWith(u"/pbn/"))
         return Reply::json(errors::methodNotFound(path));
-    if (const auto it = content.constFind(path); it != content.cend())
+    if (const auto it = scripts.constFind(path); it != scripts.cend())
         return Reply::json((this->*it.value())(params, base));
+
+    const ContentWorld &content = m_world.content();
+    if (path == u"/store/search")
+        return Reply::json(content.storeSearch(params.valueOr(u"term"_s), params.valueOr(u"entity"_s), base));
+    if (auto page = content.productPage(path, base))
+        return *page;
+    if (auto page = content.webPage(path, base))
+        return *page;
+    if (auto feed = content.feed(path, base))
+        return *feed;
 
     if ((method == u"GET" || method == u"HEAD")
         && (path.endsWith(u".png") || path.startsWith(u"/api/IVL/images/"))) {

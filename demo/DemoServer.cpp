@@ -296,6 +296,12 @@ bool DemoServer::start()
     httplib::Server &svr = *d->server;
     svr.new_task_queue = [] { return new httplib::ThreadPool(16); };
     svr.set_keep_alive_timeout(2);
+    // Address reuse for quick restarts, but no port sharing: a taken port must
+    // make start() fail rather than split the requests between two servers.
+    svr.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char *>(&yes), sizeof(yes));
+    });
     const auto handler = [this](const httplib::Request &req, httplib::Response &res) { d->serve(req, res); };
     svr.Get(".*", handler);
     svr.Post(".*", handler);

@@ -23,6 +23,7 @@ DemoAnswer DemoClient::request(const QByteArray &method, const QByteArray &targe
     httplib::Client client("127.0.0.1", m_port);
     client.set_connection_timeout(5);
     client.set_read_timeout(20);
+    client.set_url_encode(false); // targets go on the wire exactly as given
     httplib::Result result = method == "GET" ? client.Get(target.toStdString())
                              : method == "DELETE" ? client.Delete(target.toStdString())
                                                   : client.Post(target.toStdString(), body.toStdString(),
