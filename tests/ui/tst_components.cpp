@@ -249,6 +249,28 @@ private slots:
         }
     }
 
+    void modalHostPresentsAndDismisses()
+    {
+        t->navigator.setRoot(0, new MainMenuVC(t->services));
+        auto window = show("ModalHost { objectName: \"modal\"; anchors.fill: parent }\n"
+                           "MainTabBar { y: 580; width: parent.width; titles: [\"Menu\", \"Guides\"]; "
+                           "enabledTabs: [true, false] }");
+        QVERIFY(window);
+        QObject *modal = window->findChild<QObject *>(u"modal"_s);
+        QVERIFY(modal);
+        QVERIFY(!modal->property("visible").toBool());
+
+        t->navigator.present(new MainMenuVC(t->services));
+        QVERIFY(modal->property("visible").toBool());
+        QVERIFY(drawn(window.get()));
+        t->navigator.dismiss(true);
+        // The view reports the end of its slide-out; then the screen is gone.
+        QTRY_VERIFY(!t->navigator.presented());
+        QVERIFY(!modal->property("visible").toBool());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(drawn(window.get()));
+    }
+
     void screenHostFollowsTheNavigator()
     {
         auto *menu = new MainMenuVC(t->services);

@@ -1,6 +1,5 @@
 import QtQuick
 import Ironvale.Core
-import Ironvale.Components
 
 // The modally presented screen: slides up over the tabs; when the navigator
 // starts dismissing it, slides down and reports the end of the dismissal.
