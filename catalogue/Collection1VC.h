@@ -87,7 +87,7 @@ public:
     Q_INVOKABLE int numberOfRowsInColumn(int column) const;
     Q_INVOKABLE LabelState columnHeader(int column) const;
     Q_INVOKABLE FilterSelectView menuRow(int column, int row) const;
-    // The row background the menu paints (the sort column's hues); invalid for none.
+    // The row background the menu paints (the sort column's hues); transparent for none.
     Q_INVOKABLE QColor menuRowBackground(int column, int row) const;
     Q_INVOKABLE void didSelectMenuRow(int column, int row);
     // Opens a column (or closes it when it is the open one).

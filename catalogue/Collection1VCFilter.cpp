@@ -111,7 +111,7 @@ FilterSelectView Collection1VC::menuRow(int column, int row) const
 QColor Collection1VC::menuRowBackground(int column, int row) const
 {
     if (column != 2 || row < 0 || row >= m_menu.sortTitles.size())
-        return {};
+        return QColor(Qt::transparent);
     return QColor::fromHsvF(float(row) / float(m_menu.sortTitles.size()), 1.0f, 1.0f, 0.8f);
 }
 

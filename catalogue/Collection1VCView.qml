@@ -1,5 +1,89 @@
 import QtQuick
+import QtQuick.Controls
+import Ironvale.Core
+import Ironvale.Components
 
+// The catalogue: search bar, the Filter / Option / Sort drop-down and the grid
+// of vehicles. Everything it shows comes from the screen object; taps and text
+// go back to it.
 Item {
-    property var screen
+    id: view
+    property var screen: null
+
+    Rectangle { anchors.fill: parent; color: "#000000" }
+    Image {
+        anchors.fill: parent
+        source: view.screen ? view.screen.backgroundImage : ""
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+    }
+
+    SearchBar {
+        id: searchBar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        color: "#000000"
+        placeholderText: AppContext.tr("Search")
+        cancelTitle: AppContext.tr("Cancel")
+        onTextEdited: function(text) { if (view.screen) view.screen.searchTextDidChange(text) }
+        onCancelClicked: {
+            searchBar.clear()
+            if (view.screen) view.screen.searchBarCancelButtonClicked()
+        }
+        onActiveChanged: if (active && view.screen) view.screen.searchBarTextDidBeginEditing()
+        Component.onCompleted: if (view.screen) text = view.screen.searchText
+        Connections {
+            target: view.screen
+            function onSearchTextChanged() {
+                if (searchBar.text !== view.screen.searchText)
+                    searchBar.text = view.screen.searchText
+            }
+        }
+    }
+
+    FilterDropDownHeader {
+        id: menuHeader
+        anchors { left: parent.left; right: parent.right; top: searchBar.bottom }
+        screen: view.screen
+    }
+
+    GridView {
+        id: grid
+        anchors { left: parent.left; right: parent.right; top: menuHeader.bottom; bottom: parent.bottom }
+        clip: true
+        model: view.screen ? view.screen.grid : null
+        readonly property real itemWidth: view.screen ? view.screen.itemWidth : 100
+        readonly property real itemHeight: view.screen ? view.screen.itemHeight : 84
+        readonly property int columns: Math.max(1, Math.floor(width / (itemWidth + 10)))
+        cellWidth: Math.floor(width / columns)
+        cellHeight: itemHeight + 10
+        boundsBehavior: Flickable.DragOverBounds
+        ScrollBar.vertical: ScrollBar { }
+
+        delegate: Item {
+            required property var cell
+            required property int index
+            width: grid.cellWidth
+            height: grid.cellHeight
+            VehicleCellView {
+                anchors.centerIn: parent
+                width: grid.itemWidth
+                height: grid.itemHeight
+                cell: parent.cell
+                onClicked: view.screen.didSelectItem(parent.index)
+            }
+        }
+
+        PullToRefresh {
+            flickable: grid
+            refreshing: view.screen ? view.screen.refreshing : false
+            pullText: AppContext.tr("Pull to refresh")
+            releaseText: AppContext.tr("Release to refresh")
+            onRefresh: view.screen.reloadCollectionView()
+        }
+    }
+
+    FilterDropDown {
+        anchors { left: parent.left; right: parent.right; top: menuHeader.bottom; bottom: parent.bottom }
+        screen: view.screen
+    }
 }

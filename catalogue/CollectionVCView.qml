@@ -1,5 +1,12 @@
 import QtQuick
 
+// The container draws the catalogue it embeds.
 Item {
-    property var screen
+    id: view
+    property var screen: null
+
+    Collection1VCView {
+        anchors.fill: parent
+        screen: view.screen ? view.screen.collection1VC : null
+    }
 }

@@ -302,7 +302,8 @@ private slots:
         QCOMPARE(compared->unitNumber(), side);
         QCOMPARE(compared->unit(3 - side), kept);
         QCOMPARE(Unit::tankId(compared->unit(side)), u"1"_s);
-        QCOMPARE(t->navigator.stack(2).mid(0, 2), (QList<Screen *>{tank, container}));
+        // The new profile screen's own stack rule dropped the one being replaced.
+        QCOMPARE(t->navigator.stack(2), (QList<Screen *>{container, compared}));
     }
 
     void containerButtons()

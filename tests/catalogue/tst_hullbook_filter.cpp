@@ -254,7 +254,7 @@ private slots:
         const QColor hue = screen->menuRowBackground(SortColumn, 1);
         QCOMPARE(hue.hsvHueF(), 0.2f);
         QCOMPARE(hue.alphaF(), 0.8f);
-        QVERIFY(!screen->menuRowBackground(FilterColumn, 1).isValid());
+        QCOMPARE(screen->menuRowBackground(FilterColumn, 1).alpha(), 0);
     }
 
     void columnsCloseAfterOptionAndSortButNotFilter()

@@ -1,0 +1,46 @@
+import QtQuick
+
+// The open column of the drop-down: a dimmed backdrop and the column's rows,
+// hanging below the column's title. Tapping the backdrop closes the menu.
+Item {
+    id: menu
+    property var screen: null
+    readonly property int column: screen ? screen.openColumn : -1
+    visible: column >= 0
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#000000"
+        opacity: menu.screen ? menu.screen.menuDimming : 0.05
+        MouseArea { anchors.fill: parent; onClicked: menu.screen.closeAllColumns() }
+    }
+
+    Rectangle {
+        id: panel
+        readonly property real columnWidth: menu.width / 3
+        width: Math.min(menu.width, Math.max(columnWidth * 1.6, 220))
+        x: Math.max(0, Math.min(menu.width - width, columnWidth * menu.column + (columnWidth - width) / 2))
+        height: Math.min(menu.height, list.contentHeight)
+        color: menu.screen ? menu.screen.menuBackgroundColor : "#1afff9b8"
+        border.color: menu.screen ? menu.screen.menuBorderColor : "#fff9b8"
+        border.width: menu.screen ? menu.screen.menuBorderWidth : 0.75
+        clip: true
+
+        ListView {
+            id: list
+            anchors.fill: parent
+            anchors.margins: panel.border.width
+            model: menu.column >= 0 && menu.screen ? menu.screen.numberOfRowsInColumn(menu.column) : 0
+            boundsBehavior: Flickable.StopAtBounds
+            delegate: FilterSelectRow {
+                required property int index
+                width: list.width
+                height: menu.screen ? menu.screen.menuRowHeight : 44
+                rowState: menu.screen ? (menu.screen.menuRevision, menu.screen.menuRow(menu.column, index)) : null
+                rowBackground: menu.screen ? menu.screen.menuRowBackground(menu.column, index) : "transparent"
+                entranceDelay: index * 12
+                onClicked: menu.screen.didSelectMenuRow(menu.column, index)
+            }
+        }
+    }
+}

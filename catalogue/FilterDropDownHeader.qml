@@ -1,0 +1,48 @@
+import QtQuick
+
+// The drop-down's bar of column titles: Filter, Option, Sort. A tap opens the
+// column (or closes it when it is open).
+Rectangle {
+    id: header
+    property var screen: null
+    implicitHeight: 40
+    color: "#000000"
+    border.color: screen ? screen.menuBorderColor : "#fff9b8"
+    border.width: screen ? screen.menuBorderWidth : 0.75
+
+    Row {
+        anchors.fill: parent
+        Repeater {
+            model: header.screen ? header.screen.numberOfColumns() : 0
+            delegate: Rectangle {
+                id: cell
+                required property int index
+                readonly property bool open: header.screen && header.screen.openColumn === index
+                readonly property var label: header.screen
+                        ? (header.screen.menuRevision, header.screen.columnHeader(index)) : null
+                width: header.width / 3
+                height: header.height
+                color: open ? header.screen.menuBorderColor : "transparent"
+                border.color: header.screen ? header.screen.menuBorderColor : "#fff9b8"
+                border.width: header.screen ? header.screen.menuBorderWidth : 0.75
+                Text {
+                    anchors.centerIn: parent
+                    text: cell.label ? cell.label.text : ""
+                    color: cell.label ? cell.label.color : "#fff9b8"
+                    font.pixelSize: cell.label ? cell.label.fontSize : 16
+                    font.weight: cell.open ? Font.Normal : Font.Light
+                }
+                Text {
+                    anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                    text: cell.open ? "\u25B4" : "\u25BE"
+                    color: cell.label ? cell.label.color : "#fff9b8"
+                    font.pixelSize: 12
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: header.screen.openMenuColumn(cell.index)
+                }
+            }
+        }
+    }
+}
