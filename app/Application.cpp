@@ -43,6 +43,7 @@
 #include <QLocale>
 #include <QProcessEnvironment>
 #include <QQmlEngineExtensionPlugin>
+#include <QPointer>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -139,14 +140,17 @@ void Application::startDemoBackend()
     if (m_demo->start()) {
         m_config.pointAt(m_demo->baseUrl());
         qCInfo(lcShell).noquote() << u"Demo backend at %1"_s.arg(m_demo->baseUrl().toString());
-    } else {
-        qCWarning(lcShell).noquote() << u"The demo backend could not start; using the configured servers"_s;
-        m_demo.reset();
+        return;
     }
+    qCWarning(lcShell).noquote() << u"The demo backend could not start"_s;
+    m_demo.reset();
 #else
     if (m_config.demo)
         qCInfo(lcShell).noquote() << u"The demo backend is not part of this build; --demo ignored"_s;
 #endif
+    // The tour stays on this machine: without its backend, requests fail at once.
+    if (!m_config.tourDirectory.isEmpty())
+        m_config.pointAt(QUrl(u"http://127.0.0.1:9"_s));
 }
 
 void Application::registerScreens()
@@ -211,9 +215,19 @@ bool Application::loadWindow()
     return !m_engine->rootObjects().isEmpty();
 }
 
-void Application::buildTour()
+void Application::buildTour(QQuickWindow *window)
 {
     addShellTourSteps(m_tour, *m_services);
+    // The tablet layout: a window wider than 700 points.
+    QPointer<QQuickWindow> w(window);
+    m_tour.addStep(u"menu-tablet"_s, [w] {
+        if (w)
+            w->resize(1024, 768);
+    }, 900);
+    m_tour.addStep(u"menu-phone"_s, [w] {
+        if (w)
+            w->resize(390, 844);
+    }, 600);
     // Every other tab whose screen exists.
     Services *s = m_services.get();
     AppDelegate *delegate = m_delegate.get();
@@ -236,7 +250,7 @@ int Application::runTour()
         std::fprintf(stderr, "tour: the root object is not a window\n");
         return 1;
     }
-    buildTour();
+    buildTour(window);
     TourRunner runner(m_tour, window, m_config.tourDirectory);
     int code = 1;
     QObject::connect(&runner, &TourRunner::finished, &m_app, [&code](int exitCode) {

@@ -20,6 +20,7 @@
 #include <memory>
 
 class QGuiApplication;
+class QQuickWindow;
 class HttpClient;
 class DemoServer;
 class IronvaleNetworkAccessManagerFactory;
@@ -42,7 +43,7 @@ private:
     void registerScreens();
     void loadFonts();
     bool loadWindow();
-    void buildTour();
+    void buildTour(QQuickWindow *window);
     int runTour();
 
     QGuiApplication &m_app;

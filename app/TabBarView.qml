@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Ironvale.Components
 
 // The black tab bar: an icon and a title per tab, white when selected, light
@@ -10,9 +9,6 @@ Rectangle {
     property var enabledTabs: []
     property int currentIndex: 0
     signal tabClicked(int index)
-
-    readonly property var icons: ["menu.png", "ico_select.png", "rapid_heavy_icon.png",
-                                  "Private_ivl.png", "Leader.png"]
 
     height: Theme.tabBarHeight
     color: Theme.tabBarBackground
@@ -42,24 +38,12 @@ Rectangle {
                     height: 2
                     color: Theme.accent
                 }
-                Item {
+                LineIcon {
                     id: iconBox
-                    width: 26; height: 26
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 7
-                    Image {
-                        id: icon
-                        anchors.fill: parent
-                        source: Theme.image(bar.icons[tab.index])
-                        sourceSize: Qt.size(52, 52)
-                        fillMode: Image.PreserveAspectFit
-                        visible: false
-                    }
-                    ColorOverlay {
-                        anchors.fill: parent
-                        source: icon
-                        color: tab.selected ? Theme.tabTitleSelected : Theme.tabIconNormal
-                    }
+                    kind: tab.index
+                    color: tab.selected ? Theme.tabTitleSelected : Theme.tabIconNormal
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter

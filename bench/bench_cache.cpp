@@ -18,9 +18,9 @@ namespace {
 // module tree. Grows until its JSON text is about `targetBytes` long.
 QJsonObject vehicleList(qsizetype targetBytes)
 {
-    static const QStringList nations{u"ussr"_s, u"usa"_s, u"uk"_s, u"china"_s, u"germany"_s,
-                                     u"france"_s, u"japan"_s, u"czech"_s, u"sweden"_s,
-                                     u"poland"_s, u"italy"_s};
+    static const QStringList nations{u"ussr"_s,    u"usa"_s,    u"uk"_s,    u"china"_s,
+                                     u"germany"_s, u"france"_s, u"japan"_s, u"czech"_s,
+                                     u"sweden"_s,  u"poland"_s, u"italy"_s};
     static const QStringList types{u"lightTank"_s, u"mediumTank"_s, u"heavyTank"_s, u"AT-SPG"_s,
                                    u"SPG"_s};
     QJsonObject list;
@@ -29,16 +29,17 @@ QJsonObject vehicleList(qsizetype targetBytes)
         const int id = 1 + i * 256;
         QJsonObject modules;
         for (int m = 0; m < 6; ++m) {
-            modules.insert(QString::number(id * 10 + m),
-                           QJsonObject{{u"module_id"_s, id * 10 + m},
-                                       {u"name"_s, u"Module %1 mk. %2"_s.arg(i).arg(m)},
-                                       {u"type"_s, m % 2 ? u"vehicleGun"_s : u"vehicleEngine"_s},
-                                       {u"price_credit"_s, 1000 * m + i},
-                                       {u"price_xp"_s, 150 * m},
-                                       {u"is_default"_s, m == 0},
-                                       {u"next_modules"_s, m < 5 ? QJsonValue(QJsonArray{id * 10 + m + 1})
-                                                                 : QJsonValue(QJsonValue::Null)},
-                                       {u"next_tanks"_s, QJsonValue::Null}});
+            modules.insert(
+                QString::number(id * 10 + m),
+                QJsonObject{{u"module_id"_s, id * 10 + m},
+                            {u"name"_s, u"Module %1 mk. %2"_s.arg(i).arg(m)},
+                            {u"type"_s, m % 2 ? u"vehicleGun"_s : u"vehicleEngine"_s},
+                            {u"price_credit"_s, 1000 * m + i},
+                            {u"price_xp"_s, 150 * m},
+                            {u"is_default"_s, m == 0},
+                            {u"next_modules"_s, m < 5 ? QJsonValue(QJsonArray{id * 10 + m + 1})
+                                                      : QJsonValue(QJsonValue::Null)},
+                            {u"next_tanks"_s, QJsonValue::Null}});
         }
         const QJsonObject vehicle{
             {u"tank_id"_s, id},
@@ -71,9 +72,9 @@ QJsonObject vehicleList(qsizetype targetBytes)
 struct Fixture
 {
     Fixture()
-        : document(vehicleList(2 * 1024 * 1024))
-        , json(QJsonDocument(document).toJson(QJsonDocument::Compact))
-        , cbor(DataCache::encode(document))
+        : document(vehicleList(2 * 1024 * 1024)),
+          json(QJsonDocument(document).toJson(QJsonDocument::Compact)),
+          cbor(DataCache::encode(document))
     {
     }
     QJsonObject document;

@@ -6,7 +6,7 @@ Item {
     id: row
     property string title
     property string detail
-    property string glyph
+    property int icon: 5
     property bool last: false
     signal clicked()
     height: 62
@@ -21,11 +21,11 @@ Item {
         color: "transparent"
         border.color: Theme.accent
         border.width: 2
-        Text {
+        LineIcon {
             anchors.centerIn: parent
-            text: row.glyph
+            width: 20; height: 20
+            kind: row.icon
             color: Theme.accent
-            font.pixelSize: 19
         }
     }
     Column {

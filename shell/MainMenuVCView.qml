@@ -51,6 +51,11 @@ Item {
                         font.bold: true
                         font.pixelSize: 46
                         font.letterSpacing: 4
+                        Shimmer {
+                            anchors.fill: parent
+                            glow: Theme.accent
+                            duration: 2600
+                        }
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -60,11 +65,6 @@ Item {
                         font.pixelSize: 17
                         font.letterSpacing: 9
                     }
-                }
-                Shimmer {
-                    anchors.fill: wordmark
-                    glow: "#55ffffff"
-                    duration: 2600
                 }
             }
 
@@ -110,7 +110,7 @@ Item {
                         width: links.width
                         title: AppContext.tr("Official website")
                         detail: AppContext.tr("Opens in your browser")
-                        glyph: "\u2316"
+                        icon: 5
                         enabled: view.available.pushTessmark === true
                         onClicked: view.screen.pushTessmark()
                     }
@@ -118,7 +118,7 @@ Item {
                         width: links.width
                         title: AppContext.tr("Fan blog")
                         detail: AppContext.tr("News and stories from the community")
-                        glyph: "\u270E"
+                        icon: 6
                         enabled: view.available.pushBlog === true
                         onClicked: view.screen.pushBlog()
                     }
@@ -126,7 +126,7 @@ Item {
                         width: links.width
                         title: AppContext.tr("Humour feed")
                         detail: AppContext.tr("The lighter side of the battlefield")
-                        glyph: "\u263A"
+                        icon: 7
                         last: true
                         enabled: view.available.Grinbox === true
                         onClicked: view.screen.Grinbox()

@@ -1,33 +1,69 @@
 import QtQuick
 
-// A band of light sweeping across whatever it is laid over (a label).
-// Put it inside the label's parent, anchored to the label.
+// A band of light sweeping across a label, as the shimmer of a loading or
+// highlighted title. Lay it over the label (anchors.fill) with `target` set to
+// it: over a Text, a brighter copy of the text shows through the moving band;
+// over any other item, a soft translucent band passes.
 Item {
     id: shimmer
+    property Item target: parent
     property bool running: true
-    property int duration: 1600
-    property color glow: "#80ffffff"
-    clip: true
+    property int duration: 1800
+    property color glow: "#ffffff"
+    property real bandWidth: Math.max(28, width * 0.28)
+    readonly property bool overText: target !== null && target.text !== undefined
+    property real position: -bandWidth
     visible: running
 
-    Rectangle {
-        id: band
-        width: Math.max(24, shimmer.width * 0.35)
-        height: shimmer.height * 2
-        y: -shimmer.height / 2
-        rotation: 18
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0.0; color: "#00ffffff" }
-            GradientStop { position: 0.5; color: shimmer.glow }
-            GradientStop { position: 1.0; color: "#00ffffff" }
+    NumberAnimation on position {
+        from: -shimmer.bandWidth
+        to: shimmer.width + shimmer.bandWidth
+        duration: shimmer.duration
+        loops: Animation.Infinite
+        running: shimmer.running && shimmer.visible && shimmer.width > 0
+    }
+
+    // Three nested windows of growing brightness give the band soft edges.
+    Repeater {
+        model: shimmer.overText ? 3 : 0
+        delegate: Item {
+            required property int index
+            readonly property real w: shimmer.bandWidth * (1 - index * 0.3)
+            x: shimmer.position - w / 2
+            width: w
+            height: shimmer.height
+            clip: true
+            opacity: 0.35
+            Text {
+                x: -parent.x
+                width: shimmer.target ? shimmer.target.width : 0
+                height: shimmer.target ? shimmer.target.height : 0
+                text: shimmer.target ? shimmer.target.text : ""
+                font: shimmer.target ? shimmer.target.font : Qt.font({})
+                horizontalAlignment: shimmer.target ? shimmer.target.horizontalAlignment : Text.AlignLeft
+                verticalAlignment: shimmer.target ? shimmer.target.verticalAlignment : Text.AlignTop
+                wrapMode: shimmer.target ? shimmer.target.wrapMode : Text.NoWrap
+                elide: shimmer.target ? shimmer.target.elide : Text.ElideNone
+                maximumLineCount: shimmer.target ? shimmer.target.maximumLineCount : 1
+                color: shimmer.glow
+            }
         }
-        NumberAnimation on x {
-            from: -band.width
-            to: shimmer.width + band.width
-            duration: shimmer.duration
-            loops: Animation.Infinite
-            running: shimmer.running && shimmer.visible
+    }
+
+    Item {
+        anchors.fill: parent
+        clip: true
+        visible: !shimmer.overText
+        Rectangle {
+            x: shimmer.position - width / 2
+            width: shimmer.bandWidth
+            height: parent.height
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0.0; color: "#00ffffff" }
+                GradientStop { position: 0.5; color: "#38ffffff" }
+                GradientStop { position: 1.0; color: "#00ffffff" }
+            }
         }
     }
 }

@@ -6,6 +6,7 @@ import Qt5Compat.GraphicalEffects
 Item {
     id: cellImage
     property var part: null
+    readonly property bool tinted: part !== null && part.isTemplate
     readonly property string placeholderSource: part !== null && part.placeholder.length > 0 ? Theme.image(part.placeholder) : ""
     readonly property string mainSource: part === null ? "" : part.url.toString().length > 0 ? part.url.toString() : Theme.image(part.name)
     opacity: part !== null ? part.opacity : 1

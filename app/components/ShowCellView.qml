@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 
 // Draws a ShowCell: two images, nine labels, two activity indicators and the
 // optional white disclosure arrow. A part's frame, when set, wins over its
@@ -65,8 +64,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        Image { id: arrow; anchors.fill: parent; source: Theme.image("disclosureIndicator.png"); sourceSize: Qt.size(16, 32); visible: false }
-        ColorOverlay { anchors.fill: parent; source: arrow; color: "white" }
+        Image { anchors.fill: parent; source: Theme.image("disclosureIndicator.png"); sourceSize: Qt.size(16, 32) }
     }
 
     Rectangle {

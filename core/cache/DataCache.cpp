@@ -195,8 +195,8 @@ QString DataCache::vehicleFile(const QString &vehicleId)
 DataCache::DataCache(const QString &directory)
     : m_directory(directory.isEmpty()
                       ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                      : directory)
-    , m_relay(std::make_unique<QObject>())
+                      : directory),
+      m_relay(std::make_unique<QObject>())
 {
     // One writer at a time: writes of the same file land in the order they were issued.
     m_writers.setMaxThreadCount(1);
@@ -219,8 +219,8 @@ QString DataCache::path(const QString &fileName) const
 
 bool DataCache::isSafeFileName(const QString &fileName)
 {
-    return !fileName.isEmpty() && fileName != u"."_s && fileName != u".."_s
-        && !fileName.contains(u'/') && !fileName.contains(u'\\') && !fileName.contains(QChar(0));
+    return !fileName.isEmpty() && fileName != u"."_s && fileName != u".."_s &&
+           !fileName.contains(u'/') && !fileName.contains(u'\\') && !fileName.contains(QChar(0));
 }
 
 bool DataCache::exists(const QString &fileName) const
@@ -262,8 +262,8 @@ void DataCache::save(const QString &fileName, const QJsonValue &document, QObjec
         if (ok) {
             const QByteArray bytes = encode(document);
             QSaveFile file(target);
-            ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
-                && file.commit();
+            ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+                 file.commit();
             if (!ok)
                 qCWarning(lcCache).noquote()
                     << u"writing %1 failed: %2"_s.arg(target, file.errorString());

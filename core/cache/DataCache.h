@@ -64,6 +64,6 @@ public:
 
 private:
     QString m_directory;
-    QThreadPool m_writers; // dedicated, so waitForWrites waits for our work only
+    QThreadPool m_writers;            // dedicated, so waitForWrites waits for our work only
     std::unique_ptr<QObject> m_relay; // lives on the cache's thread; carries `written` calls
 };

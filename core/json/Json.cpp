@@ -155,8 +155,7 @@ QJsonValue parse(const QByteArray &bytes, QString *error)
     const QByteArray trimmed = bytes.trimmed();
     if (!trimmed.isEmpty() && trimmed.front() != '{' && trimmed.front() != '[') {
         QJsonParseError scalarError;
-        const QJsonDocument wrapped =
-            QJsonDocument::fromJson("[" + trimmed + "]", &scalarError);
+        const QJsonDocument wrapped = QJsonDocument::fromJson("[" + trimmed + "]", &scalarError);
         if (scalarError.error == QJsonParseError::NoError && wrapped.array().size() == 1) {
             if (error)
                 error->clear();
@@ -191,7 +190,8 @@ QString fold(const QString &text)
     stripped.reserve(decomposed.size());
     for (qsizetype i = 0; i < decomposed.size(); ++i) {
         const QChar c = decomposed.at(i);
-        if (c.isHighSurrogate() && i + 1 < decomposed.size() && decomposed.at(i + 1).isLowSurrogate()) {
+        if (c.isHighSurrogate() && i + 1 < decomposed.size() &&
+            decomposed.at(i + 1).isLowSurrogate()) {
             const char32_t ucs4 = QChar::surrogateToUcs4(c, decomposed.at(i + 1));
             if (!QChar::isMark(ucs4)) {
                 stripped.append(c);

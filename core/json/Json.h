@@ -27,30 +27,52 @@ double number(const QJsonValue &v, double fallback = 0);
 QJsonValue at(const QJsonValue &v, std::initializer_list<QString> path);
 
 namespace detail {
-inline QString pathStep(const QString &key) { return key; }
-inline QString pathStep(QStringView key) { return key.toString(); }
-inline QString pathStep(QLatin1StringView key) { return QString(key); }
-inline QString pathStep(const char16_t *key) { return QString::fromUtf16(key); }
-inline QString pathStep(const char *key) { return QString::fromUtf8(key); }
+inline QString pathStep(const QString &key)
+{
+    return key;
+}
+inline QString pathStep(QStringView key)
+{
+    return key.toString();
+}
+inline QString pathStep(QLatin1StringView key)
+{
+    return QString(key);
+}
+inline QString pathStep(const char16_t *key)
+{
+    return QString::fromUtf16(key);
+}
+inline QString pathStep(const char *key)
+{
+    return QString::fromUtf8(key);
+}
 template <typename T>
-    requires std::is_integral_v<T>
-QString pathStep(T index)
+requires std::is_integral_v<T> QString pathStep(T index)
 {
     return QString::number(index);
 }
 } // namespace detail
 
-template <typename... Keys>
-QJsonValue at(const QJsonValue &v, const Keys &...keys)
+template <typename... Keys> QJsonValue at(const QJsonValue &v, const Keys &...keys)
 {
     return at(v, {detail::pathStep(keys)...});
 }
 QJsonValue atIndex(const QJsonValue &v, qsizetype index);
 
-inline bool isMissing(const QJsonValue &v) { return v.isUndefined(); }
-inline bool isNull(const QJsonValue &v) { return v.isNull(); }
+inline bool isMissing(const QJsonValue &v)
+{
+    return v.isUndefined();
+}
+inline bool isNull(const QJsonValue &v)
+{
+    return v.isNull();
+}
 // Neither missing nor null.
-inline bool isPresent(const QJsonValue &v) { return !v.isUndefined() && !v.isNull(); }
+inline bool isPresent(const QJsonValue &v)
+{
+    return !v.isUndefined() && !v.isNull();
+}
 
 // Parses a document; `error` gets the parser's text. Undefined on failure.
 QJsonValue parse(const QByteArray &bytes, QString *error = nullptr);

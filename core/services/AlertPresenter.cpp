@@ -1,9 +1,6 @@
 #include "services/AlertPresenter.h"
 
-AlertPresenter::AlertPresenter(QObject *parent)
-    : QObject(parent)
-{
-}
+AlertPresenter::AlertPresenter(QObject *parent) : QObject(parent) {}
 
 void AlertPresenter::present(AlertRequest alert)
 {

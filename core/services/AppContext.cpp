@@ -6,10 +6,7 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 
-AppContext::AppContext(QObject *parent)
-    : QObject(parent)
-{
-}
+AppContext::AppContext(QObject *parent) : QObject(parent) {}
 
 AppContext *AppContext::instance()
 {

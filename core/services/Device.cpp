@@ -1,9 +1,6 @@
 #include "services/Device.h"
 
-Device::Device(QObject *parent)
-    : QObject(parent)
-{
-}
+Device::Device(QObject *parent) : QObject(parent) {}
 
 void Device::setScreenSize(qreal width, qreal height)
 {

@@ -6,10 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-MenuPresenter::MenuPresenter(QObject *parent)
-    : QObject(parent)
-{
-}
+MenuPresenter::MenuPresenter(QObject *parent) : QObject(parent) {}
 
 void MenuPresenter::present(Request request)
 {

@@ -7,8 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-Navigator::Navigator(int tabCount, QObject *parent)
-    : QObject(parent)
+Navigator::Navigator(int tabCount, QObject *parent) : QObject(parent)
 {
     m_stacks.resize(qMax(1, tabCount));
 }

@@ -7,8 +7,7 @@ namespace {
 constexpr int SuccessDisplayMs = 1500;
 } // namespace
 
-ProgressOverlay::ProgressOverlay(QObject *parent)
-    : QObject(parent)
+ProgressOverlay::ProgressOverlay(QObject *parent) : QObject(parent)
 {
     m_dismissTimer.setSingleShot(true);
     connect(&m_dismissTimer, &QTimer::timeout, this, &ProgressOverlay::dismiss);

@@ -6,18 +6,9 @@ Services::Services(Config &config, Localizer &localizer, HttpClient &http, UserD
                    DataCache &cache, ProgressOverlay &overlay, AlertPresenter &alerts,
                    Navigator &navigator, MenuPresenter &menus, Device &device,
                    SystemServices &system, ScreenFactory &factory)
-    : config(config)
-    , localizer(localizer)
-    , http(http)
-    , defaults(defaults)
-    , cache(cache)
-    , overlay(overlay)
-    , alerts(alerts)
-    , navigator(navigator)
-    , menus(menus)
-    , device(device)
-    , system(system)
-    , factory(factory)
+    : config(config), localizer(localizer), http(http), defaults(defaults), cache(cache),
+      overlay(overlay), alerts(alerts), navigator(navigator), menus(menus), device(device),
+      system(system), factory(factory)
 {
 }
 

@@ -6,11 +6,9 @@ using namespace Qt::StringLiterals;
 
 Screen::Screen(Services &services, const QString &className, const QString &qmlModule,
                QObject *parent, const QString &viewName)
-    : QObject(parent)
-    , m_services(services)
-    , m_className(className)
-    , m_viewSource(u"qrc:/qt/qml/"_s + qmlModule + u'/'
-                   + (viewName.isEmpty() ? className : viewName) + u"View.qml"_s)
+    : QObject(parent), m_services(services), m_className(className),
+      m_viewSource(u"qrc:/qt/qml/"_s + qmlModule + u'/' +
+                   (viewName.isEmpty() ? className : viewName) + u"View.qml"_s)
 {
     setObjectName(className);
 }
@@ -55,8 +53,9 @@ void Screen::clearRightBarButton()
 void Screen::triggerBarButton(int side)
 {
     // A copy: the action may replace the bar button it belongs to.
-    const std::function<void()> action = side == 0 ? m_leftAction : side == 1 ? m_rightAction
-                                                                              : nullptr;
+    const std::function<void()> action = side == 0   ? m_leftAction
+                                         : side == 1 ? m_rightAction
+                                                     : nullptr;
     if (action)
         action();
 }

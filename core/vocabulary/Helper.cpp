@@ -1,9 +1,9 @@
 #include "vocabulary/Helper.h"
 
-#include "json/Json.h"
 #include "services/Localizer.h"
 #include "services/Log.h"
 #include "vocabulary/Vocabulary.h"
+#include "json/Json.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -20,9 +20,11 @@ const QList<Nation> &nations()
 const QList<VehicleClass> &vehicleClasses()
 {
     static const QList<VehicleClass> table = {
-        {u"lightTank"_s, u"Light Tank"_s, u"rapid_light_icon.png"_s, u"rapid_prem_light_icon.png"_s},
+        {u"lightTank"_s, u"Light Tank"_s, u"rapid_light_icon.png"_s,
+         u"rapid_prem_light_icon.png"_s},
         {u"mediumTank"_s, u"Medium Tank"_s, u"rapid_med_icon.png"_s, u"rapid_prem_med_icon.png"_s},
-        {u"heavyTank"_s, u"Heavy Tank"_s, u"rapid_heavy_icon.png"_s, u"rapid_prem_heavy_icon.png"_s},
+        {u"heavyTank"_s, u"Heavy Tank"_s, u"rapid_heavy_icon.png"_s,
+         u"rapid_prem_heavy_icon.png"_s},
         {u"AT-SPG"_s, u"Tank Destroyer"_s, u"rapid_td_icon.png"_s, u"rapid_prem_td_icon.png"_s},
         {u"SPG"_s, u"Arty"_s, u"rapid_spg_icon.png"_s, u"rapid_prem_spg_icon.png"_s},
     };

@@ -13,7 +13,6 @@
 
 using namespace Qt::StringLiterals;
 
-
 class TestCache : public QObject
 {
     Q_OBJECT
@@ -114,7 +113,8 @@ void TestCache::corruptFile_data()
     QTest::newRow("byte string") << QCborValue(QByteArray("raw")).toCbor();
     QTest::newRow("byte string deep inside")
         << QCborValue(QCborMap{{u"a"_s, QCborArray{1, QCborValue(QByteArray("x"))}}}).toCbor();
-    QTest::newRow("tag") << QCborValue(QCborKnownTags::DateTimeString, u"2020-01-01T00:00:00Z"_s).toCbor();
+    QTest::newRow("tag")
+        << QCborValue(QCborKnownTags::DateTimeString, u"2020-01-01T00:00:00Z"_s).toCbor();
     QTest::newRow("undefined") << QCborValue(QCborValue::Undefined).toCbor();
     QTest::newRow("simple type") << QCborValue(QCborSimpleType(40)).toCbor();
     QTest::newRow("integer map key") << QCborValue(QCborMap{{1, u"x"_s}}).toCbor();
@@ -192,7 +192,8 @@ void TestCache::laterWriteWins()
     cache.waitForWrites();
     QCOMPARE(Json::at(cache.load(DataCache::Hullbook).document, "n"), QJsonValue(19));
     // Atomic replacement leaves no temporary files behind.
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{DataCache::Hullbook});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{DataCache::Hullbook});
 }
 
 void TestCache::pendingWritesFinishBeforeDestruction()
@@ -214,8 +215,12 @@ void TestCache::pendingWritesFinishBeforeDestruction()
 void TestCache::purgeRemovesOnlyDatFiles()
 {
     DataCache cache(m_dir->path());
-    const QStringList removed{DataCache::Hullbook, DataCache::Guides, DataCache::Achievements,
-                              DataCache::Forum, DataCache::News, DataCache::vehicleFile(u"3329"_s),
+    const QStringList removed{DataCache::Hullbook,
+                              DataCache::Guides,
+                              DataCache::Achievements,
+                              DataCache::Forum,
+                              DataCache::News,
+                              DataCache::vehicleFile(u"3329"_s),
                               u".dat"_s};
     const QStringList kept{u"notes.txt"_s, u"hullbook.dat.bak"_s, u"UPPER.DAT"_s, u"dat"_s};
     for (const QString &name : removed + kept)
@@ -281,7 +286,8 @@ void TestCache::defaultFolderIsAppData()
 {
     DataCache cache;
     QCOMPARE(cache.directory(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    QVERIFY(cache.directory() != QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QVERIFY(cache.directory() !=
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     QCOMPARE(cache.path(DataCache::Hullbook), QDir(cache.directory()).filePath(u"hullbook.dat"_s));
 }
 

@@ -52,17 +52,17 @@ void TestDefaults::valuesSurviveReload_data()
     QTest::addColumn<bool>("asBool");
     QTest::newRow("region") << UserDefaults::RegionServer << QVariant(u"EU"_s) << u"EU"_s
                             << qint64(0) << false;
-    QTest::newRow("vehicle total") << UserDefaults::HullbookCount << QVariant(qint64(412))
-                                   << u"412"_s << qint64(412) << true;
-    QTest::newRow("zero total") << UserDefaults::HullbookCount << QVariant(0) << u"0"_s
-                                << qint64(0) << false;
-    QTest::newRow("segment as text") << UserDefaults::PlayerSegmentIndex << QVariant(u"2"_s)
-                                     << u"2"_s << qint64(2) << true;
-    QTest::newRow("build flag with dots") << u"1.0.0.1"_s << QVariant(true) << u"true"_s
-                                          << qint64(1) << true;
-    QTest::newRow("text with separators") << UserDefaults::PlayerStats
-                                          << QVariant(u"all; clan = \"x\""_s)
-                                          << u"all; clan = \"x\""_s << qint64(0) << false;
+    QTest::newRow("vehicle total")
+        << UserDefaults::HullbookCount << QVariant(qint64(412)) << u"412"_s << qint64(412) << true;
+    QTest::newRow("zero total") << UserDefaults::HullbookCount << QVariant(0) << u"0"_s << qint64(0)
+                                << false;
+    QTest::newRow("segment as text")
+        << UserDefaults::PlayerSegmentIndex << QVariant(u"2"_s) << u"2"_s << qint64(2) << true;
+    QTest::newRow("build flag with dots")
+        << u"1.0.0.1"_s << QVariant(true) << u"true"_s << qint64(1) << true;
+    QTest::newRow("text with separators")
+        << UserDefaults::PlayerStats << QVariant(u"all; clan = \"x\""_s) << u"all; clan = \"x\""_s
+        << qint64(0) << false;
 }
 
 void TestDefaults::valuesSurviveReload()
@@ -101,9 +101,9 @@ void TestDefaults::removePersistentDomain()
 {
     {
         UserDefaults defaults(file());
-        for (const QString &key : {UserDefaults::RegionServer, UserDefaults::HullbookCount,
-                                   UserDefaults::PlayerSegmentIndex, UserDefaults::PlayerStats,
-                                   u"1.0.0.1"_s})
+        for (const QString &key :
+             {UserDefaults::RegionServer, UserDefaults::HullbookCount,
+              UserDefaults::PlayerSegmentIndex, UserDefaults::PlayerStats, u"1.0.0.1"_s})
             defaults.setObject(key, u"1"_s);
         defaults.synchronize();
 

@@ -71,8 +71,8 @@ public:
         appendBE<quint32>(m_bytes, header + quint32(tree.size()));
         appendBE<quint32>(m_bytes, header + quint32(tree.size() + data.size()));
         m_bytes += tree + data + names;
-        m_registered = QResource::registerResource(
-            reinterpret_cast<const uchar *>(m_bytes.constData()));
+        m_registered =
+            QResource::registerResource(reinterpret_cast<const uchar *>(m_bytes.constData()));
     }
     ~ImageBundle()
     {
@@ -82,8 +82,7 @@ public:
     bool isRegistered() const { return m_registered; }
 
 private:
-    template <typename T>
-    static void appendBE(QByteArray &out, T value)
+    template <typename T> static void appendBE(QByteArray &out, T value)
     {
         char buffer[sizeof(T)];
         qToBigEndian<T>(value, buffer);
@@ -255,7 +254,8 @@ void TestHelper::prettyDate_data()
     QTest::newRow("last second of the day") << QJsonValue(86399.9) << u"01.01.1970"_s;
     QTest::newRow("next day") << QJsonValue(86400) << u"02.01.1970"_s;
     QTest::newRow("decimal text") << QJsonValue(u"1700000000"_s) << u"14.11.2023"_s;
-    QTest::newRow("decimal text with fraction") << QJsonValue(u"1700000000.75"_s) << u"14.11.2023"_s;
+    QTest::newRow("decimal text with fraction")
+        << QJsonValue(u"1700000000.75"_s) << u"14.11.2023"_s;
     QTest::newRow("before the epoch") << QJsonValue(-1) << u"31.12.1969"_s;
 }
 
@@ -289,7 +289,8 @@ void TestHelper::texts_data()
     QTest::newRow("split every change") << u"split"_s << u"aBcD"_s << u"A Bc D"_s;
     QTest::newRow("split lowers the rest") << u"split"_s << u"SPG"_s << u"Spg"_s;
     QTest::newRow("split empty") << u"split"_s << QString() << QString();
-    QTest::newRow("capitalize keeps blanks") << u"cap"_s << u"hello  wORLD "_s << u"Hello  World "_s;
+    QTest::newRow("capitalize keeps blanks")
+        << u"cap"_s << u"hello  wORLD "_s << u"Hello  World "_s;
     QTest::newRow("capitalize accented") << u"cap"_s << u"éCOLE normale"_s << u"École Normale"_s;
     QTest::newRow("digits") << u"digits"_s << u"abc123def45"_s << u"12345"_s;
     QTest::newRow("no digits") << u"digits"_s << u"none"_s << QString();

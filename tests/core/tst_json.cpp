@@ -117,11 +117,11 @@ void TestJson::paths()
 
     // Every broken step gives Undefined, never a crash.
     QVERIFY(Json::at(v, "armor", "hull", "front").isUndefined());
-    QVERIFY(Json::at(v, "title", "front").isUndefined());       // step into a string
-    QVERIFY(Json::at(v, "guns", 2, "name").isUndefined());      // past the end
+    QVERIFY(Json::at(v, "title", "front").isUndefined());  // step into a string
+    QVERIFY(Json::at(v, "guns", 2, "name").isUndefined()); // past the end
     QVERIFY(Json::at(v, "guns", -1).isUndefined());
-    QVERIFY(Json::at(v, "guns", "first").isUndefined());        // text step on an array
-    QVERIFY(Json::atIndex(v, 0).isUndefined());                 // an object is not an array
+    QVERIFY(Json::at(v, "guns", "first").isUndefined()); // text step on an array
+    QVERIFY(Json::atIndex(v, 0).isUndefined());          // an object is not an array
     QVERIFY(Json::at(QJsonValue(QJsonValue::Undefined), "a").isUndefined());
     QCOMPARE(Json::at(v, {}), v);
 }

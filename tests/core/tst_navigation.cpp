@@ -5,10 +5,14 @@
 #include "ui/ShowCell.h"
 
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+extern void qml_register_types_Ironvale_Core();
 
 namespace {
 
@@ -28,6 +32,15 @@ public:
 private:
     QStringList &m_journal;
 };
+
+AlertRequest alert(const QString &title, const QString &message, QList<AlertButton> buttons = {})
+{
+    AlertRequest request;
+    request.title = title;
+    request.message = message;
+    request.buttons = std::move(buttons);
+    return request;
+}
 
 void runDeferredDeletes()
 {
@@ -65,6 +78,7 @@ private slots:
     void showCell();
     void viewState();
     void appContext();
+    void appContextInQml();
 
 private:
     JournalScreen *screen(const QString &name)
@@ -97,8 +111,8 @@ void TestNavigation::pushAndPopLifecycle()
     journal.clear();
     QPointer<Screen> b = screen(u"B"_s);
     nav.push(b);
-    QCOMPARE(journal, (QStringList{u"B:load"_s, u"A:willDisappear"_s, u"B:willAppear"_s,
-                                   u"B:didAppear"_s}));
+    QCOMPARE(journal,
+             (QStringList{u"B:load"_s, u"A:willDisappear"_s, u"B:willAppear"_s, u"B:didAppear"_s}));
     QCOMPARE(nav.top(), b.data());
     QCOMPARE(nav.stack(0).size(), 2);
     QCOMPARE(nav.tabOf(b), 0);
@@ -138,8 +152,8 @@ void TestNavigation::rootOfAnotherTabLoadsWhenSelected()
                                    u"Catalogue:willAppear"_s, u"Catalogue:didAppear"_s}));
     QCOMPARE(nav.rootScreen(), catalogue);
 
-    nav.setCurrentTab(2);  // already there
-    nav.setCurrentTab(9);  // no such tab
+    nav.setCurrentTab(2); // already there
+    nav.setCurrentTab(9); // no such tab
     nav.setCurrentTab(-1);
     QCOMPARE(tabs.size(), 1);
     QCOMPARE(nav.currentTab(), 2);
@@ -220,9 +234,11 @@ void TestNavigation::topMost()
     QFETCH(bool, presentedLeft);
     Navigator &nav = t->navigator;
     nav.setRoot(0, screen(u"Root"_s));
-    QPointer<Screen> modal = screen(u"Modal"_s);
-    if (step != u"none"_s)
+    QPointer<Screen> modal;
+    if (step != u"none"_s) {
+        modal = screen(u"Modal"_s);
         nav.present(modal);
+    }
     if (step == u"dismissAnimated"_s || step == u"dismissFinished"_s)
         nav.dismiss(true);
     if (step == u"dismissFinished"_s)
@@ -234,7 +250,7 @@ void TestNavigation::topMost()
     QCOMPARE(nav.isDismissing(), step == u"dismissAnimated"_s);
     QCOMPARE(nav.presented() == nullptr, step == u"none"_s || presentedLeft);
     runDeferredDeletes();
-    QCOMPARE(modal.isNull(), presentedLeft);
+    QCOMPARE(modal.isNull(), step == u"none"_s || presentedLeft);
 }
 
 void TestNavigation::secondPresentationIsRefused()
@@ -312,15 +328,16 @@ void TestNavigation::alertQueue()
 {
     AlertPresenter &alerts = t->alerts;
     QStringList pressed;
-    alerts.present({u"Leaving Confirmation"_s, u"Sure?"_s,
-                    {{u"Stay"_s, AlertButton::Default, [&] { pressed << u"Stay"_s; }},
-                     {u"Open Safari"_s, AlertButton::Default, [&] { pressed << u"Open"_s; }}}});
-    alerts.present({u"Error"_s, u"Can not load data"_s, {}});
+    alerts.present(
+        alert(u"Leaving Confirmation"_s, u"Sure?"_s,
+              {{u"Stay"_s, AlertButton::Default, [&] { pressed << u"Stay"_s; }},
+               {u"Open Safari"_s, AlertButton::Default, [&] { pressed << u"Open"_s; }}}));
+    alerts.present(alert(u"Error"_s, u"Can not load data"_s));
     QCOMPARE(alerts.pending(), 2);
     QCOMPARE(alerts.title(), u"Leaving Confirmation"_s);
     QCOMPARE(alerts.buttonTitles(), (QStringList{u"Stay"_s, u"Open Safari"_s}));
 
-    alerts.press(2);  // no such button
+    alerts.press(2); // no such button
     alerts.press(-1);
     QCOMPARE(alerts.pending(), 2);
     QVERIFY(pressed.isEmpty());
@@ -345,10 +362,10 @@ void TestNavigation::alertHandlerMayPresentNext()
 {
     AlertPresenter &alerts = t->alerts;
     bool stillShowingInHandler = true;
-    alerts.present({u"First"_s, {}, {{u"OK"_s, AlertButton::Default, [&] {
-                                         stillShowingInHandler = alerts.isShowing();
-                                         alerts.present({u"Second"_s, {}, {}});
-                                     }}}});
+    alerts.present(alert(u"First"_s, {}, {{u"OK"_s, AlertButton::Default, [&] {
+                                               stillShowingInHandler = alerts.isShowing();
+                                               alerts.present(alert(u"Second"_s, {}));
+                                           }}}));
     alerts.press(0);
     QVERIFY(!stillShowingInHandler);
     QCOMPARE(alerts.pending(), 1);
@@ -361,7 +378,11 @@ void TestNavigation::menuChooseClosesThenRuns()
     bool openWhenRun = true;
     int runs = 0;
     MenuPresenter::Request request;
-    request.items = {{u"Facebook"_s, u"fb-icon.png"_s, [&] { openWhenRun = menus.isOpen(); ++runs; }},
+    request.items = {{u"Facebook"_s, u"fb-icon.png"_s,
+                      [&] {
+                          openWhenRun = menus.isOpen();
+                          ++runs;
+                      }},
                      {u"Feedback"_s, u"email.png"_s, {}}};
     request.alignment = MenuPresenter::Right;
     menus.present(request);
@@ -503,6 +524,41 @@ void TestNavigation::appContext()
     AppContext::setServices(nullptr);
     QCOMPARE(context->navigator(), nullptr);
     QCOMPARE(context->tr(u"Menu"_s), u"Menu"_s);
+}
+
+void TestNavigation::appContextInQml()
+{
+    qml_register_types_Ironvale_Core();
+    AppContext::setServices(&t->services);
+    t->navigator.setRoot(0, screen(u"Menu"_s));
+    t->alerts.present(alert(u"Error"_s, u"Can not load data"_s));
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQml
+            import Ironvale.Core
+            QtObject {
+                property string text: AppContext.tr("Hullbook")
+                property string picture: AppContext.image("bg2.jpg")
+                property bool tablet: AppContext.device.isTablet
+                property string alert: AppContext.alerts.title
+                property int tab: AppContext.navigator.currentTab
+                property string top: AppContext.navigator.stackObjects(0)[0].className
+            })"_ba,
+                          QUrl(u"qrc:/test/Probe.qml"_s));
+        std::unique_ptr<QObject> probe(component.create());
+        QVERIFY2(probe, qPrintable(component.errorString()));
+        QCOMPARE(probe->property("text").toString(), u"Hullbook"_s);
+        QCOMPARE(probe->property("picture").toString(), u"qrc:/images/bg2.jpg"_s);
+        QCOMPARE(probe->property("tablet").toBool(), false);
+        QCOMPARE(probe->property("alert").toString(), u"Error"_s);
+        QCOMPARE(probe->property("top").toString(), u"Menu"_s);
+    }
+    // The engine is gone; the singleton and the screens it was shown are not.
+    QCOMPARE(t->navigator.top()->className(), u"Menu"_s);
+    QVERIFY(AppContext::instance()->navigator());
+    AppContext::setServices(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestNavigation)
