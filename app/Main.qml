@@ -76,7 +76,7 @@ Window {
         }
     }
 
-    TabBarView {
+    MainTabBar {
         id: tabBar
         anchors.left: parent.left
         anchors.right: parent.right
@@ -92,7 +92,7 @@ Window {
         }
     }
 
-    ModalLayer { anchors.fill: parent }
+    ModalHost { anchors.fill: parent }
 
     DropDownMenu {
         anchors.fill: parent

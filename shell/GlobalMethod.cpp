@@ -24,10 +24,8 @@ void GlobalMethod::goToURL(const QString &address)
 
 QObject *GlobalMethod::alertPresenter(Services &services)
 {
-    Navigator &navigator = services.navigator;
-    if (Screen *presented = navigator.presented(); presented && !navigator.isDismissing())
-        return presented;
-    return navigator.rootScreen();
+    // The presented screen unless it is on its way out, else the current tab's top.
+    return services.navigator.topMost();
 }
 
 void GlobalMethod::displayAlertView(const QString &title, const QString &message,

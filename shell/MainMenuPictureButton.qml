@@ -6,7 +6,7 @@ Item {
     id: picture
     property var button: null
     signal clicked()
-    readonly property bool active: button !== null && button.enabled
+    readonly property bool active: !!button && button.enabled
     height: width * 128 / 560
     opacity: active ? (tap.pressed ? 0.75 : 1) : 0.35
     scale: tap.pressed ? 0.97 : 1

@@ -52,6 +52,16 @@ void addShellTourSteps(Tour &tour, Services &services)
         if (!s->menus.isOpen() || s->menus.request().items.size() != 6)
             t->fail(u"the drop-down did not open with its six items"_s);
     });
+    tour.addStep(u"menu-dropdown-right"_s, [s, t] {
+        closeEverything(*s);
+        MainMenuVC *menu = mainMenu(*s);
+        if (!menu)
+            return t->fail(u"no main menu"_s);
+        // From a control other than the left bar button: items aligned right.
+        menu->presentMenuFromNav(MainMenuVC::Sender{false, {}, {}});
+        if (s->menus.alignment() != MenuPresenter::Right)
+            t->fail(u"the drop-down is not aligned right"_s);
+    });
     tour.addStep(u"leave-confirmation"_s, [s, t] {
         closeEverything(*s);
         MainMenuVC *menu = mainMenu(*s);

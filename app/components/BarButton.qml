@@ -5,10 +5,10 @@ Item {
     id: control
     property var button: null
     signal clicked()
-    readonly property bool hasImage: button !== null && button.image.length > 0
+    readonly property bool hasImage: !!button && button.image.length > 0
     height: Theme.navigationBarHeight
     width: hasImage ? 48 : label.implicitWidth + 24
-    enabled: button !== null && button.enabled
+    enabled: !!button && button.enabled
     opacity: !enabled ? 0.4 : tap.pressed ? 0.5 : 1
 
     Image {

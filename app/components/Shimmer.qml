@@ -11,7 +11,7 @@ Item {
     property int duration: 1800
     property color glow: "#ffffff"
     property real bandWidth: Math.max(28, width * 0.28)
-    readonly property bool overText: target !== null && target.text !== undefined
+    readonly property bool overText: !!target && target.text !== undefined
     property real position: -bandWidth
     visible: running
 

@@ -6,10 +6,10 @@ import Qt5Compat.GraphicalEffects
 Item {
     id: cellImage
     property var part: null
-    readonly property bool tinted: part !== null && part.isTemplate
-    readonly property string placeholderSource: part !== null && part.placeholder.length > 0 ? Theme.image(part.placeholder) : ""
+    readonly property bool tinted: !!part && part.isTemplate
+    readonly property string placeholderSource: !!part && part.placeholder.length > 0 ? Theme.image(part.placeholder) : ""
     readonly property string mainSource: part === null ? "" : part.url.toString().length > 0 ? part.url.toString() : Theme.image(part.name)
-    opacity: part !== null ? part.opacity : 1
+    opacity: !!part ? part.opacity : 1
     Image {
         id: picture
         anchors.fill: parent
@@ -17,7 +17,7 @@ Item {
         fillMode: Image.PreserveAspectFit
         asynchronous: true
         sourceSize: Qt.size(cellImage.width * 2, cellImage.height * 2)
-        visible: !(cellImage.part !== null && cellImage.part.isTemplate)
+        visible: !(!!cellImage.part && cellImage.part.isTemplate)
     }
     Image {
         anchors.fill: parent
@@ -28,13 +28,13 @@ Item {
     ColorOverlay {
         anchors.fill: parent
         source: picture
-        visible: cellImage.part !== null && cellImage.part.isTemplate
-        color: cellImage.part !== null && cellImage.part.tint.valid ? cellImage.part.tint : "white"
+        visible: !!cellImage.part && cellImage.part.isTemplate
+        color: !!cellImage.part && cellImage.part.tint.valid ? cellImage.part.tint : "white"
     }
     BusyIndicator {
         anchors.centerIn: parent
         width: 24; height: 24
-        running: cellImage.part !== null && cellImage.part.activity && picture.status === Image.Loading
+        running: !!cellImage.part && cellImage.part.activity && picture.status === Image.Loading
         visible: running
     }
 }

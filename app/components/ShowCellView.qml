@@ -12,8 +12,8 @@ Item {
     implicitHeight: cell ? cell.height : Theme.rowHeight
     height: implicitHeight
 
-    readonly property bool hasIcon1: cell !== null && cell.icon1.visible && (cell.icon1.name.length > 0 || cell.icon1.url.toString().length > 0 || cell.icon1.placeholder.length > 0)
-    readonly property bool hasIcon2: cell !== null && cell.icon2.visible && (cell.icon2.name.length > 0 || cell.icon2.url.toString().length > 0 || cell.icon2.placeholder.length > 0)
+    readonly property bool hasIcon1: !!cell && cell.icon1.visible && (cell.icon1.name.length > 0 || cell.icon1.url.toString().length > 0 || cell.icon1.placeholder.length > 0)
+    readonly property bool hasIcon2: !!cell && cell.icon2.visible && (cell.icon2.name.length > 0 || cell.icon2.url.toString().length > 0 || cell.icon2.placeholder.length > 0)
     readonly property real iconSize: Math.min(height - 8, 64)
     readonly property real contentLeft: hasIcon1 ? icon1.x + icon1.width + 10 : Theme.margin
     readonly property real contentRight: width - (cell && cell.disclosure ? 28 : Theme.margin) - (hasIcon2 ? 40 : 0)

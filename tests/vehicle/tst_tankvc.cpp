@@ -118,6 +118,8 @@ private slots:
     void handOver_data();
     void handOver();
     void galleryWithoutPictures();
+    void galleryOfBundledPictures_data();
+    void galleryOfBundledPictures();
 };
 
 void TstTankVC::oneVehicleSendsOneRequestWithEmptyModules()
@@ -627,3 +629,52 @@ void TstTankVC::galleryWithoutPictures()
 
 QTEST_MAIN(TstTankVC)
 #include "tst_tankvc.moc"
+
+void TstTankVC::galleryOfBundledPictures_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<bool>("marker");
+    const QString legend = VehicleNotes::Legend;
+    QTest::newRow("all six") << 59393 << QStringList{legend, legend, legend, legend, legend, u"Armor."_s} << true;
+    QTest::newRow("armour scheme only") << 289 << QStringList{u"Armor."_s} << true;
+    QTest::newRow("two weak spots") << 305 << QStringList{legend, legend} << true;
+}
+
+void TstTankVC::galleryOfBundledPictures()
+{
+    QFETCH(int, vehicle);
+    QFETCH(QStringList, captions);
+    QFETCH(bool, marker);
+    Fixture f;
+    UnitRecord record = alpha();
+    QJsonObject core = record[u"Core"_s].toObject();
+    core[u"tank_id"_s] = vehicle;
+    record[u"Core"_s] = core;
+    record[u"VehicleProfile"_s] = QJsonObject{{u"tank_id"_s, vehicle}};
+    f.open(record);
+    QJsonObject answer = alphaAnswer();
+    QJsonObject profile = answer[u"data"_s][u"1001"_s].toObject();
+    profile[u"tank_id"_s] = vehicle;
+    answer[u"data"_s] = QJsonObject{{QString::number(vehicle), profile}};
+    f.ts.http.respond(f.profileRequest(vehicle), answer);
+    QCOMPARE(f.screen->vulner(1).visible, marker);
+    QCOMPARE(f.screen->weakspotButton(1).enabled, marker);
+
+    f.screen->PhotoButton(1);
+    auto *browser = qobject_cast<PhotoBrowser *>(f.ts.navigator.top(2));
+    QVERIFY(browser);
+    QStringList shown;
+    for (const auto &photo : f.screen->photos()) {
+        shown << photo.caption;
+        QVERIFY(photo.image.startsWith(QString::number(vehicle) + u"_"_s));
+    }
+    QCOMPARE(shown, captions);
+    const bool several = captions.size() > 1;
+    QCOMPARE(browser->enableGrid, several);
+    QCOMPARE(browser->displayNavArrows, several);
+    QCOMPARE(browser->startOnGrid, several);
+    QVERIFY(browser->enableSwipeToDismiss);
+    browser->dismissBrowser();
+    QCOMPARE(f.ts.navigator.top(2), f.screen);
+}

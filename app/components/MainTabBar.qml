@@ -1,5 +1,4 @@
 import QtQuick
-import Ironvale.Components
 
 // The black tab bar: an icon and a title per tab, white when selected, light
 // gray otherwise; tabs whose screens do not exist yet are disabled.

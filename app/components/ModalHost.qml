@@ -1,6 +1,5 @@
 import QtQuick
 import Ironvale.Core
-import Ironvale.Components
 
 // The modally presented screen: slides up over the tabs; when the navigator
 // starts dismissing it, slides down and reports the end of the dismissal.
@@ -10,7 +9,7 @@ Item {
     readonly property var presented: navigator ? navigator.presented : null
     readonly property bool dismissing: navigator ? navigator.dismissing : false
     property var shownScreen: null
-    visible: shownScreen !== null
+    visible: !!shownScreen
 
     onPresentedChanged: sync()
     onDismissingChanged: sync()

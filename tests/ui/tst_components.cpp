@@ -1,0 +1,302 @@
+#include "MainMenuVC.h"
+#include "TestServices.h"
+#include "Tour.h"
+
+#include "services/AppContext.h"
+#include "ui/ShowCell.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Ironvale_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Ironvale_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Ironvale_ComponentsPlugin)
+
+using namespace Qt::StringLiterals;
+
+// Each component is put in a window with sample state and drawn; any QML
+// warning or error fails the case.
+class TestComponents : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestServices> t;
+    std::unique_ptr<QQmlEngine> engine;
+
+    std::unique_ptr<QQuickWindow> show(const QByteArray &body, const QVariantMap &properties = {})
+    {
+        const QByteArray source = "import QtQuick\nimport QtQuick.Controls\nimport Ironvale.Core\n"
+                                  "import Ironvale.Components\n"
+                                  "Window { id: window; width: 390; height: 640; visible: true; "
+                                  "color: \"black\"\n property var sample\n"
+                                  + body + "\n}\n";
+        QQmlComponent component(engine.get());
+        component.setData(source, QUrl(u"file:///components/Sample.qml"_s));
+        if (component.isError()) {
+            qWarning().noquote() << component.errorString();
+            return {};
+        }
+        QObject *object = component.createWithInitialProperties(properties);
+        auto *window = qobject_cast<QQuickWindow *>(object);
+        if (!window) {
+            delete object;
+            return {};
+        }
+        return std::unique_ptr<QQuickWindow>(window);
+    }
+
+    static bool drawn(QQuickWindow *window)
+    {
+        const QImage image = window->grabWindow();
+        return !image.isNull() && image.width() > 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TourLog::install();
+    }
+    void init()
+    {
+        TourLog::clear();
+        t = std::make_unique<TestServices>();
+        AppContext::setServices(&t->services);
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(u"qrc:/qt/qml"_s);
+    }
+    void cleanup()
+    {
+        engine.reset();
+        AppContext::setServices(nullptr);
+        t.reset();
+        QVERIFY2(TourLog::problems().isEmpty(), qPrintable(TourLog::problems().join(u'\n')));
+    }
+    void cleanupTestCase()
+    {
+        TourLog::uninstall();
+    }
+
+    void showCellView()
+    {
+        ShowCell cell;
+        cell.text1.text = u"IS-7"_s;
+        cell.text2.text = u"Heavy Tank"_s;
+        cell.text3.text = u"X"_s;
+        cell.textHalfUp.text = u"54.2%"_s;
+        cell.textHalfDown.text = u"1 204 battles"_s;
+        cell.textHalfDown.shimmer = true;
+        cell.icon1 = ImageState::bundled(u"nRU.png"_s);
+        cell.icon2 = ImageState::remote(QUrl(u"http://127.0.0.1:9/x.png"_s), u"placeholder.png"_s);
+        cell.icon2.isTemplate = true;
+        cell.achtivity2 = true;
+        cell.setDisclosureIndicator();
+        cell.height = 60;
+        auto window = show("ShowCellView { width: parent.width; cell: window.sample }",
+                           {{u"sample"_s, QVariant::fromValue(cell)}});
+        QVERIFY(window);
+        QVERIFY(drawn(window.get()));
+        // Framed and empty parts.
+        ShowCell framed;
+        framed.textBig1.text = u"Framed"_s;
+        framed.textBig1.frame = QRectF(10, 5, 200, 30);
+        framed.textBig1.lines = 0;
+        window->setProperty("sample", QVariant::fromValue(framed));
+        QVERIFY(drawn(window.get()));
+        window->setProperty("sample", QVariant());
+        QVERIFY(drawn(window.get()));
+    }
+
+    void alertHost_data()
+    {
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("no buttons") << QStringList();
+        QTest::newRow("one") << QStringList{u"Dismiss"_s};
+        QTest::newRow("two") << QStringList{u"Stay"_s, u"Open Safari"_s};
+        QTest::newRow("three") << QStringList{u"Rate"_s, u"Remind me later"_s, u"No, thanks"_s};
+    }
+    void alertHost()
+    {
+        QFETCH(QStringList, buttons);
+        AlertRequest alert;
+        alert.title = u"Leaving Confirmation"_s;
+        alert.message = u"Are you sure?"_s;
+        for (const QString &b : buttons)
+            alert.buttons.append(AlertButton{b, AlertButton::Default, {}});
+        t->alerts.present(alert);
+        auto window = show("AlertHost { anchors.fill: parent }");
+        QVERIFY(window);
+        QVERIFY(drawn(window.get()));
+        if (!buttons.isEmpty())
+            t->alerts.press(0);
+        else
+            t->alerts.dismissCurrent();
+        QVERIFY(!t->alerts.isShowing());
+        QVERIFY(drawn(window.get()));
+    }
+
+    void progressHud()
+    {
+        auto window = show("ProgressHud { anchors.fill: parent }");
+        QVERIFY(window);
+        t->overlay.show(u"Loading"_s);
+        QVERIFY(drawn(window.get()));
+        t->overlay.showProgress(0.4, u"Page 2 of 5"_s);
+        QVERIFY(drawn(window.get()));
+        t->overlay.showSuccess(u"Done"_s);
+        QVERIFY(drawn(window.get()));
+        t->overlay.dismiss();
+        QVERIFY(drawn(window.get()));
+    }
+
+    void dropDownMenu_data()
+    {
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("bar, left") << int(MenuPresenter::NavigationBar) << int(MenuPresenter::Left);
+        QTest::newRow("bar, right") << int(MenuPresenter::NavigationBar) << int(MenuPresenter::Right);
+        QTest::newRow("button, right") << int(MenuPresenter::Button) << int(MenuPresenter::Right);
+        QTest::newRow("popover, left") << int(MenuPresenter::Popover) << int(MenuPresenter::Left);
+    }
+    void dropDownMenu()
+    {
+        QFETCH(int, anchor);
+        QFETCH(int, alignment);
+        bool chosen = false;
+        MenuPresenter::Request request;
+        request.items = {{u"Facebook"_s, u"fb-icon.png"_s, [&chosen] { chosen = true; }},
+                         {u"More Apps"_s, u"More_Icon.png"_s, {}}};
+        request.anchor = MenuPresenter::Anchor(anchor);
+        request.alignment = MenuPresenter::Alignment(alignment);
+        request.anchorRect = QRectF(300, 50, 60, 30);
+        t->menus.present(request);
+        auto window = show("DropDownMenu { anchors.fill: parent; topInset: 44 }");
+        QVERIFY(window);
+        QVERIFY(drawn(window.get()));
+        t->menus.choose(0);
+        QVERIFY(chosen);
+        QVERIFY(drawn(window.get()));
+    }
+
+    void rowEntranceKinds()
+    {
+        auto window = show("ListView {\n"
+            "id: list\n"
+            "anchors.fill: parent\n"
+            "model: 12\n"
+            "delegate: Rectangle {\n"
+            "id: row\n"
+            "required property int index\n"
+            "width: list.width; height: 40; color: \"#222\"\n"
+            "RowEntrance { id: entrance; target: row; kind: row.index; delay: row.index * 10 }\n"
+            "Component.onCompleted: entrance.start()\n"
+            "}\n"
+            "PullToRefresh { flickable: list; refreshing: true }\n"
+            "}\n");
+        QVERIFY(window);
+        QVERIFY(drawn(window.get()));
+        QTest::qWait(50); // let the animations run a few frames
+        QVERIFY(drawn(window.get()));
+    }
+
+    void textPieces()
+    {
+        auto window = show("Column {\n"
+            "width: parent.width\n"
+            "SearchBar { width: parent.width; text: \"IS-7\" }\n"
+            "CustomFont { id: title; text: \"Hullbook\"; Shimmer { anchors.fill: parent } }\n"
+            "CustomFontTextView { id: body; width: parent.width; text: \"Long text\" }\n"
+            "ScreenBackground { width: parent.width; height: 100 }\n"
+            "LineIcon { kind: 7 }\n"
+            "Component.onCompleted: {\n"
+            "title.setTitleFontWithSize(24)\n"
+            "body.setFontWithSize(14)\n"
+            "}\n"
+            "property alias titleItem: title\n"
+            "property alias bodyItem: body\n"
+            "}\n");
+        QVERIFY(window);
+        QVERIFY(drawn(window.get()));
+        auto *column = window->contentItem()->childItems().value(0);
+        QVERIFY(column);
+        QObject *title = column->property("titleItem").value<QObject *>();
+        QObject *body = column->property("bodyItem").value<QObject *>();
+        QVERIFY(title && body);
+        QCOMPARE(title->property("isTitle").toBool(), true);
+        QCOMPARE(title->property("pointSize").toReal(), 24.0);
+        QCOMPARE(title->property("font").value<QFont>().family(), u"GravenCondCBold"_s);
+        QCOMPARE(body->property("isTitle").toBool(), false);
+        QCOMPARE(body->property("font").value<QFont>().family(), u"GravenCondC"_s);
+    }
+
+    void fontViewsStartAtEighteen()
+    {
+        auto window = show("CustomFont { objectName: \"label\" }\nCustomFontTextView { objectName: \"view\" }");
+        QVERIFY(window);
+        for (const char *name : {"label", "view"}) {
+            QObject *view = window->findChild<QObject *>(QLatin1String(name));
+            QVERIFY(view);
+            QCOMPARE(view->property("pointSize").toReal(), 18.0);
+            QCOMPARE(view->property("isTitle").toBool(), false);
+        }
+    }
+
+    void modalHostPresentsAndDismisses()
+    {
+        t->navigator.setRoot(0, new MainMenuVC(t->services));
+        auto window = show("ModalHost { objectName: \"modal\"; anchors.fill: parent }\n"
+                           "MainTabBar { y: 580; width: parent.width; titles: [\"Menu\", \"Guides\"]; "
+                           "enabledTabs: [true, false] }");
+        QVERIFY(window);
+        QObject *modal = window->findChild<QObject *>(u"modal"_s);
+        QVERIFY(modal);
+        QVERIFY(!modal->property("visible").toBool());
+
+        t->navigator.present(new MainMenuVC(t->services));
+        QVERIFY(modal->property("visible").toBool());
+        QVERIFY(drawn(window.get()));
+        t->navigator.dismiss(true);
+        // The view reports the end of its slide-out; then the screen is gone.
+        QTRY_VERIFY(!t->navigator.presented());
+        QVERIFY(!modal->property("visible").toBool());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(drawn(window.get()));
+    }
+
+    void screenHostFollowsTheNavigator()
+    {
+        auto *menu = new MainMenuVC(t->services);
+        t->navigator.setRoot(0, menu);
+        auto window = show("NavigationBar { id: bar; width: parent.width; screen: host.topScreen; depth: host.depth }\n"
+            "ScreenHost { id: host; objectName: \"host\"; tab: 0; y: 44; width: parent.width; height: 500 }\n");
+        QVERIFY(window);
+        QObject *host = window->findChild<QObject *>(u"host"_s);
+        QVERIFY(host);
+        QCOMPARE(host->property("depth").toInt(), 1);
+        QVERIFY(drawn(window.get()));
+
+        t->navigator.push(new MainMenuVC(t->services), false);
+        QCOMPARE(host->property("depth").toInt(), 2);
+        QVERIFY(drawn(window.get()));
+        t->navigator.pop(0);
+        QCOMPARE(host->property("depth").toInt(), 1);
+        // The popped screen goes; its view must have gone first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(drawn(window.get()));
+        t->navigator.setRoot(0, new MainMenuVC(t->services));
+        QCOMPARE(host->property("depth").toInt(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(drawn(window.get()));
+    }
+};
+
+QTEST_MAIN(TestComponents)
+#include "tst_components.moc"

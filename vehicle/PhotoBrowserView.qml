@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import Ironvale.Core
+import Ironvale.Components
+
+// The full-screen photo browser: one picture at a time with its caption; a grid
+// of thumbnails and arrows when there is more than one; swipe down or Esc to close.
+Rectangle {
+    id: browser
+    property var screen: null
+    readonly property var photos: screen ? screen.photos : []
+    color: "black"
+    focus: true
+    Keys.onEscapePressed: screen.dismissBrowser()
+    Keys.onLeftPressed: screen.previous()
+    Keys.onRightPressed: screen.next()
+
+    Text {
+        anchors.centerIn: parent
+        visible: browser.photos.length === 0
+        text: AppContext.tr("No photos")
+        color: Theme.secondaryText
+        font.family: Theme.fontFamily
+        font.pixelSize: 20
+    }
+
+    // One photo.
+    Item {
+        id: single
+        anchors.fill: parent
+        visible: browser.photos.length > 0 && !(browser.screen && browser.screen.showingGrid)
+        Image {
+            id: photo
+            anchors.fill: parent
+            anchors.bottomMargin: caption.visible ? caption.height : 0
+            source: browser.photos.length > 0 && browser.screen ? browser.photos[Math.min(browser.screen.currentIndex, browser.photos.length - 1)].source : ""
+            fillMode: browser.screen && browser.screen.zoomPhotosToFill ? Image.PreserveAspectFit : Image.Pad
+            asynchronous: true
+        }
+        BusyIndicator { anchors.centerIn: parent; running: photo.status === Image.Loading; visible: running }
+        Rectangle {
+            id: caption
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: captionText.implicitHeight + 20
+            visible: captionText.text.length > 0
+            color: "#b0000000"
+            Text {
+                id: captionText
+                anchors.fill: parent
+                anchors.margins: 10
+                text: browser.photos.length > 0 && browser.screen ? browser.photos[Math.min(browser.screen.currentIndex, browser.photos.length - 1)].caption : ""
+                color: "white"
+                wrapMode: Text.WordWrap
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+            }
+        }
+        DragHandler {
+            id: swipe
+            target: null
+            yAxis.enabled: true
+            xAxis.enabled: false
+            onActiveChanged: {
+                if (!active && Math.abs(centroid.position.y - centroid.pressPosition.y) > 80)
+                    browser.screen.dismissBrowser()
+            }
+        }
+        RoundButton {
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            visible: browser.screen ? browser.screen.displayNavArrows : false
+            text: "\u2039"
+            onClicked: browser.screen.previous()
+        }
+        RoundButton {
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            visible: browser.screen ? browser.screen.displayNavArrows : false
+            text: "\u203a"
+            onClicked: browser.screen.next()
+        }
+        RoundButton {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 10
+            visible: browser.screen ? browser.screen.enableGrid : false
+            text: "\u25a6"
+            onClicked: browser.screen.showGrid(true)
+        }
+    }
+
+    // The grid of thumbnails.
+    GridView {
+        anchors.fill: parent
+        anchors.margins: 8
+        visible: browser.screen ? browser.screen.showingGrid : false
+        model: browser.photos
+        cellWidth: Math.max(120, width / Math.max(1, Math.floor(width / 180)))
+        cellHeight: cellWidth * 0.65
+        delegate: Item {
+            required property int index
+            required property var modelData
+            width: GridView.view.cellWidth
+            height: GridView.view.cellHeight
+            Image {
+                anchors.fill: parent
+                anchors.margins: 4
+                source: modelData.source
+                fillMode: Image.PreserveAspectCrop
+                asynchronous: true
+                sourceSize: Qt.size(360, 240)
+            }
+            MouseArea { anchors.fill: parent; onClicked: browser.screen.showPhoto(index) }
+        }
+    }
+}
