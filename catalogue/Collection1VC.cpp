@@ -127,15 +127,19 @@ void Collection1VC::onPage(const QJsonValue &document)
     }
     HullbookProgress &p = HullbookProgress::shared();
     const QJsonValue total = Json::at(document, u"meta"_s, u"total"_s);
-    // An answer without a total keeps the page count of the last good page: it
-    // ends the download only when it answers the request beyond the last page.
-    if (Json::isPresent(total))
+    const bool hasTotal = Json::isPresent(total);
+    // An answer without a total (an API error) gives 0 pages while no page
+    // count is known yet (the server may refuse page 0). Once one is known it
+    // is kept, and such an answer ends the download only when it answers the
+    // request beyond the last page.
+    const bool countKnown = p.pageCount != 0;
+    if (hasTotal)
         p.pageCount = int(std::ceil(Json::number(total) / PageSize));
     if (p.pageCounter > p.pageCount) {
         completeDownload(document.toObject().value(u"meta"_s));
         return;
     }
-    if (!Json::isPresent(total)) {
+    if (!hasTotal && countKnown) {
         // An API error in the middle of the download: stop as on a failure, so
         // a partial list is never stored as the whole catalogue.
         const QString message = Json::text(Json::at(document, u"error"_s, u"message"_s));

@@ -59,12 +59,15 @@ private slots:
 
     void downloadAsksEveryPageAndStoresTheWhole_data()
     {
+        QTest::addColumn<bool>("firstPageIsApiError");
         QTest::addColumn<bool>("lastPageIsApiError");
-        QTest::newRow("last page empty") << false;
-        QTest::newRow("last page an API error") << true;
+        QTest::newRow("last page empty") << false << false;
+        QTest::newRow("last page an API error") << false << true;
+        QTest::newRow("page 0 refused, last page an API error") << true << true;
     }
     void downloadAsksEveryPageAndStoresTheWhole()
     {
+        QFETCH(bool, firstPageIsApiError);
         QFETCH(bool, lastPageIsApiError);
         TestServices t;
         // Caches of other screens that a completed download purges.
@@ -83,7 +86,13 @@ private slots:
         QCOMPARE(t.overlay.status(), u"Prepearing..."_s);
         t.http.respond(0, Fixture::page(1, 250));
 
-        for (int i = 0; i < 4; ++i)
+        if (firstPageIsApiError) {
+            t.http.respondApiError(t.http.pendingIndex(u"/vehicles/"_s)); // page 0
+            QCOMPARE(HullbookProgress::shared().progress, 0.0);
+        } else {
+            QCOMPARE(answerPage(t, 250), 0);
+        }
+        for (int i = 1; i < 4; ++i)
             QCOMPARE(answerPage(t, 250), i);
         const int last = t.http.pendingIndex(u"/vehicles/"_s);
         QVERIFY(last >= 0);

@@ -1,0 +1,113 @@
+#include "CatalogueTour.h"
+
+#include "Collection1VC.h"
+#include "CollectionVC.h"
+#include "Tour.h"
+
+#include "json/Json.h"
+#include "services/Navigator.h"
+#include "services/ProgressOverlay.h"
+#include "services/Services.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The catalogue at the root of its tab (itself, or inside its container).
+Collection1VC *findCatalogue(Services &s, int *tabOut = nullptr)
+{
+    for (int tab = 0; tab < s.navigator.tabCount(); ++tab) {
+        const QList<Screen *> stack = s.navigator.stack(tab);
+        if (stack.isEmpty())
+            continue;
+        Collection1VC *catalogue = qobject_cast<Collection1VC *>(stack.first());
+        if (auto *container = qobject_cast<CollectionVC *>(stack.first()))
+            catalogue = container->collection1VC();
+        if (catalogue) {
+            if (tabOut)
+                *tabOut = tab;
+            return catalogue;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void addCatalogueTourSteps(Tour &tour, Services &services)
+{
+    Services *s = &services;
+    Tour *t = &tour;
+
+    tour.addStep(u"hullbook-grid"_s, [s, t] {
+        int tab = -1;
+        if (!findCatalogue(*s, &tab)) {
+            t->fail(u"no catalogue on any tab"_s);
+            return;
+        }
+        s->navigator.setCurrentTab(tab);
+        s->navigator.popToRoot(tab);
+    }, 5000); // the first opening downloads every page
+
+    tour.addStep(u"hullbook-grid-loaded"_s, [s, t] {
+        Collection1VC *c = findCatalogue(*s);
+        if (!c || c->count() == 0)
+            t->fail(u"the catalogue shows no vehicles"_s);
+        else if (s->overlay.isVisible() && !s->overlay.isSuccess())
+            t->fail(u"the catalogue is still loading: "_s + s->overlay.status());
+    }, 1500);
+
+    tour.addStep(u"hullbook-filter-menu"_s, [s, t] {
+        Collection1VC *c = findCatalogue(*s);
+        if (!c)
+            return t->fail(u"no catalogue"_s);
+        c->didSelectMenuRow(0, 6);  // U.S.S.R.
+        c->didSelectMenuRow(0, 10); // Germany
+        c->didSelectMenuRow(1, 0);  // OR
+        c->openMenuColumn(0);
+    }, 900);
+
+    tour.addStep(u"hullbook-sort-menu"_s, [s, t] {
+        Collection1VC *c = findCatalogue(*s);
+        if (!c)
+            return t->fail(u"no catalogue"_s);
+        c->openMenuColumn(2);
+    }, 900);
+
+    tour.addStep(u"hullbook-sorted-by-tier"_s, [s, t] {
+        Collection1VC *c = findCatalogue(*s);
+        if (!c)
+            return t->fail(u"no catalogue"_s);
+        c->didSelectMenuRow(2, 4); // Tier
+        if (c->count() == 0)
+            t->fail(u"filtering by two nations with OR shows nothing"_s);
+    }, 900);
+
+    tour.addStep(u"hullbook-search"_s, [s, t] {
+        Collection1VC *c = findCatalogue(*s);
+        if (!c)
+            return t->fail(u"no catalogue"_s);
+        c->checkAndLoad(); // back to the whole list, as "Reset" does
+        const QString name = Json::text(c->hullbookRecord(0).value(u"short_name"_s));
+        c->searchTextDidChange(name);
+        if (c->count() == 0 || !c->cellForItem(0).shimmering)
+            t->fail(u"searching the exact name \"%1\" shows no shimmering match"_s.arg(name));
+    }, 1200);
+
+    tour.addStep(u"hullbook-pick"_s, [s, t] {
+        Collection1VC *c = findCatalogue(*s);
+        if (!c || c->count() == 0)
+            return t->fail(u"nothing to pick"_s);
+        c->didSelectItem(0);
+    }, 3000);
+
+    tour.addStep(u"hullbook-back"_s, [s] {
+        int tab = -1;
+        if (Collection1VC *c = findCatalogue(*s, &tab)) {
+            s->navigator.popToRoot(tab);
+            c->searchBarCancelButtonClicked();
+            c->resetSearch();
+            c->processFilter();
+        }
+    }, 600);
+}
