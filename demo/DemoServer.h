@@ -56,6 +56,7 @@ public:
     // "route=/ivl/account/list/;kind=status;status=503;count=2".
     bool addFault(const QString &spec, QString *error = nullptr);
     void clearFaults();
+    static bool isValidFault(const QString &spec, QString *error = nullptr);
 
     QList<LoggedRequest> requestLog() const;
     void clearRequestLog();

@@ -101,8 +101,7 @@ void TankVC::setLocalizedTitles()
 {
     const QString name1 = Unit::shortName(m_col[0].unit);
     const QString name2 = Unit::shortName(m_col[1].unit);
-    m_col[0].heading.text = name1;
-    m_col[1].heading.text = name2;
+    SetTheNamesForTags();
 
     m_segmentTitles = {localizedText(u"MODULS"_s), localizedText(u"INFO"_s)};
     m_segment = 0;
@@ -116,6 +115,14 @@ void TankVC::setLocalizedTitles()
     for (const VehicleTable::Row &row : VehicleTable::rows())
         m_rowTitles.insert(row.name, localizedText(row.title));
     emit modeChanged();
+    emit tableChanged();
+}
+
+void TankVC::SetTheNamesForTags()
+{
+    // The section headings (tags 1000 and 2000): each column's short name.
+    m_col[0].heading.text = Unit::shortName(m_col[0].unit);
+    m_col[1].heading.text = Unit::shortName(m_col[1].unit);
     emit tableChanged();
 }
 

@@ -71,6 +71,7 @@ public:
     void viewDidLoad() override;
     void setupScrollView();
     void setLocalizedTitles();
+    void SetTheNamesForTags();
     void nillTank(int column);
     void removeStacks();
 

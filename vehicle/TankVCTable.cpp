@@ -10,6 +10,8 @@
 #include "vocabulary/Helper.h"
 #include "vocabulary/Vocabulary.h"
 
+#include <QPointer>
+
 using namespace Qt::StringLiterals;
 
 void TankVC::processModules(int column, ModuleKind kind)
@@ -73,12 +75,16 @@ void TankVC::btnShowList(int column, int kind, const QRectF &anchor)
     const QStringList items = c.listItems[size_t(kind)];
     for (int row = 0; row < items.size(); ++row) {
         const QString name = items.at(row);
-        request.items.append(MenuItem{name, image, [this, column, k, row, name] {
-                                          saDropMenu(row);
-                                          pickModule(column, k, row);
+        // The menu may outlive the screen: the pick only reaches a living one.
+        QPointer<TankVC> self(this);
+        request.items.append(MenuItem{name, image, [self, column, k, row, name] {
+                                          if (!self)
+                                              return;
+                                          self->saDropMenu(row);
+                                          self->pickModule(column, k, row);
                                           // The list titles its button with the picked item.
-                                          col(column).moduleButtons[size_t(k)].title = name;
-                                          emit tableChanged();
+                                          self->col(column).moduleButtons[size_t(k)].title = name;
+                                          emit self->tableChanged();
                                       }});
     }
     request.anchor = MenuPresenter::Button;

@@ -107,6 +107,7 @@ private slots:
     void picks_data();
     void picks();
     void onlyTheLatestAnswerIsShown();
+    void listOutlivingTheScreen();
     void shellButtons();
     void comparison();
     void notesAndCache_data();
@@ -376,6 +377,19 @@ void TstTankVC::onlyTheLatestAnswerIsShown()
     f.ts.http.respond(first, alphaAnswerWithGun(u"G2"_s, 8));
     QCOMPARE(f.text(1, u"gunRateOfFire"_s), u"9 r/m"_s);
     QCOMPARE(f.screen->moduleButton(1, ModuleKind::Gun).title, u"G3"_s);
+}
+
+void TstTankVC::listOutlivingTheScreen()
+{
+    Fixture f;
+    f.open(alpha());
+    f.ts.http.respond(f.profileRequest(1001), alphaAnswer());
+    f.screen->btnShowList(1, int(ModuleKind::Gun));
+    QVERIFY(f.ts.menus.isOpen());
+    const int before = f.ts.http.count();
+    delete f.screen;
+    f.ts.menus.choose(1);
+    QCOMPARE(f.ts.http.count(), before);
 }
 
 void TstTankVC::shellButtons()

@@ -1,0 +1,205 @@
+#include "DemoApi.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace demo {
+
+namespace {
+
+bool isRussian(const Params &p, const QString &name = u"language"_s)
+{
+    return p.valueOr(name).trimmed().toLower() == u"ru";
+}
+
+std::optional<qint64> readId(const QString &text)
+{
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    if (!ok || v < 0)
+        return std::nullopt;
+    return v;
+}
+
+// The `limit` of the search endpoints: default and most 100.
+std::optional<int> searchLimit(const Params &p, QJsonObject *error)
+{
+    const QString text = p.valueOr(u"limit"_s).trimmed();
+    if (text.isEmpty())
+        return 100;
+    bool ok = false;
+    const int limit = text.toInt(&ok);
+    if (!ok) {
+        *error = errors::invalid(u"limit"_s, text);
+        return std::nullopt;
+    }
+    return qBound(1, limit, 100);
+}
+
+// Identifiers of a look-up: "id" lists, comma-separated or as "id[]" pairs.
+std::optional<QList<qint64>> lookupIds(const Params &p, const QString &name, QJsonObject *error)
+{
+    const QStringList texts = p.list(name);
+    if (texts.isEmpty()) {
+        *error = errors::notSpecified(name);
+        return std::nullopt;
+    }
+    if (texts.size() > 100) {
+        *error = errorEnvelope(407, name.toUpper() + u"_LIST_LIMIT_EXCEEDED"_s, name);
+        return std::nullopt;
+    }
+    QList<qint64> ids;
+    for (const QString &t : texts) {
+        const auto id = readId(t);
+        if (!id) {
+            *error = errors::invalid(name, t);
+            return std::nullopt;
+        }
+        ids.append(*id);
+    }
+    return ids;
+}
+
+QJsonObject filtered(const Params &p, const QJsonObject &record)
+{
+    const FieldFilter filter(p.valueOr(u"fields"_s));
+    return filter.isEmpty() ? record : filter.apply(record);
+}
+
+} // namespace
+
+QJsonObject DemoApi::achievements(const Params &p, const QString &base)
+{
+    QJsonObject data = m_world.community().achievements(isRussian(p), base);
+    const FieldFilter filter(p.valueOr(u"fields"_s));
+    if (!filter.isEmpty()) {
+        for (auto it = data.begin(); it != data.end(); ++it)
+            it.value() = filter.apply(it.value().toObject());
+    }
+    return okEnvelope(data);
+}
+
+QJsonObject DemoApi::accountList(const Params &p, const QString &)
+{
+    const QString search = p.valueOr(u"search"_s).trimmed();
+    if (search.isEmpty())
+        return errors::searchNotSpecified();
+    QJsonObject error;
+    const auto limit = searchLimit(p, &error);
+    if (!limit)
+        return error;
+    QJsonArray data;
+    const CommunityWorld &c = m_world.community();
+    const QList<int> found = c.searchAccounts(search, *limit);
+    for (int i : found)
+        data.append(filtered(p, c.accountListRecord(i)));
+    return okEnvelope(data);
+}
+
+QJsonObject DemoApi::accountInfo(const Params &p, const QString &)
+{
+    QJsonObject error;
+    const auto ids = lookupIds(p, u"account_id"_s, &error);
+    if (!ids)
+        return error;
+    const CommunityWorld &c = m_world.community();
+    QJsonObject data;
+    for (qint64 id : *ids) {
+        const int index = c.accountIndex(id);
+        data.insert(QString::number(id), index < 0 ? QJsonValue(QJsonValue::Null)
+                                                   : QJsonValue(filtered(p, c.accountInfo(index))));
+    }
+    return okEnvelope(data);
+}
+
+QJsonObject DemoApi::accountTanks(const Params &p, const QString &)
+{
+    QJsonObject error;
+    const auto ids = lookupIds(p, u"account_id"_s, &error);
+    if (!ids)
+        return error;
+    const CommunityWorld &c = m_world.community();
+    QJsonObject data;
+    for (qint64 id : *ids) {
+        const int index = c.accountIndex(id);
+        if (index < 0) {
+            data.insert(QString::number(id), QJsonValue::Null);
+            continue;
+        }
+        QJsonArray tanks;
+        for (const QJsonValue &t : c.accountTanks(index))
+            tanks.append(filtered(p, t.toObject()));
+        data.insert(QString::number(id), tanks);
+    }
+    return okEnvelope(data);
+}
+
+QJsonObject DemoApi::accountAchievements(const Params &p, const QString &)
+{
+    QJsonObject error;
+    const auto ids = lookupIds(p, u"account_id"_s, &error);
+    if (!ids)
+        return error;
+    const CommunityWorld &c = m_world.community();
+    QJsonObject data;
+    for (qint64 id : *ids) {
+        const int index = c.accountIndex(id);
+        data.insert(QString::number(id), index < 0 ? QJsonValue(QJsonValue::Null)
+                                                   : QJsonValue(filtered(p, c.accountAchievements(index))));
+    }
+    return okEnvelope(data);
+}
+
+QJsonObject DemoApi::clansList(const Params &p, const QString &base)
+{
+    const QString search = p.valueOr(u"search"_s).trimmed();
+    if (search.isEmpty())
+        return errors::searchNotSpecified();
+    QJsonObject error;
+    const auto limit = searchLimit(p, &error);
+    if (!limit)
+        return error;
+    const CommunityWorld &c = m_world.community();
+    QJsonArray data;
+    for (int i : c.searchClans(search, *limit))
+        data.append(filtered(p, c.clanListRecord(i, base)));
+    return okEnvelope(data);
+}
+
+QJsonObject DemoApi::clansInfo(const Params &p, const QString &base)
+{
+    QJsonObject error;
+    const auto ids = lookupIds(p, u"clan_id"_s, &error);
+    if (!ids)
+        return error;
+    const CommunityWorld &c = m_world.community();
+    const bool ru = isRussian(p);
+    QJsonObject data;
+    for (qint64 id : *ids) {
+        const int index = c.clanIndex(id);
+        data.insert(QString::number(id), index < 0 ? QJsonValue(QJsonValue::Null)
+                                                   : QJsonValue(filtered(p, c.clanInfo(index, ru, base))));
+    }
+    return okEnvelope(data);
+}
+
+QJsonObject DemoApi::guides(const Params &p, const QString &base)
+{
+    // Only the "link" kind is published.
+    const QString type = p.valueOr(u"type"_s, u"link"_s);
+    const QJsonArray data = type == u"link" ? m_world.content().guides(isRussian(p, u"localization"_s), base)
+                                            : QJsonArray();
+    return QJsonObject{{u"status"_s, u"ok"_s}, {u"data"_s, data}};
+}
+
+QJsonObject DemoApi::rss(const Params &p, const QString &base)
+{
+    const QString type = p.valueOr(u"type"_s);
+    const QJsonArray data = type == u"News" ? m_world.content().newsSources(base)
+                            : type.isEmpty() ? m_world.content().forumSources(base)
+                                             : QJsonArray();
+    return QJsonObject{{u"status"_s, u"ok"_s}, {u"data"_s, data}};
+}
+
+} // namespace demo

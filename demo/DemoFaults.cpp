@@ -1,0 +1,143 @@
+#include "DemoFaults.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QMutexLocker>
+
+using namespace Qt::StringLiterals;
+
+namespace demo {
+
+bool Fault::matches(const QString &path) const
+{
+    if (route.isEmpty())
+        return true;
+    return prefix ? path.startsWith(route) : path == route;
+}
+
+bool Fault::parse(const QString &spec, Fault *fault, QString *error)
+{
+    Fault f;
+    f.spec = spec.trimmed();
+    bool statusGiven = false;
+    auto fail = [&](const QString &message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    for (const QString &piece : f.spec.split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype eq = piece.indexOf(u'=');
+        const QString key = (eq < 0 ? piece : piece.left(eq)).trimmed().toLower();
+        const QString value = eq < 0 ? QString() : piece.mid(eq + 1).trimmed();
+        bool ok = true;
+        if (key == u"route") {
+            if (value.isEmpty() || value == u"*") {
+                f.route.clear();
+            } else if (value.endsWith(u'*')) {
+                f.route = value.chopped(1);
+                f.prefix = true;
+            } else {
+                f.route = value;
+            }
+        } else if (key == u"kind") {
+            static const QHash<QString, Kind> kinds = {
+                {u"status"_s, Kind::Status}, {u"delay"_s, Kind::Delay}, {u"drop"_s, Kind::Drop},
+                {u"truncate"_s, Kind::Truncate}, {u"contenttype"_s, Kind::ContentType},
+                {u"html"_s, Kind::Html}, {u"apierror"_s, Kind::ApiError}};
+            if (!kinds.contains(value.toLower()))
+                return fail(u"unknown fault kind: "_s + value);
+            f.kind = kinds.value(value.toLower());
+        } else if (key == u"status") {
+            f.status = value.toInt(&ok);
+            statusGiven = true;
+            if (!ok || f.status < 100 || f.status > 599)
+                return fail(u"bad status: "_s + value);
+        } else if (key == u"ms") {
+            f.delayMs = value.toInt(&ok);
+            if (!ok || f.delayMs < 0 || f.delayMs > 600000)
+                return fail(u"bad delay: "_s + value);
+        } else if (key == u"count") {
+            f.remaining = value.toInt(&ok);
+            if (!ok || f.remaining < 1)
+                return fail(u"bad count: "_s + value);
+        } else if (key == u"fraction") {
+            f.fraction = value.toDouble(&ok);
+            if (!ok || f.fraction < 0 || f.fraction > 1)
+                return fail(u"bad fraction: "_s + value);
+        } else if (key == u"code") {
+            f.apiCode = value.toInt(&ok);
+            if (!ok)
+                return fail(u"bad code: "_s + value);
+        } else if (key == u"message") {
+            if (value.isEmpty())
+                return fail(u"empty message"_s);
+            f.apiMessage = value;
+        } else if (key == u"type") {
+            if (value.isEmpty())
+                return fail(u"empty content type"_s);
+            f.contentType = value.toUtf8();
+        } else {
+            return fail(u"unknown fault key: "_s + key);
+        }
+    }
+    if (f.kind == Kind::Html && !statusGiven)
+        f.status = 200;
+    if (fault)
+        *fault = f;
+    return true;
+}
+
+bool FaultSet::add(const QString &spec, QString *error)
+{
+    Fault f;
+    if (!Fault::parse(spec, &f, error))
+        return false;
+    QMutexLocker lock(&m_mutex);
+    m_faults.append(f);
+    return true;
+}
+
+void FaultSet::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_faults.clear();
+}
+
+QList<Fault> FaultSet::fire(const QString &path)
+{
+    QMutexLocker lock(&m_mutex);
+    QList<Fault> fired;
+    bool haveMain = false;
+    for (auto it = m_faults.begin(); it != m_faults.end();) {
+        if (!it->matches(path) || (haveMain && it->kind != Fault::Kind::Delay)) {
+            ++it;
+            continue;
+        }
+        if (it->fraction < 1.0 && !m_rng.chance(it->fraction)) {
+            ++it;
+            continue;
+        }
+        fired.append(*it);
+        if (it->kind != Fault::Kind::Delay)
+            haveMain = true;
+        if (it->remaining > 0 && --it->remaining == 0)
+            it = m_faults.erase(it);
+        else
+            ++it;
+    }
+    return fired;
+}
+
+QJsonArray FaultSet::describe() const
+{
+    QMutexLocker lock(&m_mutex);
+    QJsonArray list;
+    for (const Fault &f : m_faults) {
+        list.append(QJsonObject{{u"spec"_s, f.spec},
+                                {u"remaining"_s, f.remaining < 0 ? QJsonValue(QJsonValue::Null)
+                                                                 : QJsonValue(f.remaining)}});
+    }
+    return list;
+}
+
+} // namespace demo
