@@ -35,6 +35,32 @@
 #define IRONVALE_REGISTER_FEEDS 1
 #endif
 
+// Each area's own tour steps.
+#if defined(IRONVALE_HAS_CATALOGUE) && __has_include("catalogue/CatalogueTour.h")
+#include "catalogue/CatalogueTour.h"
+#define IRONVALE_TOUR_CATALOGUE 1
+#endif
+#if defined(IRONVALE_HAS_VEHICLE) && __has_include("vehicle/VehicleTour.h")
+#include "vehicle/VehicleTour.h"
+#define IRONVALE_TOUR_VEHICLE 1
+#endif
+#if defined(IRONVALE_HAS_PLAYERS) && __has_include("players/PlayersTour.h")
+#include "players/PlayersTour.h"
+#define IRONVALE_TOUR_PLAYERS 1
+#endif
+#if defined(IRONVALE_HAS_CLANS) && __has_include("clans/ClansTour.h")
+#include "clans/ClansTour.h"
+#define IRONVALE_TOUR_CLANS 1
+#endif
+#if defined(IRONVALE_HAS_ACHIEVEMENTS) && __has_include("achievements/AchievementsTour.h")
+#include "achievements/AchievementsTour.h"
+#define IRONVALE_TOUR_ACHIEVEMENTS 1
+#endif
+#if defined(IRONVALE_HAS_FEEDS) && __has_include("feeds/FeedsTour.h")
+#include "feeds/FeedsTour.h"
+#define IRONVALE_TOUR_FEEDS 1
+#endif
+
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -240,7 +266,33 @@ void Application::buildTour(QQuickWindow *window)
             s->navigator.popToRoot(tab);
         }, 1500);
     }
-    m_tour.addStep(u"back-to-menu"_s, [s] { s->navigator.setCurrentTab(0); }, 300);
+    // The areas' own walks through their screens, on the demo backend's data.
+#if defined(IRONVALE_TOUR_CATALOGUE) && defined(IRONVALE_HAS_DEMO)
+    addCatalogueTourSteps(m_tour, *m_services);
+#endif
+#if defined(IRONVALE_TOUR_VEHICLE) && defined(IRONVALE_HAS_DEMO)
+    addVehicleTourSteps(m_tour, *m_services);
+#endif
+#if defined(IRONVALE_TOUR_PLAYERS) && defined(IRONVALE_HAS_DEMO)
+    addPlayersTourSteps(m_tour, *m_services);
+#endif
+#if defined(IRONVALE_TOUR_CLANS) && defined(IRONVALE_HAS_DEMO)
+    addClansTourSteps(m_tour, *m_services);
+#endif
+#if defined(IRONVALE_TOUR_ACHIEVEMENTS) && defined(IRONVALE_HAS_DEMO)
+    addAchievementsTourSteps(m_tour, *m_services);
+#endif
+#if defined(IRONVALE_TOUR_FEEDS) && defined(IRONVALE_HAS_DEMO)
+    addFeedsTourSteps(m_tour, *m_services);
+#endif
+    m_tour.addStep(u"back-to-menu"_s, [s] {
+        s->menus.close();
+        while (s->alerts.isShowing())
+            s->alerts.dismissCurrent();
+        if (s->navigator.presented())
+            s->navigator.dismiss(false);
+        s->navigator.setCurrentTab(0);
+    }, 300);
 }
 
 int Application::runTour()
