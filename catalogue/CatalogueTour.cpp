@@ -57,6 +57,20 @@ void addCatalogueTourSteps(Tour &tour, Services &services)
             t->fail(u"the catalogue is still loading: "_s + s->overlay.status());
     }, 1500);
 
+    // A complete new download, caught while its progress shows.
+    tour.addStep(u"hullbook-reload-progress"_s, [s, t] {
+        Collection1VC *c = findCatalogue(*s);
+        if (!c)
+            return t->fail(u"no catalogue"_s);
+        c->Reload();
+    }, 40);
+
+    tour.addStep(u"hullbook-reloaded"_s, [s, t] {
+        Collection1VC *c = findCatalogue(*s);
+        if (!c || c->count() == 0)
+            t->fail(u"the reloaded catalogue shows no vehicles"_s);
+    }, 3000);
+
     tour.addStep(u"hullbook-filter-menu"_s, [s, t] {
         Collection1VC *c = findCatalogue(*s);
         if (!c)

@@ -145,6 +145,20 @@ void addLayoutSteps(Tour &tour, Services &s, const std::shared_ptr<TourRecords> 
         if (auto *browser = qobject_cast<PhotoBrowser *>(sp->navigator.top(Tab)))
             browser->showPhoto(0);
     }, 1000);
+    // "compare" for column 2 opens the catalogue to pick the partner.
+    tour.addStep(u"vehicle-replace-"_s + layout, [sp, t] {
+        if (qobject_cast<PhotoBrowser *>(sp->navigator.top(Tab)))
+            sp->navigator.pop(Tab);
+        TankVC *profile = topProfile(*sp);
+        if (!profile)
+            return t->fail(u"no profile screen on top"_s);
+        if (!sp->factory.has(u"CollectionVC"_s))
+            return;
+        profile->prepareForSegue(201);
+        Screen *top = sp->navigator.top(Tab);
+        if (!top || top->className() != u"CollectionVC"_s)
+            t->fail(u"compare did not open the catalogue"_s);
+    }, 2000);
 }
 
 } // namespace
