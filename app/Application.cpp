@@ -1,11 +1,12 @@
 #include "Application.h"
 
+#include "AppFonts.h"
 #include "ShellLog.h"
 #include "ShellScreens.h"
 #include "TourSystemServices.h"
+#include "services/AppContext.h"
 #include "services/NetworkAccess.h"
 #include "services/QtHttpClient.h"
-#include "services/AppContext.h"
 
 #if defined(IRONVALE_HAS_DEMO)
 #include "DemoServer.h"
@@ -67,9 +68,9 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QProcessEnvironment>
 #include <QQmlEngineExtensionPlugin>
-#include <QPointer>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -139,9 +140,9 @@ Application::Application(QGuiApplication &app)
     else
         m_system = std::make_unique<DesktopSystemServices>();
     m_navigator = std::make_unique<Navigator>(5);
-    m_services = std::make_unique<Services>(m_config, m_localizer, *m_http, m_defaults, m_cache,
-                                            m_overlay, m_alerts, *m_navigator, m_menus, m_device,
-                                            *m_system, m_factory);
+    m_services =
+        std::make_unique<Services>(m_config, m_localizer, *m_http, m_defaults, m_cache, m_overlay,
+                                   m_alerts, *m_navigator, m_menus, m_device, *m_system, m_factory);
     AppContext::setServices(m_services.get());
     registerScreens();
 }
@@ -172,7 +173,8 @@ void Application::startDemoBackend()
     m_demo.reset();
 #else
     if (m_config.demo)
-        qCInfo(lcShell).noquote() << u"The demo backend is not part of this build; --demo ignored"_s;
+        qCInfo(lcShell).noquote()
+            << u"The demo backend is not part of this build; --demo ignored"_s;
 #endif
     // The tour stays on this machine: without its backend, requests fail at once.
     if (!m_config.tourDirectory.isEmpty())
@@ -204,28 +206,7 @@ void Application::registerScreens()
 
 void Application::loadFonts()
 {
-    const QStringList folders = {u"/usr/share/fonts/truetype/roboto/unhinted/"_s,
-                                 u"/usr/share/fonts/truetype/roboto/hinted/"_s,
-                                 u"/usr/share/fonts/truetype/roboto/"_s};
-    QString family;
-    for (const QString &file : {u"RobotoCondensed-Regular.ttf"_s, u"RobotoCondensed-Bold.ttf"_s}) {
-        for (const QString &folder : folders) {
-            if (!QFile::exists(folder + file))
-                continue;
-            const int id = QFontDatabase::addApplicationFont(folder + file);
-            if (id >= 0 && family.isEmpty() && !QFontDatabase::applicationFontFamilies(id).isEmpty())
-                family = QFontDatabase::applicationFontFamilies(id).first();
-            break;
-        }
-    }
-    if (family.isEmpty()) {
-        qCWarning(lcShell).noquote()
-            << u"Roboto Condensed not found (package fonts-roboto); using the default font"_s;
-        family = u"Roboto Condensed"_s;
-    }
-    QFont::insertSubstitution(u"GravenCondC"_s, family);
-    QFont::insertSubstitution(u"GravenCondCBold"_s, family);
-    QFont base(family);
+    QFont base(AppFonts::install());
     base.setPixelSize(17);
     QGuiApplication::setFont(base);
 }
@@ -246,14 +227,20 @@ void Application::buildTour(QQuickWindow *window)
     addShellTourSteps(m_tour, *m_services);
     // The tablet layout: a window wider than 700 points.
     QPointer<QQuickWindow> w(window);
-    m_tour.addStep(u"menu-tablet"_s, [w] {
-        if (w)
-            w->resize(1024, 768);
-    }, 900);
-    m_tour.addStep(u"menu-phone"_s, [w] {
-        if (w)
-            w->resize(390, 844);
-    }, 600);
+    m_tour.addStep(
+        u"menu-tablet"_s,
+        [w] {
+            if (w)
+                w->resize(1024, 768);
+        },
+        900);
+    m_tour.addStep(
+        u"menu-phone"_s,
+        [w] {
+            if (w)
+                w->resize(390, 844);
+        },
+        600);
     // Every other tab whose screen exists.
     Services *s = m_services.get();
     AppDelegate *delegate = m_delegate.get();
@@ -261,10 +248,13 @@ void Application::buildTour(QQuickWindow *window)
         if (m_navigator->stack(tab).isEmpty())
             continue;
         const QString title = delegate->tabTitles().value(tab, QString::number(tab)).toLower();
-        m_tour.addStep(u"tab-"_s + title, [s, tab] {
-            s->navigator.setCurrentTab(tab);
-            s->navigator.popToRoot(tab);
-        }, 1500);
+        m_tour.addStep(
+            u"tab-"_s + title,
+            [s, tab] {
+                s->navigator.setCurrentTab(tab);
+                s->navigator.popToRoot(tab);
+            },
+            1500);
     }
     // The areas' own walks through their screens, on the demo backend's data.
 #if defined(IRONVALE_TOUR_CATALOGUE) && defined(IRONVALE_HAS_DEMO)
@@ -285,14 +275,17 @@ void Application::buildTour(QQuickWindow *window)
 #if defined(IRONVALE_TOUR_FEEDS) && defined(IRONVALE_HAS_DEMO)
     addFeedsTourSteps(m_tour, *m_services);
 #endif
-    m_tour.addStep(u"back-to-menu"_s, [s] {
-        s->menus.close();
-        while (s->alerts.isShowing())
-            s->alerts.dismissCurrent();
-        if (s->navigator.presented())
-            s->navigator.dismiss(false);
-        s->navigator.setCurrentTab(0);
-    }, 300);
+    m_tour.addStep(
+        u"back-to-menu"_s,
+        [s] {
+            s->menus.close();
+            while (s->alerts.isShowing())
+                s->alerts.dismissCurrent();
+            if (s->navigator.presented())
+                s->navigator.dismiss(false);
+            s->navigator.setCurrentTab(0);
+        },
+        300);
 }
 
 int Application::runTour()

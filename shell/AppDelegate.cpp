@@ -2,10 +2,10 @@
 
 #include "MainMenuVC.h"
 #include "ShellLog.h"
-#include "services/Navigator.h"
-#include "services/ScreenFactory.h"
 #include "cache/DataCache.h"
 #include "services/Config.h"
+#include "services/Navigator.h"
+#include "services/ScreenFactory.h"
 #include "services/Services.h"
 #include "services/UserDefaults.h"
 
@@ -18,9 +18,8 @@ namespace {
 QPointer<AppDelegate> g_delegate;
 }
 
-const QStringList AppDelegate::TabRootScreens = {u"MainMenuVC"_s, u"RootGuidesVC"_s,
-                                                 u"Collection1VC"_s, u"PlayerSearchVC"_s,
-                                                 u"ClanSearchVC"_s};
+const QStringList AppDelegate::TabRootScreens = {
+    u"MainMenuVC"_s, u"RootGuidesVC"_s, u"Collection1VC"_s, u"PlayerSearchVC"_s, u"ClanSearchVC"_s};
 
 AppDelegate::AppDelegate(Services &services, const QString &buildVersion, QObject *parent)
     : QObject(parent), m_services(services), m_buildVersion(buildVersion), m_rating(services)
@@ -47,7 +46,8 @@ void AppDelegate::installTabs()
         }
     }
     if (m_tabTitles.isEmpty()) {
-        for (const QString &title : {u"Menu"_s, u"Guides"_s, u"Hullbook"_s, u"Players"_s, u"Clans"_s})
+        for (const QString &title :
+             {u"Menu"_s, u"Guides"_s, u"Hullbook"_s, u"Players"_s, u"Clans"_s})
             m_tabTitles.append(m_services.localizedText(title));
     }
     emit tabsChanged();

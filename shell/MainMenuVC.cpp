@@ -172,7 +172,8 @@ void MainMenuVC::pushTessmark()
                     [] { qCInfo(lcShell).noquote() << u"User chose to stay"_s; }},
         AlertButton{localizedText(u"Open Safari"_s), AlertButton::Default,
                     [s] {
-                        GlobalMethod(*s).goToURL(s->localizedText(s->config.value(Config::WebOfficial)));
+                        GlobalMethod(*s).goToURL(
+                            s->localizedText(s->config.value(Config::WebOfficial)));
                         qCInfo(lcShell).noquote() << u"User chose to leave"_s;
                     }},
     };

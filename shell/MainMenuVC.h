@@ -32,8 +32,8 @@ public:
     struct Sender
     {
         bool isLeftBarButton = false;
-        QString image;   // the sender's image, shown in the bar while the menu is open
-        QRectF rect;     // its place in window coordinates
+        QString image; // the sender's image, shown in the bar while the menu is open
+        QRectF rect;   // its place in window coordinates
     };
 
     explicit MainMenuVC(Services &services, QObject *parent = nullptr);
@@ -78,8 +78,7 @@ signals:
     void tabTitlesChanged();
 
 private:
-    void pushScreen(const QString &name, const char *property = nullptr,
-                    const QString &value = {});
+    void pushScreen(const QString &name, const char *property = nullptr, const QString &value = {});
     Sender leftBarButtonSender() const;
 
     ButtonState m_forum, m_news, m_achievements;

@@ -73,16 +73,15 @@ bool RatingPrompt::ratingConditionsHaveBeenMet() const
         return false;
     const qint64 nowSeconds = now().toSecsSinceEpoch();
     const qint64 first = defaults.integerForKey(FirstLaunchKey);
-    if (!defaults.contains(FirstLaunchKey)
-        || nowSeconds - first < qint64(m_daysUntilPrompt) * SecondsPerDay)
+    if (!defaults.contains(FirstLaunchKey) ||
+        nowSeconds - first < qint64(m_daysUntilPrompt) * SecondsPerDay)
         return false;
     if (uses() < m_usesUntilPrompt)
         return false;
     if (m_eventsUntilPrompt >= 0 && significantEvents() < m_eventsUntilPrompt)
         return false;
-    if (defaults.contains(ReminderKey)
-        && nowSeconds - defaults.integerForKey(ReminderKey)
-               < qint64(m_daysBeforeReminding) * SecondsPerDay)
+    if (defaults.contains(ReminderKey) && nowSeconds - defaults.integerForKey(ReminderKey) <
+                                              qint64(m_daysBeforeReminding) * SecondsPerDay)
         return false;
     return true;
 }
@@ -99,10 +98,11 @@ void RatingPrompt::showRatingAlert()
         name = u"Ironvale Companion"_s;
     AlertRequest alert;
     alert.title = fillFormat(m_services.localizedText(u"Rate %@"_s), name);
-    alert.message = fillFormat(
-        m_services.localizedText(u"If you enjoy using %@, would you mind taking a moment to rate "
-                                 u"it? It won't take more than a minute. Thanks for your support!"_s),
-        name);
+    alert.message =
+        fillFormat(m_services.localizedText(
+                       u"If you enjoy using %@, would you mind taking a moment to rate "
+                       u"it? It won't take more than a minute. Thanks for your support!"_s),
+                   name);
     const auto button = [this](const QString &title, Choice choice) {
         return AlertButton{m_services.localizedText(title), AlertButton::Default,
                            [this, choice] { choose(choice); }};

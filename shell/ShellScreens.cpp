@@ -2,8 +2,8 @@
 
 #include "GlobalMethod.h"
 #include "MainMenuVC.h"
-#include "TourSystemServices.h"
 #include "Tour.h"
+#include "TourSystemServices.h"
 #include "services/AlertPresenter.h"
 #include "services/MenuPresenter.h"
 #include "services/Navigator.h"
@@ -75,8 +75,7 @@ void addShellTourSteps(Tour &tour, Services &services)
         s->alerts.press(0); // "Stay"
         GlobalMethod(*s).displayAlertView(s->localizedText(u"Ironvale"_s),
                                           s->localizedText(u"Welcome to the Ironvale Companion."_s),
-                                          s->localizedText(u"OK"_s),
-                                          s->localizedText(u"Cancel"_s));
+                                          s->localizedText(u"OK"_s), s->localizedText(u"Cancel"_s));
         if (s->alerts.buttonTitles().size() != 2)
             t->fail(u"the alert has no two buttons"_s);
     });
@@ -97,10 +96,11 @@ void addShellTourSteps(Tour &tour, Services &services)
         else if (recorder) {
             // The tour's stand-in for the mail client: show what it was handed.
             const TourSystemServices::Mail &mail = recorder->mails().last();
-            GlobalMethod(*s).displayAlertView(
-                u"mailto:"_s + mail.to.join(u", "_s),
-                u"Subject: %1\n\n%2"_s.arg(mail.subject, mail.body), u"OK"_s);
+            GlobalMethod(*s).displayAlertView(u"mailto:"_s + mail.to.join(u", "_s),
+                                              u"Subject: %1\n\n%2"_s.arg(mail.subject, mail.body),
+                                              u"OK"_s);
         }
     });
-    tour.addStep(u"menu-home"_s, [s] { closeEverything(*s); }, 200);
+    tour.addStep(
+        u"menu-home"_s, [s] { closeEverything(*s); }, 200);
 }

@@ -44,8 +44,8 @@ bool TourLog::isQmlProblem(int type, const char *category, const QString &messag
     if (type == QtDebugMsg || type == QtInfoMsg)
         return false;
     const QString name = category ? QString::fromLatin1(category) : QString();
-    if (name == u"qml"_s || name == u"js"_s || name.startsWith(u"qt.qml"_s)
-        || name.startsWith(u"qml."_s))
+    if (name == u"qml"_s || name == u"js"_s || name.startsWith(u"qt.qml"_s) ||
+        name.startsWith(u"qml."_s))
         return true;
     return message.contains(u"qrc:"_s) || message.contains(u".qml:"_s);
 }
@@ -79,8 +79,7 @@ void TourLog::clear()
     g_problems.clear();
 }
 
-TourRunner::TourRunner(Tour &tour, QQuickWindow *window, const QString &directory,
-                       QObject *parent)
+TourRunner::TourRunner(Tour &tour, QQuickWindow *window, const QString &directory, QObject *parent)
     : QObject(parent), m_tour(tour), m_window(window), m_directory(directory)
 {
 }
@@ -118,8 +117,8 @@ void TourRunner::runNext()
         m_tour.fail(u"unknown exception"_s);
     }
     for (qsizetype i = failuresBefore; i < m_tour.failures().size(); ++i)
-        m_errors.append(u"step %1 (%2): %3"_s.arg(m_index + 1).arg(step.name,
-                                                                    m_tour.failures().at(i)));
+        m_errors.append(
+            u"step %1 (%2): %3"_s.arg(m_index + 1).arg(step.name, m_tour.failures().at(i)));
     QTimer::singleShot(qMax(0, step.settleMs), this, &TourRunner::capture);
 }
 
@@ -129,7 +128,8 @@ void TourRunner::capture()
     QString name = step.name;
     name.replace(QRegularExpression(u"[^A-Za-z0-9_-]+"_s), u"-"_s);
     const QString file =
-        QDir(m_directory).filePath(u"%1-%2.png"_s.arg(m_index + 1, 2, 10, QLatin1Char('0')).arg(name));
+        QDir(m_directory)
+            .filePath(u"%1-%2.png"_s.arg(m_index + 1, 2, 10, QLatin1Char('0')).arg(name));
     const QImage image = m_window ? m_window->grabWindow() : QImage();
     if (image.isNull() || !image.save(file))
         m_errors.append(u"could not save %1"_s.arg(file));

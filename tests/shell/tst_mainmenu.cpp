@@ -10,7 +10,8 @@ using namespace Qt::StringLiterals;
 namespace {
 void registerAddressScreen(TestServices &t, const QString &name)
 {
-    t.factory.registerScreen(name, [name](Services &s) -> Screen * { return new AddressScreen(s, name); });
+    t.factory.registerScreen(
+        name, [name](Services &s) -> Screen * { return new AddressScreen(s, name); });
 }
 
 // The menu as the first tab's root, loaded.
@@ -38,10 +39,7 @@ class TestMainMenu : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QGuiApplication::setApplicationDisplayName(u"Ironvale Companion"_s);
-    }
+    void initTestCase() { QGuiApplication::setApplicationDisplayName(u"Ironvale Companion"_s); }
 
     void loadSetsTheScreenUp()
     {
@@ -82,9 +80,9 @@ private slots:
         MainMenuVC *menu = installMenu(t);
         const QList<MenuItem> &items = menu->menuItems();
         const QList<std::pair<QString, QString>> expected = {
-            {u"Facebook"_s, u"fb-icon.png"_s},   {u"Google+"_s, u"google-icon.png"_s},
+            {u"Facebook"_s, u"fb-icon.png"_s},     {u"Google+"_s, u"google-icon.png"_s},
             {u"Twitter"_s, u"twitter-icon.png"_s}, {u"YouTube"_s, u"youtube-icon.png"_s},
-            {u"Feedback"_s, u"email.png"_s},     {u"More Apps"_s, u"More_Icon.png"_s},
+            {u"Feedback"_s, u"email.png"_s},       {u"More Apps"_s, u"More_Icon.png"_s},
         };
         QCOMPARE(items.size(), expected.size());
         for (int i = 0; i < items.size(); ++i) {
@@ -138,7 +136,8 @@ private slots:
         TestServices t;
         t.config.set(setting, u"https://social.example/ironvale"_s);
         // The page addresses are localizable.
-        QVERIFY(t.setTranslations({{u"https://social.example/ironvale"_s, u"https://social.example/ironvale-ru"_s}}));
+        QVERIFY(t.setTranslations(
+            {{u"https://social.example/ironvale"_s, u"https://social.example/ironvale-ru"_s}}));
         registerAddressScreen(t, u"UniversalWebView"_s);
         MainMenuVC *menu = installMenu(t);
         QVERIFY(menu->available().value(u"socialPages"_s).toBool());
@@ -157,7 +156,8 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("setting"); // the address handed over, if any
-        QTest::newRow("achievements") << u"pushAchievements"_s << u"RootAchiementsVC"_s << QString();
+        QTest::newRow("achievements")
+            << u"pushAchievements"_s << u"RootAchiementsVC"_s << QString();
         QTest::newRow("news") << u"pushNews"_s << u"RootNewsVC"_s << QString();
         QTest::newRow("forum") << u"pushForum"_s << u"RootForumsVC"_s << QString();
         QTest::newRow("blog") << u"pushBlog"_s << u"UniversalWebView"_s << Config::WebBlog;
@@ -179,7 +179,8 @@ private slots:
         registerAddressScreen(t, screen);
         // The blog and feed addresses are used as they stand.
         if (!setting.isEmpty())
-            QVERIFY(t.setTranslations({{t.config.value(setting), u"https://elsewhere.example/"_s}}));
+            QVERIFY(
+                t.setTranslations({{t.config.value(setting), u"https://elsewhere.example/"_s}}));
         MainMenuVC *menu = installMenu(t);
         QVERIFY(menu->available().value(action).toBool());
         QVERIFY(QMetaObject::invokeMethod(menu, action.toLatin1().constData()));
@@ -201,7 +202,8 @@ private slots:
 
         menu->pushTessmark();
         QCOMPARE(t.alerts.title(), u"Leaving Confirmation"_s);
-        QCOMPARE(t.alerts.message(), u"Are you sure you want to open Ironvale website in Safari?"_s);
+        QCOMPARE(t.alerts.message(),
+                 u"Are you sure you want to open Ironvale website in Safari?"_s);
         QCOMPARE(t.alerts.buttonTitles(), (QStringList{u"Stay"_s, u"Open Safari"_s}));
         QCOMPARE(t.alerts.current()->presenter.data(), menu);
 
@@ -210,7 +212,8 @@ private slots:
         QVERIFY(t.system.openedUrls.isEmpty());
 
         // The site's address is localizable.
-        QVERIFY(t.setTranslations({{u"https://ironvale.example/"_s, u"https://ironvale.example/ru/"_s}}));
+        QVERIFY(t.setTranslations(
+            {{u"https://ironvale.example/"_s, u"https://ironvale.example/ru/"_s}}));
         menu->pushTessmark();
         QTest::ignoreMessage(QtInfoMsg, "Opened url: https://ironvale.example/ru/");
         QTest::ignoreMessage(QtInfoMsg, "User chose to leave");

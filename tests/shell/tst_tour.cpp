@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 Q_LOGGING_CATEGORY(lcQmlLike, "qml")
 Q_LOGGING_CATEGORY(lcOther, "ironvale.catalogue")
-}
+} // namespace
 
 class TestTour : public QObject
 {
@@ -44,13 +44,15 @@ private slots:
         QTest::addColumn<bool>("problem");
         QTest::newRow("qml warning") << int(QtWarningMsg) << u"qml"_s << u"x"_s << true;
         QTest::newRow("js error") << int(QtCriticalMsg) << u"js"_s << u"x"_s << true;
-        QTest::newRow("engine warning") << int(QtWarningMsg) << u"qt.qml.binding"_s << u"x"_s << true;
-        QTest::newRow("component error by address") << int(QtWarningMsg) << u"default"_s
-                                                    << u"qrc:/qt/qml/X/Y.qml:3: Type Z unavailable"_s << true;
+        QTest::newRow("engine warning")
+            << int(QtWarningMsg) << u"qt.qml.binding"_s << u"x"_s << true;
+        QTest::newRow("component error by address")
+            << int(QtWarningMsg) << u"default"_s << u"qrc:/qt/qml/X/Y.qml:3: Type Z unavailable"_s
+            << true;
         QTest::newRow("qml info") << int(QtInfoMsg) << u"qml"_s << u"x"_s << false;
         QTest::newRow("qml debug") << int(QtDebugMsg) << u"qml"_s << u"x"_s << false;
-        QTest::newRow("other area's warning") << int(QtWarningMsg) << u"ironvale.http"_s
-                                              << u"Request failed"_s << false;
+        QTest::newRow("other area's warning")
+            << int(QtWarningMsg) << u"ironvale.http"_s << u"Request failed"_s << false;
     }
     void qmlProblemsAreRecognised()
     {
@@ -67,8 +69,10 @@ private slots:
         QTemporaryDir dir;
         Tour tour;
         QStringList ran;
-        tour.addStep(u"main menu"_s, [&ran] { ran << u"a"_s; }, 0);
-        tour.addStep(u"drop-down"_s, [&ran] { ran << u"b"_s; }, 0);
+        tour.addStep(
+            u"main menu"_s, [&ran] { ran << u"a"_s; }, 0);
+        tour.addStep(
+            u"drop-down"_s, [&ran] { ran << u"b"_s; }, 0);
         QStringList files;
         QCOMPARE(runTour(tour, dir.filePath(u"pictures"_s), &files), 0);
         QCOMPARE(ran, (QStringList{u"a"_s, u"b"_s}));
@@ -95,18 +99,24 @@ private slots:
         Tour tour;
         Tour *t = &tour;
         bool laterStepRan = false;
-        tour.addStep(u"broken"_s, [t, how] {
-            if (how == 0)
-                t->fail(u"nothing to see"_s);
-            else if (how == 1)
-                throw std::runtime_error("boom");
-            else
-                qCWarning(lcQmlLike) << "qrc:/qt/qml/Ironvale/Shell/X.qml:1: ReferenceError";
-        }, 0);
-        tour.addStep(u"after"_s, [&laterStepRan] {
-            qCWarning(lcOther) << "not a QML problem";
-            laterStepRan = true;
-        }, 0);
+        tour.addStep(
+            u"broken"_s,
+            [t, how] {
+                if (how == 0)
+                    t->fail(u"nothing to see"_s);
+                else if (how == 1)
+                    throw std::runtime_error("boom");
+                else
+                    qCWarning(lcQmlLike) << "qrc:/qt/qml/Ironvale/Shell/X.qml:1: ReferenceError";
+            },
+            0);
+        tour.addStep(
+            u"after"_s,
+            [&laterStepRan] {
+                qCWarning(lcOther) << "not a QML problem";
+                laterStepRan = true;
+            },
+            0);
         const int code = runTour(tour, dir.path());
         TourLog::uninstall();
         QCOMPARE(code, 1);

@@ -37,8 +37,8 @@ private:
         const QByteArray source = "import QtQuick\nimport QtQuick.Controls\nimport Ironvale.Core\n"
                                   "import Ironvale.Components\n"
                                   "Window { id: window; width: 390; height: 640; visible: true; "
-                                  "color: \"black\"\n property var sample\n"
-                                  + body + "\n}\n";
+                                  "color: \"black\"\n property var sample\n" +
+                                  body + "\n}\n";
         QQmlComponent component(engine.get());
         component.setData(source, QUrl(u"file:///components/Sample.qml"_s));
         if (component.isError()) {
@@ -72,10 +72,7 @@ private:
     static bool blank(QQuickWindow *window) { return !drawn(window); }
 
 private slots:
-    void initTestCase()
-    {
-        TourLog::install();
-    }
+    void initTestCase() { TourLog::install(); }
     void init()
     {
         TourLog::clear();
@@ -91,10 +88,7 @@ private slots:
         t.reset();
         QVERIFY2(TourLog::problems().isEmpty(), qPrintable(TourLog::problems().join(u'\n')));
     }
-    void cleanupTestCase()
-    {
-        TourLog::uninstall();
-    }
+    void cleanupTestCase() { TourLog::uninstall(); }
 
     void showCellView()
     {
@@ -174,7 +168,8 @@ private slots:
         QTest::addColumn<int>("anchor");
         QTest::addColumn<int>("alignment");
         QTest::newRow("bar, left") << int(MenuPresenter::NavigationBar) << int(MenuPresenter::Left);
-        QTest::newRow("bar, right") << int(MenuPresenter::NavigationBar) << int(MenuPresenter::Right);
+        QTest::newRow("bar, right")
+            << int(MenuPresenter::NavigationBar) << int(MenuPresenter::Right);
         QTest::newRow("button, right") << int(MenuPresenter::Button) << int(MenuPresenter::Right);
         QTest::newRow("popover, left") << int(MenuPresenter::Popover) << int(MenuPresenter::Left);
     }
@@ -200,7 +195,8 @@ private slots:
 
     void rowEntranceKinds()
     {
-        auto window = show("ListView {\n"
+        auto window = show(
+            "ListView {\n"
             "id: list\n"
             "anchors.fill: parent\n"
             "model: 12\n"
@@ -221,20 +217,21 @@ private slots:
 
     void textPieces()
     {
-        auto window = show("Column {\n"
-            "width: parent.width\n"
-            "SearchBar { width: parent.width; text: \"IS-7\" }\n"
-            "CustomFont { id: title; text: \"Hullbook\"; Shimmer { anchors.fill: parent } }\n"
-            "CustomFontTextView { id: body; width: parent.width; text: \"Long text\" }\n"
-            "ScreenBackground { width: parent.width; height: 100 }\n"
-            "LineIcon { kind: 7 }\n"
-            "Component.onCompleted: {\n"
-            "title.setTitleFontWithSize(24)\n"
-            "body.setFontWithSize(14)\n"
-            "}\n"
-            "property alias titleItem: title\n"
-            "property alias bodyItem: body\n"
-            "}\n");
+        auto window =
+            show("Column {\n"
+                 "width: parent.width\n"
+                 "SearchBar { width: parent.width; text: \"IS-7\" }\n"
+                 "CustomFont { id: title; text: \"Hullbook\"; Shimmer { anchors.fill: parent } }\n"
+                 "CustomFontTextView { id: body; width: parent.width; text: \"Long text\" }\n"
+                 "ScreenBackground { width: parent.width; height: 100 }\n"
+                 "LineIcon { kind: 7 }\n"
+                 "Component.onCompleted: {\n"
+                 "title.setTitleFontWithSize(24)\n"
+                 "body.setFontWithSize(14)\n"
+                 "}\n"
+                 "property alias titleItem: title\n"
+                 "property alias bodyItem: body\n"
+                 "}\n");
         QVERIFY(window);
         QVERIFY(drawn(window.get()));
         auto *column = window->contentItem()->childItems().value(0);
@@ -251,7 +248,8 @@ private slots:
 
     void fontViewsStartAtEighteen()
     {
-        auto window = show("CustomFont { objectName: \"label\" }\nCustomFontTextView { objectName: \"view\" }");
+        auto window = show(
+            "CustomFont { objectName: \"label\" }\nCustomFontTextView { objectName: \"view\" }");
         QVERIFY(window);
         for (const char *name : {"label", "view"}) {
             QObject *view = window->findChild<QObject *>(QLatin1String(name));
@@ -264,9 +262,10 @@ private slots:
     void modalHostPresentsAndDismisses()
     {
         t->navigator.setRoot(0, new MainMenuVC(t->services));
-        auto window = show("ModalHost { objectName: \"modal\"; anchors.fill: parent }\n"
-                           "MainTabBar { y: 580; width: parent.width; titles: [\"Menu\", \"Guides\"]; "
-                           "enabledTabs: [true, false] }");
+        auto window =
+            show("ModalHost { objectName: \"modal\"; anchors.fill: parent }\n"
+                 "MainTabBar { y: 580; width: parent.width; titles: [\"Menu\", \"Guides\"]; "
+                 "enabledTabs: [true, false] }");
         QVERIFY(window);
         QObject *modal = window->findChild<QObject *>(u"modal"_s);
         QVERIFY(modal);
@@ -287,8 +286,10 @@ private slots:
     {
         auto *menu = new MainMenuVC(t->services);
         t->navigator.setRoot(0, menu);
-        auto window = show("NavigationBar { id: bar; width: parent.width; screen: host.topScreen; depth: host.depth }\n"
-            "ScreenHost { id: host; objectName: \"host\"; tab: 0; y: 44; width: parent.width; height: 500 }\n");
+        auto window = show("NavigationBar { id: bar; width: parent.width; screen: host.topScreen; "
+                           "depth: host.depth }\n"
+                           "ScreenHost { id: host; objectName: \"host\"; tab: 0; y: 44; width: "
+                           "parent.width; height: 500 }\n");
         QVERIFY(window);
         QObject *host = window->findChild<QObject *>(u"host"_s);
         QVERIFY(host);
