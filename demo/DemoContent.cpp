@@ -415,7 +415,7 @@ std::optional<Reply> ContentWorld::webPage(const QString &path, const QString &b
     const QString first = rest.section(u'/', 0, 0);
     QString title = titles.value(first);
     if (title.isEmpty())
-        title = u"Ironvale — "_s + rest.toHtmlEscaped();
+        title = u"Ironvale — "_s + rest; // escaped by htmlPage
     Rng rng(mixText(m_seed, path));
     QString body = u"<p>This page is served by the Ironvale demo backend.</p>"_s;
     for (int i = 0, n = rng.range(1, 4); i < n; ++i)

@@ -83,6 +83,8 @@ public:
     QJsonObject redacted(const LoggedRequest &entry) const;
     QString baseFor(const httplib::Request &req) const;
 
+    static constexpr qsizetype MaxLoggedRequests = 50000;
+
     DemoOptions options;
     demo::World world;
     demo::DemoApi api;
@@ -127,6 +129,9 @@ QJsonObject DemoServerPrivate::redacted(const LoggedRequest &entry) const
 void DemoServerPrivate::record(const LoggedRequest &entry)
 {
     QMutexLocker lock(&logMutex);
+    // The in-memory log keeps the latest requests only; the file keeps all.
+    if (log.size() >= MaxLoggedRequests)
+        log.remove(0, MaxLoggedRequests / 10);
     log.append(entry);
     if (logFile.isOpen()) {
         logFile.write(QJsonDocument(redacted(entry)).toJson(QJsonDocument::Compact) + '\n');
@@ -296,6 +301,7 @@ bool DemoServer::start()
     httplib::Server &svr = *d->server;
     svr.new_task_queue = [] { return new httplib::ThreadPool(16); };
     svr.set_keep_alive_timeout(2);
+    svr.set_keep_alive_max_count(100);
     // Address reuse for quick restarts, but no port sharing: a taken port must
     // make start() fail rather than split the requests between two servers.
     svr.set_socket_options([](socket_t sock) {

@@ -11,7 +11,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
+#include <QNetworkAccessManager>
 #include <QNetworkInterface>
+#include <QNetworkReply>
+#include <QSignalSpy>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -159,6 +162,34 @@ private slots:
         QCOMPARE(next.status, 200);
         QCOMPARE(next.json.value(u"status"_s).toString(), u"ok"_s);
         QCOMPARE(m_server.requestLog().size(), 2);
+    }
+
+    // What the app's own client makes of the transport faults.
+    void qtClientSeesFaults_data()
+    {
+        QTest::addColumn<QString>("spec");
+        QTest::addColumn<int>("error");
+        QTest::newRow("drop") << u"kind=drop"_s << int(QNetworkReply::RemoteHostClosedError);
+        QTest::newRow("truncate") << u"kind=truncate"_s << int(QNetworkReply::RemoteHostClosedError);
+        QTest::newRow("503") << u"kind=status"_s << int(QNetworkReply::ServiceUnavailableError);
+        QTest::newRow("none") << u"route=/nowhere"_s << int(QNetworkReply::NoError);
+    }
+    void qtClientSeesFaults()
+    {
+        QFETCH(QString, spec);
+        QFETCH(int, error);
+        QVERIFY(m_server.addFault(spec));
+        QNetworkAccessManager manager;
+        QUrl url = m_server.baseUrl();
+        url.setPath(ListPath);
+        url.setQuery(u"application_id="_s + DemoClient::NaKey + u"&search=tanker"_s);
+        QNetworkReply *reply = manager.get(QNetworkRequest(url));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(int(reply->error()), error);
+        if (error == QNetworkReply::NoError)
+            QVERIFY(reply->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(u"application/json"_s));
+        reply->deleteLater();
     }
 
     void faultRoutes_data()
