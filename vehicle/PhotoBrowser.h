@@ -37,6 +37,7 @@ class PhotoBrowser : public Screen
     Q_PROPERTY(bool alwaysShowControls MEMBER alwaysShowControls CONSTANT)
     Q_PROPERTY(bool zoomPhotosToFill MEMBER zoomPhotosToFill CONSTANT)
     Q_PROPERTY(bool enableSwipeToDismiss MEMBER enableSwipeToDismiss CONSTANT)
+    Q_PROPERTY(QString emptyText READ emptyText CONSTANT)
 public:
     PhotoBrowser(Services &services, PhotoBrowserDelegate *delegate, QObject *parent = nullptr);
 
@@ -54,6 +55,7 @@ public:
     void configureFor(int photoCount);
 
     int count() const;
+    QString emptyText() const { return localizedText(QStringLiteral("No photos")); }
     int currentIndex() const { return m_index; }
     bool showingGrid() const { return m_grid; }
     QVariantList photosForView() const;

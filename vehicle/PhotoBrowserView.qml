@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Ironvale.Core
 import Ironvale.Components
 
 // The full-screen photo browser: one picture at a time with its caption; a grid
@@ -11,6 +10,7 @@ Rectangle {
     readonly property var photos: screen ? screen.photos : []
     color: "black"
     focus: true
+    Component.onCompleted: forceActiveFocus()
     Keys.onEscapePressed: screen.dismissBrowser()
     Keys.onLeftPressed: screen.previous()
     Keys.onRightPressed: screen.next()
@@ -18,7 +18,7 @@ Rectangle {
     Text {
         anchors.centerIn: parent
         visible: browser.photos.length === 0
-        text: AppContext.tr("No photos")
+        text: browser.screen ? browser.screen.emptyText : ""
         color: Theme.secondaryText
         font.family: Theme.fontFamily
         font.pixelSize: 20

@@ -50,6 +50,7 @@ class TankVC : public Screen, public PhotoBrowserDelegate
     Q_PROPERTY(LabelState segmentSelected READ segmentSelected CONSTANT)
     Q_PROPERTY(QVariantList notes READ notesForView NOTIFY notesChanged)
     Q_PROPERTY(int animationKind READ animationKind NOTIFY notesChanged)
+    Q_PROPERTY(QString compareTitle READ compareTitle CONSTANT)
     Q_PROPERTY(bool run_Default_Module1 READ runDefaultModule1 NOTIFY tableChanged)
     Q_PROPERTY(bool run_Default_Module2 READ runDefaultModule2 NOTIFY tableChanged)
 public:
@@ -177,6 +178,7 @@ public:
     LabelState segmentNormal() const;
     LabelState segmentSelected() const;
     int animationKind() const { return m_animationKind; }
+    QString compareTitle() const { return localizedText(QStringLiteral("compare")); }
 
     QVariantList sectionsForView() const;
     QVariantList columnsForView() const;
@@ -210,6 +212,7 @@ private:
         ImageState classImg, tierImg, titleImg, flagImg, vulner;
         ButtonState weakspot;
         qreal turretImageOpacity = 1.0; // the turret button's image
+        bool goldPrice = false;          // the last fill showed a gold price
     };
     Column &col(int column);
     const Column &col(int column) const;

@@ -189,6 +189,7 @@ void TankVC::proccessTank(int column)
     const VehicleTable::ColumnFill fill = VehicleTable::fill(c.unit, c.modules, c.ammoIndex, tr);
     for (auto it = fill.texts.constBegin(); it != fill.texts.constEnd(); ++it)
         c.values[it.key()].text = it.value();
+    c.goldPrice = fill.goldPrice;
     c.values[u"Price"_s].color = fill.goldPrice ? m_goldColor : m_color;
 
     ButtonState &turretButton = c.moduleButtons[size_t(ModuleKind::Turret)];
@@ -229,10 +230,11 @@ void TankVC::copyHeaderToSecondColumn()
 void TankVC::setGlobalColor()
 {
     for (Column &c : m_col) {
-        for (auto it = c.values.begin(); it != c.values.end(); ++it) {
-            if (it.key() != u"Price"_s)
-                it->color = m_color;
-        }
+        for (auto it = c.values.begin(); it != c.values.end(); ++it)
+            it->color = m_color;
+        // The cost keeps the colour its fill gave it (yellow for a gold price),
+        // not a win colour of an earlier comparison.
+        c.values[u"Price"_s].color = c.goldPrice ? m_goldColor : m_color;
     }
 }
 

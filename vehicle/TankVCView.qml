@@ -33,7 +33,7 @@ Item {
             anchors.left: parent.left
             anchors.leftMargin: 6
             anchors.verticalCenter: parent.verticalCenter
-            text: AppContext.tr("compare")
+            text: view.screen ? view.screen.compareTitle : ""
             font.pixelSize: 12
             // Tag 200: a new vehicle for column 1.
             onClicked: view.screen.prepareForSegue(200)
@@ -52,7 +52,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
-            text: AppContext.tr("compare")
+            text: view.screen ? view.screen.compareTitle : ""
             font.pixelSize: 12
             // Tag 201: a new vehicle for column 2.
             onClicked: view.screen.prepareForSegue(201)
