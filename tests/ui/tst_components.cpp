@@ -51,14 +51,25 @@ private:
             delete object;
             return {};
         }
+        if (!QTest::qWaitForWindowExposed(window))
+            qWarning("the window was not exposed");
         return std::unique_ptr<QQuickWindow>(window);
     }
 
+    // Whether the window draws anything beyond its black background.
     static bool drawn(QQuickWindow *window)
     {
-        const QImage image = window->grabWindow();
-        return !image.isNull() && image.width() > 0;
+        const QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); y += 2) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); x += 2) {
+                if (qGray(line[x]) > 24)
+                    return true;
+            }
+        }
+        return false;
     }
+    static bool blank(QQuickWindow *window) { return !drawn(window); }
 
 private slots:
     void initTestCase()
@@ -112,7 +123,7 @@ private slots:
         window->setProperty("sample", QVariant::fromValue(framed));
         QVERIFY(drawn(window.get()));
         window->setProperty("sample", QVariant());
-        QVERIFY(drawn(window.get()));
+        QVERIFY(!window->grabWindow().isNull()); // no cell: no warnings either
     }
 
     void alertHost_data()
@@ -140,21 +151,22 @@ private slots:
         else
             t->alerts.dismissCurrent();
         QVERIFY(!t->alerts.isShowing());
-        QVERIFY(drawn(window.get()));
+        QVERIFY(blank(window.get()));
     }
 
     void progressHud()
     {
         auto window = show("ProgressHud { anchors.fill: parent }");
         QVERIFY(window);
+        QVERIFY(blank(window.get()));
         t->overlay.show(u"Loading"_s);
-        QVERIFY(drawn(window.get()));
+        QTRY_VERIFY(drawn(window.get())); // it fades in
         t->overlay.showProgress(0.4, u"Page 2 of 5"_s);
         QVERIFY(drawn(window.get()));
         t->overlay.showSuccess(u"Done"_s);
         QVERIFY(drawn(window.get()));
         t->overlay.dismiss();
-        QVERIFY(drawn(window.get()));
+        QTRY_VERIFY(blank(window.get()));
     }
 
     void dropDownMenu_data()
@@ -183,7 +195,7 @@ private slots:
         QVERIFY(drawn(window.get()));
         t->menus.choose(0);
         QVERIFY(chosen);
-        QVERIFY(drawn(window.get()));
+        QVERIFY(blank(window.get()));
     }
 
     void rowEntranceKinds()
