@@ -170,7 +170,8 @@ private:
     void onPage(const QJsonValue &document);
     void loadFailed(const QString &error);
     void completeDownload(const QJsonValue &meta);
-    void resort();
+    // processFilter, then the re-sort by the chosen sort row.
+    void refilter();
     void redraw();
     void setRefreshing(bool on);
     void setSearchText(const QString &text);
@@ -191,6 +192,7 @@ private:
     QString m_searchText;
     int m_openColumn = -1;
     int m_menuRevision = 0;
+    bool m_holdRedraw = false;
     QTimer m_closeTimer;
     // Pick
     UnitRecord m_zqTANK;

@@ -48,7 +48,8 @@ void Collection1VC::searchOptionConstruction(int index, const QString &member)
 void Collection1VC::processFilter()
 {
     m_rows = m_index.filter(m_searchOptions, m_filterOption != u" OR "_s);
-    redraw();
+    if (!m_holdRedraw)
+        redraw();
 }
 
 void Collection1VC::sortDataArray(const QString &key)
@@ -59,8 +60,12 @@ void Collection1VC::sortDataArray(const QString &key)
     redraw();
 }
 
-void Collection1VC::resort()
+void Collection1VC::refilter()
 {
+    // Filtered, then ordered by the chosen sort; the grid is drawn once.
+    m_holdRedraw = !m_sortString.isEmpty();
+    processFilter();
+    m_holdRedraw = false;
     if (!m_sortString.isEmpty())
         sortDataArray(m_sortString);
 }
@@ -79,8 +84,7 @@ LabelState Collection1VC::columnHeader(int column) const
     label.fontSize = FilterMenuLook::HeaderFontSize;
     label.alignment = Qt::AlignCenter;
     label.color = column == m_openColumn ? FilterMenuLook::TintColor : FilterMenuLook::HeaderColor;
-    // The weight goes with the open state: light when closed, regular when open.
-    label.fontFamily = QString();
+    // The view draws it light when closed and regular when open.
     return label;
 }
 
@@ -137,14 +141,12 @@ void Collection1VC::didSelectMenuRow(int column, int row)
     switch (column) {
     case 0: // the column stays open, so several values can be chosen in a row
         searchOptionConstruction(row, r.type);
-        processFilter();
-        resort();
+        refilter();
         menuRowsChanged();
         break;
     case 1:
         m_filterOption = r.data;
-        processFilter();
-        resort();
+        refilter();
         menuRowsChanged();
         closeAllColumnsLater();
         break;
@@ -202,16 +204,14 @@ void Collection1VC::searchTextDidChange(const QString &text)
     else
         m_searchOptions.insert(u"name"_s, {text});
     closeAllColumnsLater();
-    processFilter();
-    resort();
+    refilter();
 }
 
 void Collection1VC::searchBarCancelButtonClicked()
 {
     m_searchOptions.remove(u"name"_s);
     setSearchText(QString());
-    processFilter();
-    resort();
+    refilter();
 }
 
 void Collection1VC::searchBarTextDidBeginEditing()

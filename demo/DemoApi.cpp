@@ -14,24 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace demo {
 
-namespace {
-
-bool isRussian(const Params &p, const QString &name = u"language"_s)
-{
-    return p.valueOr(name).trimmed().toLower() == u"ru";
-}
-
-// Reads a whole positive number; nullopt on anything else.
-std::optional<qint64> readId(const QString &text)
-{
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    if (!ok || v <= 0)
-        return std::nullopt;
-    return v;
-}
-
-} // namespace
 
 DemoApi::DemoApi(const World &world, QHash<QString, QString> keys, double rateLimit)
     : m_world(world), m_keys(std::move(keys)), m_rateLimit(rateLimit)
@@ -137,7 +119,7 @@ Reply DemoApi::handle(const QString &method, const QString &path, const Params &
 
 QJsonObject DemoApi::vehicles(const Params &p, const QString &base)
 {
-    const bool ru = isRussian(p);
+    const bool ru = wantsRussian(p);
     const VehicleWorld &world = m_world.vehicles();
     qint64 limit = 100;
     if (const auto text = p.value(u"limit"_s); text && !text->trimmed().isEmpty()) {
@@ -204,7 +186,7 @@ QJsonObject DemoApi::vehicleProfileModules(const Params &p, const QString &)
 
 QJsonObject DemoApi::profiles(const Params &p, bool withModules)
 {
-    const bool ru = isRussian(p);
+    const bool ru = wantsRussian(p);
     const VehicleWorld &world = m_world.vehicles();
     const QStringList ids = p.list(u"tank_id"_s);
     if (ids.isEmpty())
@@ -259,12 +241,12 @@ QJsonObject DemoApi::wiki(const Params &p, const QString &base)
     if (!id)
         return errors::invalid(u"id"_s, *text);
     return QJsonObject{{u"status"_s, u"ok"_s},
-                       {u"data"_s, m_world.vehicles().notes(*id, isRussian(p, u"localization"_s), base)}};
+                       {u"data"_s, m_world.vehicles().notes(*id, wantsRussian(p, u"localization"_s), base)}};
 }
 
 QJsonObject DemoApi::hullbook(const Params &p, const QString &base)
 {
-    const bool ru = isRussian(p, u"localization"_s);
+    const bool ru = wantsRussian(p, u"localization"_s);
     const VehicleWorld &world = m_world.vehicles();
     QJsonArray data;
     for (const QString &text : p.list(u"id"_s)) {

@@ -8,20 +8,6 @@ namespace demo {
 
 namespace {
 
-bool isRussian(const Params &p, const QString &name = u"language"_s)
-{
-    return p.valueOr(name).trimmed().toLower() == u"ru";
-}
-
-std::optional<qint64> readId(const QString &text)
-{
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    if (!ok || v < 0)
-        return std::nullopt;
-    return v;
-}
-
 // The `limit` of the search endpoints: default and most 100.
 std::optional<int> searchLimit(const Params &p, QJsonObject *error)
 {
@@ -67,11 +53,29 @@ QJsonObject filtered(const Params &p, const QJsonObject &record)
     return filter.isEmpty() ? record : filter.apply(record);
 }
 
+// A look-up by identifiers: `data` holds one member per identifier asked for,
+// null for an unknown one. `indexOf` maps an identifier to a record number
+// (-1: unknown); `make` builds the answer for a record number.
+template<typename IndexOf, typename Make>
+QJsonObject lookUp(const Params &p, const QString &name, IndexOf indexOf, Make make)
+{
+    QJsonObject error;
+    const auto ids = lookupIds(p, name, &error);
+    if (!ids)
+        return error;
+    QJsonObject data;
+    for (qint64 id : *ids) {
+        const int index = indexOf(id);
+        data.insert(QString::number(id), index < 0 ? QJsonValue(QJsonValue::Null) : make(index));
+    }
+    return okEnvelope(data);
+}
+
 } // namespace
 
 QJsonObject DemoApi::achievements(const Params &p, const QString &base)
 {
-    QJsonObject data = m_world.community().achievements(isRussian(p), base);
+    QJsonObject data = m_world.community().achievements(wantsRussian(p), base);
     const FieldFilter filter(p.valueOr(u"fields"_s));
     if (!filter.isEmpty()) {
         for (auto it = data.begin(); it != data.end(); ++it)
@@ -99,56 +103,27 @@ QJsonObject DemoApi::accountList(const Params &p, const QString &)
 
 QJsonObject DemoApi::accountInfo(const Params &p, const QString &)
 {
-    QJsonObject error;
-    const auto ids = lookupIds(p, u"account_id"_s, &error);
-    if (!ids)
-        return error;
     const CommunityWorld &c = m_world.community();
-    QJsonObject data;
-    for (qint64 id : *ids) {
-        const int index = c.accountIndex(id);
-        data.insert(QString::number(id), index < 0 ? QJsonValue(QJsonValue::Null)
-                                                   : QJsonValue(filtered(p, c.accountInfo(index))));
-    }
-    return okEnvelope(data);
+    return lookUp(p, u"account_id"_s, [&c](qint64 id) { return c.accountIndex(id); },
+                  [&](int index) { return QJsonValue(filtered(p, c.accountInfo(index))); });
 }
 
 QJsonObject DemoApi::accountTanks(const Params &p, const QString &)
 {
-    QJsonObject error;
-    const auto ids = lookupIds(p, u"account_id"_s, &error);
-    if (!ids)
-        return error;
     const CommunityWorld &c = m_world.community();
-    QJsonObject data;
-    for (qint64 id : *ids) {
-        const int index = c.accountIndex(id);
-        if (index < 0) {
-            data.insert(QString::number(id), QJsonValue::Null);
-            continue;
-        }
+    return lookUp(p, u"account_id"_s, [&c](qint64 id) { return c.accountIndex(id); }, [&](int index) {
         QJsonArray tanks;
         for (const QJsonValue &t : c.accountTanks(index))
             tanks.append(filtered(p, t.toObject()));
-        data.insert(QString::number(id), tanks);
-    }
-    return okEnvelope(data);
+        return QJsonValue(tanks);
+    });
 }
 
 QJsonObject DemoApi::accountAchievements(const Params &p, const QString &)
 {
-    QJsonObject error;
-    const auto ids = lookupIds(p, u"account_id"_s, &error);
-    if (!ids)
-        return error;
     const CommunityWorld &c = m_world.community();
-    QJsonObject data;
-    for (qint64 id : *ids) {
-        const int index = c.accountIndex(id);
-        data.insert(QString::number(id), index < 0 ? QJsonValue(QJsonValue::Null)
-                                                   : QJsonValue(filtered(p, c.accountAchievements(index))));
-    }
-    return okEnvelope(data);
+    return lookUp(p, u"account_id"_s, [&c](qint64 id) { return c.accountIndex(id); },
+                  [&](int index) { return QJsonValue(filtered(p, c.accountAchievements(index))); });
 }
 
 QJsonObject DemoApi::clansList(const Params &p, const QString &base)
@@ -169,26 +144,17 @@ QJsonObject DemoApi::clansList(const Params &p, const QString &base)
 
 QJsonObject DemoApi::clansInfo(const Params &p, const QString &base)
 {
-    QJsonObject error;
-    const auto ids = lookupIds(p, u"clan_id"_s, &error);
-    if (!ids)
-        return error;
     const CommunityWorld &c = m_world.community();
-    const bool ru = isRussian(p);
-    QJsonObject data;
-    for (qint64 id : *ids) {
-        const int index = c.clanIndex(id);
-        data.insert(QString::number(id), index < 0 ? QJsonValue(QJsonValue::Null)
-                                                   : QJsonValue(filtered(p, c.clanInfo(index, ru, base))));
-    }
-    return okEnvelope(data);
+    const bool ru = wantsRussian(p);
+    return lookUp(p, u"clan_id"_s, [&c](qint64 id) { return c.clanIndex(id); },
+                  [&](int index) { return QJsonValue(filtered(p, c.clanInfo(index, ru, base))); });
 }
 
 QJsonObject DemoApi::guides(const Params &p, const QString &base)
 {
     // Only the "link" kind is published.
     const QString type = p.valueOr(u"type"_s, u"link"_s);
-    const QJsonArray data = type == u"link" ? m_world.content().guides(isRussian(p, u"localization"_s), base)
+    const QJsonArray data = type == u"link" ? m_world.content().guides(wantsRussian(p, u"localization"_s), base)
                                             : QJsonArray();
     return QJsonObject{{u"status"_s, u"ok"_s}, {u"data"_s, data}};
 }

@@ -104,6 +104,20 @@ QStringList Params::list(const QString &name) const
     return values;
 }
 
+bool wantsRussian(const Params &params, const QString &name)
+{
+    return params.valueOr(name).trimmed().toLower() == u"ru";
+}
+
+std::optional<qint64> readId(const QString &text)
+{
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    if (!ok || v < 0)
+        return std::nullopt;
+    return v;
+}
+
 Reply Reply::json(const QJsonObject &document)
 {
     Reply r;

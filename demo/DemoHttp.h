@@ -39,6 +39,11 @@ private:
     PairList m_pairs;
 };
 
+// The Russian texts for language "ru", the English ones for everything else.
+bool wantsRussian(const Params &params, const QString &name = QStringLiteral("language"));
+// A whole non-negative number written in decimal; nullopt for anything else.
+std::optional<qint64> readId(const QString &text);
+
 // A ready answer of the server.
 struct Reply
 {

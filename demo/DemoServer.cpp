@@ -302,6 +302,7 @@ bool DemoServer::start()
     svr.new_task_queue = [] { return new httplib::ThreadPool(16); };
     svr.set_keep_alive_timeout(2);
     svr.set_keep_alive_max_count(100);
+    svr.set_tcp_nodelay(true); // headers and body go out in separate writes
     // Address reuse for quick restarts, but no port sharing: a taken port must
     // make start() fail rather than split the requests between two servers.
     svr.set_socket_options([](socket_t sock) {

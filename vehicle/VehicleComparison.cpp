@@ -20,11 +20,11 @@ const QList<Rule> &rules()
         {u"turretHP"_s, R::Number, true, true},
         {u"turretTier"_s, R::Number, true, true},
         {u"turretViewRange"_s, R::Number, true, true},
-        {u"turretTraverse"_s, R::Part0, true, true},
+        {u"turretTraverse"_s, R::FirstPiece, true, true},
         {u"turretPrice"_s, R::Number, false, true},
         {u"turretWeight"_s, R::Number, false, true},
         {u"turretXP"_s, R::Number, false, true},
-        {u"Speed"_s, R::Part0, true},
+        {u"Speed"_s, R::FirstPiece, true},
         {u"MaxAmmo"_s, R::Number, true},
         {u"Price"_s, R::Number, false, false, true},
         {u"XP"_s, R::Number, false},
@@ -37,7 +37,7 @@ const QList<Rule> &rules()
         {u"gunRateOfFire"_s, R::Number, true},
         {u"gunTier"_s, R::Number, true},
         {u"gunReloadTime"_s, R::Number, false},
-        {u"gunTraverseSpeed"_s, R::Part0, true},
+        {u"gunTraverseSpeed"_s, R::FirstPiece, true},
         {u"gunDownUpArc"_s, R::Sum2, true},
         {u"gunWeight"_s, R::Number, false},
         {u"gunPrice"_s, R::Number, false},
@@ -118,7 +118,7 @@ float read(const QString &text, Reading reading, bool grouped, const QLocale &lo
     switch (reading) {
     case Reading::Number:
         return shownNumber(text, grouped, locale);
-    case Reading::Part0:
+    case Reading::FirstPiece:
         return part(text, 0);
     case Reading::Sum2:
         return part(text, 0) + part(text, 1);

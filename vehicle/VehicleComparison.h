@@ -9,7 +9,7 @@
 // as numbers and the better one is marked.
 namespace VehicleComparison {
 
-enum class Reading { Number, Part0, Sum2, Sum3 };
+enum class Reading { Number, FirstPiece, Sum2, Sum3 };
 
 struct Rule
 {

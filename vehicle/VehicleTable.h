@@ -19,14 +19,6 @@ inline constexpr int SectionCount = 6;
 // View names of the sections ("MAIN_View", "GUNS_View", ...).
 QString sectionName(Section section);
 
-// How the comparison reads a row's text.
-enum class Reading {
-    Number,   // the number the text shows (grouping and units removed)
-    Part0,    // leading number of the first "/" piece
-    Sum3,     // parts 0 + 1 + 2
-    Sum2,     // parts 0 + 1
-};
-
 struct Row
 {
     QString name;   // value labels are name + "1" / name + "2"

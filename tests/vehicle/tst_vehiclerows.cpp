@@ -44,6 +44,8 @@ private slots:
     void shells();
     void moduleCosts();
     void titlesKeepTheirLetters();
+    void oddDocuments_data();
+    void oddDocuments();
 
     void readings_data();
     void readings();
@@ -237,6 +239,37 @@ void TstVehicleRows::titlesKeepTheirLetters()
     QVERIFY(VehicleTable::row(u"gunPrice"_s)->title != u"Gun cost in credits"_s);
 }
 
+void TstVehicleRows::oddDocuments_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("members of the wrong kind")
+        << QByteArray(R"({"Core":{"prices_xp":"many","is_premium":"yes","modules_tree":[1,2]},
+                          "VehicleProfile":{"armor":"thick","gun":[],"ammo":{"type":"X"},"turret":null,"hp":"12"}})");
+    QTest::newRow("shells of the wrong kind")
+        << QByteArray(R"({"Core":{},"VehicleProfile":{"ammo":[null,7,{"damage":"x","penetration":null}]}})");
+    QTest::newRow("tree entries of the wrong kind")
+        << QByteArray(R"({"Core":{"modules_tree":{"a":null,"b":7,"c":{"type":"vehicleGun","next_modules":"12","module_id":null}}},
+                          "VehicleProfile":null})");
+    QTest::newRow("empty") << QByteArray("{}");
+}
+
+void TstVehicleRows::oddDocuments()
+{
+    QFETCH(QByteArray, record);
+    const UnitRecord unit = QJsonDocument::fromJson(record).object();
+    std::array<QList<ModuleEntry>, ModuleKindCount> modules;
+    for (const auto &k : ModuleTree::kinds())
+        modules[size_t(k.kind)] = ModuleTree::findModules(Unit::modulesTree(unit), k.treeType);
+    const auto fill = VehicleTable::fill(unit, modules, 5, identity, English);
+    // Every row is written and nothing is made up.
+    QCOMPARE(fill.texts.value(u"XP"_s), u"0 XP"_s);
+    QCOMPARE(fill.texts.value(u"Price"_s), u"0"_s);
+    QVERIFY(fill.texts.contains(u"radioTier"_s));
+    QVERIFY(ModuleTree::unmetPrerequisites(Unit::modulesTree(unit), u"12"_s, [](const QString &) { return QString(); })
+                .isEmpty());
+    QVERIFY(ModuleTree::defaultEntry(modules[0]).isEmpty());
+}
+
 void TstVehicleRows::readings_data()
 {
     using R = VehicleComparison::Reading;
@@ -253,9 +286,9 @@ void TstVehicleRows::readings_data()
     QTest::newRow("no digits") << u"tier"_s << int(R::Number) << false << 0.f;
     QTest::newRow("armour sum") << u"100/80/60"_s << int(R::Sum3) << false << 240.f;
     QTest::newRow("missing part reads 0") << u"100/80"_s << int(R::Sum3) << false << 180.f;
-    QTest::newRow("forward speed") << u"54/20 km/h"_s << int(R::Part0) << false << 54.f;
+    QTest::newRow("forward speed") << u"54/20 km/h"_s << int(R::FirstPiece) << false << 54.f;
     QTest::newRow("elevation and depression") << u"20/-7 \u00b0"_s << int(R::Sum2) << false << 13.f;
-    QTest::newRow("leading blanks and sign") << u"  -3.5x/2"_s << int(R::Part0) << false << -3.5f;
+    QTest::newRow("leading blanks and sign") << u"  -3.5x/2"_s << int(R::FirstPiece) << false << -3.5f;
 }
 
 void TstVehicleRows::readings()
