@@ -38,9 +38,14 @@ Item {
             stack.push(s.viewSource, { screen: s }, animated ? StackView.PushTransition : StackView.Immediate)
             shown = screens
         } else if (screens.length < n && screens.length > 0 && sameStart(shown, screens)) {
-            // The screens leaving are deleted right after this; their views go at once.
+            // The screens leaving are deleted right after this; their views go at
+            // once, and the view coming back slides in instead.
             stack.pop(stack.get(screens.length - 1), StackView.Immediate)
             shown = screens
+            if (animated && stack.currentItem) {
+                reveal.target = stack.currentItem
+                reveal.restart()
+            }
         } else {
             rebuild()
         }
@@ -52,6 +57,13 @@ Item {
             if (tab === host.tab)
                 host.sync(animated)
         }
+    }
+
+    ParallelAnimation {
+        id: reveal
+        property Item target: null
+        NumberAnimation { target: reveal.target; property: "x"; from: -host.width * 0.3; to: 0; duration: 220; easing.type: Easing.OutCubic }
+        NumberAnimation { target: reveal.target; property: "opacity"; from: 0.5; to: 1; duration: 220 }
     }
 
     StackView {
