@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Ironvale.Core
 
 // The progress overlay: a rounded box with a spinner, a progress ring or a
@@ -10,8 +9,18 @@ Item {
     readonly property var overlay: AppContext.overlay
     readonly property bool shown: overlay ? overlay.visible : false
     visible: opacity > 0
-    opacity: shown ? 1 : 0
-    Behavior on opacity { NumberAnimation { duration: 180 } }
+    opacity: 0
+    // Shows at once, fades out.
+    onShownChanged: {
+        if (shown) {
+            fadeOut.stop()
+            opacity = 1
+        } else {
+            fadeOut.restart()
+        }
+    }
+    Component.onCompleted: opacity = shown ? 1 : 0
+    NumberAnimation { id: fadeOut; target: hud; property: "opacity"; to: 0; duration: 200 }
 
     MouseArea { anchors.fill: parent; enabled: hud.shown; hoverEnabled: true }
 
@@ -22,6 +31,9 @@ Item {
         height: indicatorBox.height + (statusText.text.length > 0 ? statusText.implicitHeight + 14 : 0) + 40
         radius: 12
         color: hud.overlay ? hud.overlay.backgroundColor : "#c8000000"
+        // Keeps a dark box apart from the dark screens behind it.
+        border.color: "#4dffffff"
+        border.width: color.a > 0.05 ? 1 : 0
         scale: hud.shown ? 1 : 0.9
         Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
 
@@ -32,11 +44,10 @@ Item {
             anchors.top: parent.top
             anchors.topMargin: 20
 
-            BusyIndicator {
+            Spinner {
                 anchors.fill: parent
-                running: hud.shown && hud.overlay && !hud.overlay.success && !hud.overlay.hasProgress
-                visible: running
-                palette.dark: hud.overlay ? hud.overlay.foregroundColor : "white"
+                running: hud.shown && !!hud.overlay && !hud.overlay.success && !hud.overlay.hasProgress
+                color: hud.overlay ? hud.overlay.foregroundColor : "white"
             }
             // Progress ring.
             Canvas {
@@ -81,6 +92,9 @@ Item {
             wrapMode: Text.WordWrap
             text: hud.overlay ? hud.overlay.status : ""
             color: hud.overlay ? hud.overlay.foregroundColor : "white"
+            // Readable over the content when the box itself is clear.
+            style: box.color.a < 0.05 ? Text.Outline : Text.Normal
+            styleColor: "#99000000"
             font.family: Theme.fontFamily
             font.pixelSize: 17
         }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 
 // Pull-to-refresh for a ListView, GridView or Flickable: declare it inside
 // the view (as a child of the Flickable) with `flickable` set; pulling down
@@ -42,7 +41,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10
         spacing: 8
-        BusyIndicator {
+        Spinner {
             width: 24; height: 24
             running: pull.refreshing
             visible: running

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
 
 // One image of a ShowCell: a bundled picture or an address with a placeholder.
@@ -31,7 +30,7 @@ Item {
         visible: !!cellImage.part && cellImage.part.isTemplate
         color: !!cellImage.part && cellImage.part.tint.valid ? cellImage.part.tint : "white"
     }
-    BusyIndicator {
+    Spinner {
         anchors.centerIn: parent
         width: 24; height: 24
         running: !!cellImage.part && cellImage.part.activity && picture.status === Image.Loading

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 
 // Draws a ShowCell: two images, nine labels, two activity indicators and the
 // optional white disclosure arrow. A part's frame, when set, wins over its
@@ -32,8 +31,8 @@ Item {
     ShowCellImage { id: icon1; part: cellView.cell ? cellView.cell.icon1 : null; x: 8; width: cellView.iconSize; height: cellView.iconSize; anchors.verticalCenter: parent.verticalCenter; visible: cellView.hasIcon1 }
     ShowCellImage { id: icon2; part: cellView.cell ? cellView.cell.icon2 : null; x: cellView.contentRight + 6; width: 30; height: 30; anchors.verticalCenter: parent.verticalCenter; visible: cellView.hasIcon2 }
 
-    BusyIndicator { x: icon1.x + (icon1.width - width) / 2; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28; running: cellView.cell ? cellView.cell.achtivity1 : false; visible: running }
-    BusyIndicator { x: icon2.x; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28; running: cellView.cell ? cellView.cell.achtivity2 : false; visible: running }
+    Spinner { x: icon1.x + (icon1.width - width) / 2; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28; running: cellView.cell ? cellView.cell.achtivity1 : false; visible: running }
+    Spinner { x: icon2.x; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28; running: cellView.cell ? cellView.cell.achtivity2 : false; visible: running }
 
     // Left column: title above, detail below.
     ShowCellLabel { part: cellView.cell ? cellView.cell.text1 : null; defaultSize: 18; bold: true
