@@ -304,6 +304,18 @@ private slots:
         // The popped screen goes; its view must have gone first.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(drawn(window.get()));
+        // A screen taken out from the middle of the stack.
+        auto *middle = new MainMenuVC(t->services);
+        auto *top = new MainMenuVC(t->services);
+        t->navigator.push(middle, false);
+        t->navigator.push(top, true);
+        QCOMPARE(host->property("depth").toInt(), 3);
+        t->navigator.removeAt(0, 1);
+        QCOMPARE(host->property("depth").toInt(), 2);
+        QCOMPARE(host->property("topScreen").value<QObject *>(), top);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(drawn(window.get()));
+        // A new root replaces the whole stack.
         t->navigator.setRoot(0, new MainMenuVC(t->services));
         QCOMPARE(host->property("depth").toInt(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
