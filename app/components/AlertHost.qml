@@ -25,9 +25,11 @@ Item {
 
     Rectangle {
         id: box
-        width: Math.min(300, host.width - 48)
+        // An alert sits in the middle; an action sheet at the bottom, wider.
+        width: host.actionSheet ? Math.min(440, host.width - 16) : Math.min(300, host.width - 48)
         height: content.height
-        anchors.centerIn: parent
+        x: (host.width - width) / 2
+        y: host.actionSheet ? host.height - height - 12 : (host.height - height) / 2
         radius: 14
         color: "#ee23262b"
         border.color: "#3a3f47"
@@ -69,11 +71,11 @@ Item {
             // Two buttons side by side.
             Rectangle { visible: host.buttons.length > 0; width: parent.width; height: 1; color: "#3a3f47" }
             Row {
-                visible: host.buttons.length === 2
+                visible: host.buttons.length === 2 && !host.actionSheet
                 width: parent.width
                 height: visible ? 46 : 0
                 Repeater {
-                    model: host.buttons.length === 2 ? host.buttons : []
+                    model: host.buttons.length === 2 && !host.actionSheet ? host.buttons : []
                     delegate: Item {
                         required property int index
                         required property string modelData
@@ -105,7 +107,7 @@ Item {
             }
             // One, or more than two, stacked.
             Repeater {
-                model: host.buttons.length === 2 ? [] : host.buttons
+                model: host.buttons.length === 2 && !host.actionSheet ? [] : host.buttons
                 delegate: Item {
                     required property int index
                     required property string modelData

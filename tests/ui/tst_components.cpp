@@ -123,15 +123,19 @@ private slots:
     void alertHost_data()
     {
         QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("no buttons") << QStringList();
-        QTest::newRow("one") << QStringList{u"Dismiss"_s};
-        QTest::newRow("two") << QStringList{u"Stay"_s, u"Open Safari"_s};
-        QTest::newRow("three") << QStringList{u"Rate"_s, u"Remind me later"_s, u"No, thanks"_s};
+        QTest::addColumn<bool>("sheet");
+        QTest::newRow("no buttons") << QStringList() << false;
+        QTest::newRow("one") << QStringList{u"Dismiss"_s} << false;
+        QTest::newRow("two") << QStringList{u"Stay"_s, u"Open Safari"_s} << false;
+        QTest::newRow("three") << QStringList{u"Rate"_s, u"Remind me later"_s, u"No, thanks"_s} << false;
+        QTest::newRow("action sheet") << QStringList{u"Statistics"_s, u"Vehicles"_s} << true;
     }
     void alertHost()
     {
         QFETCH(QStringList, buttons);
+        QFETCH(bool, sheet);
         AlertRequest alert;
+        alert.style = sheet ? AlertRequest::ActionSheet : AlertRequest::Alert;
         alert.title = u"Leaving Confirmation"_s;
         alert.message = u"Are you sure?"_s;
         for (const QString &b : buttons)
