@@ -15,25 +15,43 @@
 #include "catalogue/CatalogueScreens.h"
 #define IRONVALE_REGISTER_CATALOGUE 1
 #endif
+#if defined(IRONVALE_HAS_CATALOGUE) && !defined(IRONVALE_REGISTER_CATALOGUE)
+#warning "ironvale_catalogue is built but catalogue/CatalogueScreens.h (registerCatalogueScreens) is missing: its screens stay unregistered"
+#endif
 #if defined(IRONVALE_HAS_VEHICLE) && __has_include("vehicle/VehicleScreens.h")
 #include "vehicle/VehicleScreens.h"
 #define IRONVALE_REGISTER_VEHICLE 1
+#endif
+#if defined(IRONVALE_HAS_VEHICLE) && !defined(IRONVALE_REGISTER_VEHICLE)
+#warning "ironvale_vehicle is built but vehicle/VehicleScreens.h (registerVehicleScreens) is missing: its screens stay unregistered"
 #endif
 #if defined(IRONVALE_HAS_PLAYERS) && __has_include("players/PlayersScreens.h")
 #include "players/PlayersScreens.h"
 #define IRONVALE_REGISTER_PLAYERS 1
 #endif
+#if defined(IRONVALE_HAS_PLAYERS) && !defined(IRONVALE_REGISTER_PLAYERS)
+#warning "ironvale_players is built but players/PlayersScreens.h (registerPlayersScreens) is missing: its screens stay unregistered"
+#endif
 #if defined(IRONVALE_HAS_CLANS) && __has_include("clans/ClansScreens.h")
 #include "clans/ClansScreens.h"
 #define IRONVALE_REGISTER_CLANS 1
+#endif
+#if defined(IRONVALE_HAS_CLANS) && !defined(IRONVALE_REGISTER_CLANS)
+#warning "ironvale_clans is built but clans/ClansScreens.h (registerClansScreens) is missing: its screens stay unregistered"
 #endif
 #if defined(IRONVALE_HAS_ACHIEVEMENTS) && __has_include("achievements/AchievementsScreens.h")
 #include "achievements/AchievementsScreens.h"
 #define IRONVALE_REGISTER_ACHIEVEMENTS 1
 #endif
+#if defined(IRONVALE_HAS_ACHIEVEMENTS) && !defined(IRONVALE_REGISTER_ACHIEVEMENTS)
+#warning "ironvale_achievements is built but achievements/AchievementsScreens.h (registerAchievementsScreens) is missing: its screens stay unregistered"
+#endif
 #if defined(IRONVALE_HAS_FEEDS) && __has_include("feeds/FeedsScreens.h")
 #include "feeds/FeedsScreens.h"
 #define IRONVALE_REGISTER_FEEDS 1
+#endif
+#if defined(IRONVALE_HAS_FEEDS) && !defined(IRONVALE_REGISTER_FEEDS)
+#warning "ironvale_feeds is built but feeds/FeedsScreens.h (registerFeedsScreens) is missing: its screens stay unregistered"
 #endif
 
 // Each area's own tour steps.
