@@ -138,7 +138,11 @@ void Application::describe(QGuiApplication &app)
 }
 
 Application::Application(QGuiApplication &app)
-    : m_app(app), m_config(Config::fromCommandLine(app.arguments(), processEnvironment()))
+    : m_app(app)
+    , m_config(Config::fromCommandLine(app.arguments(), processEnvironment()))
+    , m_tourProfile(m_config.tourDirectory.isEmpty() ? nullptr : std::make_unique<QTemporaryDir>())
+    , m_defaults(m_tourProfile ? m_tourProfile->filePath(u"ironvale.ini"_s) : QString())
+    , m_cache(m_tourProfile ? m_tourProfile->filePath(u"cache"_s) : QString())
 {
     const bool touring = !m_config.tourDirectory.isEmpty();
     if (touring)
@@ -181,8 +185,20 @@ void Application::startDemoBackend()
     DemoOptions options;
     for (const QString &region : {u"NA"_s, u"EU"_s, u"RU"_s, u"ASIA"_s})
         options.keys.insert(region, m_config.apiKey(region));
+    // A stable port keeps the picture addresses of cached answers valid across
+    // runs; the tour (a fresh profile) and a taken port use any free one.
+    const bool touring = !m_config.tourDirectory.isEmpty();
+    options.port = touring ? 0 : m_config.value(Config::DemoPort).toInt();
     m_demo = std::make_unique<DemoServer>(options);
-    if (m_demo->start()) {
+    bool started = m_demo->start();
+    if (!started && options.port != 0) {
+        qCInfo(lcShell).noquote()
+            << u"Demo port %1 is taken; using a free one"_s.arg(options.port);
+        options.port = 0;
+        m_demo = std::make_unique<DemoServer>(options);
+        started = m_demo->start();
+    }
+    if (started) {
         m_config.pointAt(m_demo->baseUrl());
         qCInfo(lcShell).noquote() << u"Demo backend at %1"_s.arg(m_demo->baseUrl().toString());
         return;

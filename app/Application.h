@@ -16,6 +16,7 @@
 #include "services/UserDefaults.h"
 
 #include <QQmlApplicationEngine>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -48,6 +49,9 @@ private:
 
     QGuiApplication &m_app;
     Config m_config;
+    // The tour runs on a throwaway profile: it never touches the user's settings
+    // and cache, and always starts as a first run.
+    std::unique_ptr<QTemporaryDir> m_tourProfile;
 #if defined(IRONVALE_HAS_DEMO)
     std::unique_ptr<DemoServer> m_demo;
 #endif

@@ -90,6 +90,7 @@ void TankVC::btnShowList(int column, int kind, const QRectF &anchor)
     request.anchor = MenuPresenter::Button;
     request.anchorRect = anchor;
     request.alignment = MenuPresenter::Left;
+    request.rowHeight = listRowHeight();
     request.owner = this;
     services().menus.present(request);
 }

@@ -87,7 +87,7 @@ Item {
                     required property int index
                     required property var modelData
                     width: hangingItems.width
-                    height: 46
+                    height: menu.presenter && menu.presenter.rowHeight > 0 ? menu.presenter.rowHeight : 46
                     itemIndex: index
                     label: modelData.text
                     icon: modelData.source

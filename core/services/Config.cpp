@@ -72,6 +72,7 @@ Config::Config()
         {StoreSearch, u"https://itunes.apple.com/search"_s},
         {StoreSeller, u"QORMIAN"_s},
         {StoreProduct, u"https://apps.apple.com/app/id"_s},
+        {DemoPort, u"28417"_s},
     };
 }
 

@@ -27,6 +27,9 @@ public:
     static inline const QString StoreSearch = QStringLiteral("store.search");
     static inline const QString StoreSeller = QStringLiteral("store.seller");
     static inline const QString StoreProduct = QStringLiteral("store.product");
+    // Loopback port of the in-process demo backend (--demo); a stable port keeps
+    // the picture addresses in its cached answers valid from one run to the next.
+    static inline const QString DemoPort = QStringLiteral("demo.port");
     static QString apiHostKey(const QString &region);  // "api.na.host"
     static QString apiKeyKey(const QString &region);   // "api.na.key"
 

@@ -32,6 +32,7 @@ class MenuPresenter : public QObject
     Q_PROPERTY(int anchor READ anchor NOTIFY changed)
     Q_PROPERTY(QRectF anchorRect READ anchorRect NOTIFY changed)
     Q_PROPERTY(QString navigationBarImage READ navigationBarImage NOTIFY changed)
+    Q_PROPERTY(qreal rowHeight READ rowHeight NOTIFY changed)
 public:
     enum Alignment { Left = 0, Right = 1 };
     Q_ENUM(Alignment)
@@ -46,6 +47,7 @@ public:
         Anchor anchor = NavigationBar;
         QRectF anchorRect;          // the button's place in window coordinates (Button, Popover)
         QString navigationBarImage; // the sender's image, drawn in the bar while open
+        qreal rowHeight = 0;        // 0: the menu's own row height
         QPointer<QObject> owner;    // the screen that opened it
     };
 
@@ -62,6 +64,7 @@ public:
     int anchor() const { return m_request.anchor; }
     QRectF anchorRect() const { return m_request.anchorRect; }
     QString navigationBarImage() const { return m_request.navigationBarImage; }
+    qreal rowHeight() const { return m_request.rowHeight; }
     QVariantList itemsForView() const; // [{text, image, source}]
 
 signals:

@@ -325,6 +325,7 @@ void TstTankVC::picks()
     QVERIFY(f.ts.menus.isOpen());
     QCOMPARE(f.ts.menus.request().anchor, MenuPresenter::Button);
     QCOMPARE(f.ts.menus.request().items.first().image, ModuleTree::info(ModuleKind(kind)).itemImage);
+    QCOMPARE(f.ts.menus.request().rowHeight, 40.0); // phone rows
     if (sent.isEmpty())
         QTest::ignoreMessage(QtInfoMsg, "same module");
     f.ts.menus.choose(row);
