@@ -6,6 +6,7 @@
 #include "Collection1VC.h"
 #include "CollectionVC.h"
 #include "TestServices.h"
+#include "ViewHarness.h"
 
 #include "services/AppContext.h"
 
@@ -26,40 +27,11 @@ class TestCatalogueViews : public QObject
 {
     Q_OBJECT
 
-    QStringList warnings;
+    ViewHarness harness{u"QQuickImage: Connection refused"_s};
+    QStringList &warnings = harness.warnings;
 
-    std::unique_ptr<QQuickView> show(Screen *screen, QSize size)
-    {
-        auto view = std::make_unique<QQuickView>();
-        view->engine()->addImportPath(u"qrc:/qt/qml"_s);
-        connect(view->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &e : list) {
-                // No server in these tests: pictures fail and keep their placeholder.
-                if (e.description().contains(u"QQuickImage: Connection refused"_s))
-                    continue;
-                warnings.append(e.toString());
-            }
-        });
-        view->setInitialProperties({{u"screen"_s, QVariant::fromValue<QObject *>(screen)}});
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->setSource(screen->viewSource());
-        for (const QQmlError &e : view->errors())
-            warnings.append(e.toString());
-        view->resize(size);
-        view->show();
-        return view;
-    }
-    // Lets the view settle and, when IRONVALE_VIEW_SHOTS names a folder, keeps a picture.
-    void settle(QQuickView &view, const QString &name)
-    {
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QTest::qWait(400); // animations and image loads
-        const QString dir = qEnvironmentVariable("IRONVALE_VIEW_SHOTS");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            view.grabWindow().save(dir + u'/' + name + u".png"_s);
-        }
-    }
+    auto show(Screen *screen, QSize size) { return harness.show(screen, size); }
+    static void settle(QQuickView &view, const QString &name) { ViewHarness::settle(view, name); }
 
 private slots:
     void init()

@@ -5,6 +5,7 @@
 #include "VehicleScreens.h"
 
 #include "TestServices.h"
+#include "ViewHarness.h"
 
 #include <QQmlEngine>
 #include <QQuickView>
@@ -20,39 +21,11 @@ using namespace Qt::StringLiterals;
 class TstVehicleViews : public QObject
 {
     Q_OBJECT
-    QStringList warnings;
+    ViewHarness harness;
+    QStringList &warnings = harness.warnings;
 
-    std::unique_ptr<QQuickView> show(Screen *screen, QSize size)
-    {
-        auto view = std::make_unique<QQuickView>();
-        view->engine()->addImportPath(u"qrc:/qt/qml"_s);
-        connect(view->engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &e : list) {
-                // No server here: remote pictures fail and keep their placeholder.
-                if (e.description().contains(u"QQuickImage"_s))
-                    continue;
-                warnings.append(e.toString());
-            }
-        });
-        view->setInitialProperties({{u"screen"_s, QVariant::fromValue<QObject *>(screen)}});
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->setSource(screen->viewSource());
-        for (const QQmlError &e : view->errors())
-            warnings.append(e.toString());
-        view->resize(size);
-        view->show();
-        return view;
-    }
-    void settle(QQuickView &view, const QString &name)
-    {
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QTest::qWait(300);
-        const QString dir = qEnvironmentVariable("IRONVALE_VIEW_SHOTS");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            view.grabWindow().save(dir + u'/' + name + u".png"_s);
-        }
-    }
+    auto show(Screen *screen, QSize size) { return harness.show(screen, size); }
+    static void settle(QQuickView &view, const QString &name) { ViewHarness::settle(view, name, 300); }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }

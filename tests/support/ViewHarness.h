@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ui/Screen.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+// Shows a screen's view offscreen the way the app's screen host does (the
+// screen as the view's `screen` property) and collects every QML warning it
+// causes. Remote pictures have no server in unit tests: image load errors
+// containing `ignoredImageError` are not counted.
+class ViewHarness
+{
+public:
+    explicit ViewHarness(QString ignoredImageError = QStringLiteral("QQuickImage"))
+        : m_ignored(std::move(ignoredImageError))
+    {
+    }
+
+    QStringList warnings;
+
+    std::unique_ptr<QQuickView> show(Screen *screen, QSize size)
+    {
+        auto view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QObject::connect(view->engine(), &QQmlEngine::warnings, view.get(),
+                         [this](const QList<QQmlError> &list) {
+                             for (const QQmlError &e : list) {
+                                 if (!m_ignored.isEmpty() && e.description().contains(m_ignored))
+                                     continue;
+                                 warnings.append(e.toString());
+                             }
+                         });
+        view->setInitialProperties({{QStringLiteral("screen"), QVariant::fromValue<QObject *>(screen)}});
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setSource(screen->viewSource());
+        for (const QQmlError &e : view->errors())
+            warnings.append(e.toString());
+        view->resize(size);
+        view->show();
+        return view;
+    }
+
+    // Lets the view settle (animations, image loads) and, when IRONVALE_VIEW_SHOTS
+    // names a folder, keeps a picture of it there.
+    static void settle(QQuickView &view, const QString &name, int milliseconds = 400)
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::qWait(milliseconds);
+        const QString dir = qEnvironmentVariable("IRONVALE_VIEW_SHOTS");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            view.grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+        }
+    }
+
+private:
+    QString m_ignored;
+};
