@@ -231,20 +231,41 @@ void pump(const std::function<bool()> &done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
+// A demo server of `vehicles` vehicles and the real client pointed at it.
+struct DemoRig
+{
+    explicit DemoRig(int count) : vehicles(count), server(optionsFor(count)) {}
+    bool start()
+    {
+        if (!server.start())
+            return false;
+        env.config.pointAt(server.baseUrl());
+        http = std::make_unique<QtHttpClient>(NetworkAccess::manager(), env.config.secrets());
+        return true;
+    }
+    static DemoOptions optionsFor(int count)
+    {
+        DemoOptions options;
+        options.vehicles = count;
+        return options;
+    }
+    int vehicles;
+    DemoServer server;
+    Env env;
+    std::unique_ptr<QtHttpClient> http;
+};
+
 // A whole download through the catalogue (count check, every page, the merge,
 // the purge and the file), beside the same requests made back to back.
 void BM_DownloadFromDemo(benchmark::State &state)
 {
-    DemoOptions options;
-    options.vehicles = int(state.range(0));
-    DemoServer server(options);
-    if (!server.start()) {
+    DemoRig rig(int(state.range(0)));
+    if (!rig.start()) {
         state.SkipWithError("the demo server did not start");
         return;
     }
-    Env env;
-    env.config.pointAt(server.baseUrl());
-    QtHttpClient http(NetworkAccess::manager(), env.config.secrets());
+    Env &env = rig.env;
+    QtHttpClient &http = *rig.http;
     Services services(env.config, env.localizer, http, env.defaults, env.cache, env.overlay,
                       env.alerts, env.navigator, env.menus, env.device, env.system, env.factory);
     for (auto _ : state) {
@@ -255,26 +276,23 @@ void BM_DownloadFromDemo(benchmark::State &state)
         screen.checkAndLoad();
         pump([&] { return env.overlay.isSuccess() || (!env.overlay.isVisible() && screen.count() > 0); });
         env.cache.waitForWrites();
-        if (screen.count() != options.vehicles)
+        if (screen.count() != rig.vehicles)
             state.SkipWithError("the download did not bring every vehicle");
     }
 }
 
 void BM_DownloadFromDemo_BareClient(benchmark::State &state)
 {
-    DemoOptions options;
-    options.vehicles = int(state.range(0));
-    DemoServer server(options);
-    if (!server.start()) {
+    DemoRig rig(int(state.range(0)));
+    if (!rig.start()) {
         state.SkipWithError("the demo server did not start");
         return;
     }
-    Env env;
-    env.config.pointAt(server.baseUrl());
-    QtHttpClient http(NetworkAccess::manager(), env.config.secrets());
+    Env &env = rig.env;
+    QtHttpClient &http = *rig.http;
     const GameApi api(env.config, env.localizer);
     QObject context;
-    const int pages = (options.vehicles + 99) / 100;
+    const int pages = (rig.vehicles + 99) / 100;
     for (auto _ : state) {
         // The count check, pages 0 to the last, and the one beyond it.
         for (int page = -1; page <= pages + 1; ++page) {

@@ -1,5 +1,7 @@
 #include "services/Config.h"
 
+#include "LogCapture.h"
+
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -12,23 +14,6 @@ namespace {
 const QString naKey = u"a0b1c2d3e4f5a6b7c8d9e0f1a2b3c4d5"_s;
 const QString euKey = u"f9e8d7c6b5a4f3e2d1c0b9a8f7e6d5c4"_s;
 const QString ruKey = u"0123abcd4567ef890123abcd4567ef89"_s;
-
-// Collects every log line while alive.
-class LogCapture
-{
-public:
-    LogCapture() { s_lines.clear(); m_previous = qInstallMessageHandler(&LogCapture::handler); }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    QString all() const { return s_lines.join(u'\n'); }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message)
-    {
-        s_lines.append(message);
-    }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
 
 } // namespace
 

@@ -3,6 +3,8 @@
 #include "services/QtHttpClient.h"
 #include "services/SystemServices.h"
 
+#include "LogCapture.h"
+
 #include <httplib.h>
 
 #include <QtTest>
@@ -79,22 +81,6 @@ public:
 private:
     httplib::Server m_server;
     std::thread m_thread;
-};
-
-class LogCapture
-{
-public:
-    LogCapture() { s_lines.clear(); m_previous = qInstallMessageHandler(&LogCapture::handler); }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    QString all() const { return s_lines.join(u'\n'); }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &context, const QString &message)
-    {
-        s_lines.append(QString::fromLatin1(context.category) + u": "_s + message);
-    }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // profiles computed from them, notes, vehicle names and pictures.
 
 #include "DemoClient.h"
+#include "DemoKinds.h"
 #include "DemoServer.h"
 
 #include <QImage>
@@ -14,31 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Kind { Null = 1, Bool = 2, Number = 4, String = 8, Array = 16, Object = 32 };
-
-int kindOf(const QJsonValue &v)
-{
-    switch (v.type()) {
-    case QJsonValue::Null: return Null;
-    case QJsonValue::Bool: return Bool;
-    case QJsonValue::Double: return Number;
-    case QJsonValue::String: return String;
-    case QJsonValue::Array: return Array;
-    case QJsonValue::Object: return Object;
-    default: return 0; // missing
-    }
-}
-
-QJsonValue at(const QJsonValue &root, const QString &path)
-{
-    QJsonValue v = root;
-    for (const QString &step : path.split(u'.')) {
-        if (!v.isObject())
-            return QJsonValue(QJsonValue::Undefined);
-        v = v.toObject().value(step);
-    }
-    return v;
-}
+using namespace kinds;
 
 const QString VehiclesPath = u"/ivl/encyclopedia/vehicles/"_s;
 const QString ProfilePath = u"/ivl/encyclopedia/vehicleprofile/"_s;
@@ -126,7 +103,7 @@ private slots:
         int nulls = 0;
         for (const QJsonObject &r : std::as_const(m_records)) {
             const QJsonValue v = at(r, member);
-            if (!(kindOf(v) & kinds))
+            if (!(kinds::of(v) & kinds))
                 QFAIL(qPrintable(u"%1 of %2 has the wrong kind"_s.arg(member).arg(r.value(u"tank_id"_s).toInteger())));
             nulls += v.isNull();
         }
@@ -324,7 +301,7 @@ private slots:
         for (int i = 0; i < m_records.size(); i += 37) {
             const QString id = QString::number(m_records.at(i).value(u"tank_id"_s).toInteger());
             const QJsonObject p = profile(id).value(u"data"_s).toObject().value(id).toObject();
-            QVERIFY2(kindOf(at(p, member)) & kinds, qPrintable(id));
+            QVERIFY2(kinds::of(at(p, member)) & kinds, qPrintable(id));
         }
     }
 

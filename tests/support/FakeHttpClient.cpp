@@ -87,17 +87,24 @@ bool FakeHttpClient::answerable(int index) const
     return index >= 0 && index < m_requests.size() && !m_requests.at(index).answered;
 }
 
-bool FakeHttpClient::respond(int index, const QJsonValue &document)
+bool FakeHttpClient::answer(int index, const std::function<void(const Pending &)> &deliver)
 {
     if (!answerable(index))
         return false;
     m_requests[index].answered = true;
+    // A copy: the callback may send new requests, which grows the list.
     const Pending callbacks = m_callbacks.at(index);
-    if (callbacks.guarded && callbacks.context.isNull())
-        return true;
-    if (callbacks.onSuccess)
-        callbacks.onSuccess(document);
+    if (!callbacks.guarded || !callbacks.context.isNull())
+        deliver(callbacks);
     return true;
+}
+
+bool FakeHttpClient::respond(int index, const QJsonValue &document)
+{
+    return answer(index, [&](const Pending &p) {
+        if (p.onSuccess)
+            p.onSuccess(document);
+    });
 }
 
 bool FakeHttpClient::respondApiError(int index, const QJsonObject &error)
@@ -107,15 +114,10 @@ bool FakeHttpClient::respondApiError(int index, const QJsonObject &error)
 
 bool FakeHttpClient::fail(int index, const HttpError &error)
 {
-    if (!answerable(index))
-        return false;
-    m_requests[index].answered = true;
-    const Pending callbacks = m_callbacks.at(index);
-    if (callbacks.guarded && callbacks.context.isNull())
-        return true;
-    if (callbacks.onFailure)
-        callbacks.onFailure(error);
-    return true;
+    return answer(index, [&](const Pending &p) {
+        if (p.onFailure)
+            p.onFailure(error);
+    });
 }
 
 bool FakeHttpClient::fail(int index, HttpError::Kind kind, const QString &message, int status)

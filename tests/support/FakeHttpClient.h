@@ -90,6 +90,9 @@ private:
         Failure onFailure;
     };
     bool answerable(int index) const;
+    // Marks request `index` answered and hands its callbacks to `deliver`, unless
+    // the requesting context is gone. False when it cannot be answered.
+    bool answer(int index, const std::function<void(const Pending &)> &deliver);
 
     QList<Request> m_requests;
     QList<Pending> m_callbacks;
