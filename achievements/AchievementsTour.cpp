@@ -5,6 +5,8 @@
 #include "RootAchiementsVC.h"
 #include "Tour.h"
 
+#include "services/AlertPresenter.h"
+#include "services/MenuPresenter.h"
 #include "services/Navigator.h"
 #include "services/ProgressOverlay.h"
 #include "services/ScreenFactory.h"
@@ -31,6 +33,25 @@ template <typename T> T *topOfMenuTab(Services &s)
     return qobject_cast<T *>(s.navigator.top(0));
 }
 
+// The first tab back at its main menu. Earlier walks may have left another
+// screen at the root of the tab (the profile screen trims the stack below it);
+// the menu then takes its place again.
+MainMenuVC *mainMenuOnTop(Services &s)
+{
+    while (s.alerts.isShowing())
+        s.alerts.dismissCurrent();
+    s.menus.close();
+    if (s.navigator.presented())
+        s.navigator.dismiss(false);
+    s.navigator.setCurrentTab(0);
+    s.navigator.popToRoot(0);
+    if (!topOfMenuTab<MainMenuVC>(s)) {
+        if (Screen *menu = s.factory.create(u"MainMenuVC"_s, s))
+            s.navigator.setRoot(0, menu);
+    }
+    return topOfMenuTab<MainMenuVC>(s);
+}
+
 // The first row of the catalogue whose achievement has options; -1 for none.
 int rowWithOptions(const RootAchiementsVC &catalogue)
 {
@@ -49,9 +70,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout)
     const QString prefix = u"achievements-"_s + layout;
 
     tour.addStep(prefix, [s, t] {
-        s->navigator.setCurrentTab(0);
-        s->navigator.popToRoot(0);
-        auto *menu = topOfMenuTab<MainMenuVC>(*s);
+        auto *menu = mainMenuOnTop(*s);
         if (!menu)
             return t->fail(u"no main menu on the first tab"_s);
         menu->pushAchievements();
