@@ -22,7 +22,6 @@ Item {
         source: view.screen ? Theme.image(view.screen.backgroundImage) : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
-        z: -1
     }
 
     SearchBar {
