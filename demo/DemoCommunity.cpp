@@ -18,6 +18,7 @@ namespace {
 constexpr quint64 AccountSalt = 0xACC0ull;
 constexpr quint64 ClanSalt = 0xC1A9ull;
 constexpr quint64 AchievementSalt = 0xAC41ull;
+const QString MasteryKey = QStringLiteral("markOfMastery");
 constexpr int AccountCount = 5000;
 constexpr int ClanCount = 320;
 constexpr qint64 FirstAccountId = 500000001;
@@ -261,7 +262,9 @@ QJsonObject CommunityWorld::achievements(bool ru, const QString &base) const
             condition = ru ? u"Уничтожить не менее %1 машин противника"_s.arg(rng.range(3, 12))
                            : u"Destroy at least %1 enemy vehicles"_s.arg(rng.range(3, 12));
         }
-        const QString image = base + u"/images/achievements/big/"_s + a.key + u".png"_s;
+        // The mastery badge's picture is one the app bundles (its top degree).
+        const QString image = base + u"/images/achievements/big/"_s
+                              + (a.key == MasteryKey ? QString(a.key + u"4"_s) : a.key) + u".png"_s;
         QJsonValue options = QJsonValue::Null;
         if (a.classMedal) {
             QJsonArray list;
@@ -271,8 +274,12 @@ QJsonObject CommunityWorld::achievements(bool ru, const QString &base) const
                     QJsonObject x180;
                     for (int n = 0; n < 4; ++n) {
                         const QString nation = nations.at((order + n * 3 + degree) % nations.size());
-                        x180.insert(nation, QString(base + u"/images/achievements/x180/"_s + a.key
-                                                    + QString::number(degree) + u'_' + nation + u".png"_s));
+                        // The mastery badge's first degree lacks one nation's picture.
+                        if (a.key == MasteryKey && degree == 1 && n == 3)
+                            x180.insert(nation, QJsonValue(QJsonValue::Null));
+                        else
+                            x180.insert(nation, QString(base + u"/images/achievements/x180/"_s + a.key
+                                                        + QString::number(degree) + u'_' + nation + u".png"_s));
                     }
                     nationImages = QJsonObject{{u"x180"_s, x180}};
                 }

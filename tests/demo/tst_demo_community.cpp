@@ -316,7 +316,7 @@ private slots:
                                      .json.value(u"data"_s).toObject();
         QVERIFY(data.size() > 100);
         QVERIFY(data.contains(u"warrior"_s));
-        int nullNames = 0, breaks = 0, nullImages = 0, withOptions = 0, nationImages = 0;
+        int nullNames = 0, breaks = 0, nullImages = 0, withOptions = 0, nationImages = 0, nullNationImages = 0;
         QSet<QString> sections;
         for (auto it = data.begin(); it != data.end(); ++it) {
             const QJsonObject r = it.value().toObject();
@@ -335,6 +335,10 @@ private slots:
                 ++withOptions;
                 const QJsonValue x180 = at(o, u"nation_images.x180"_s);
                 for (const QJsonValue &address : x180.toObject()) {
+                    if (address.isNull()) {
+                        ++nullNationImages;
+                        continue;
+                    }
                     QVERIFY(address.toString().startsWith(m_server.baseUrl().toString()));
                     ++nationImages;
                 }
@@ -342,6 +346,9 @@ private slots:
         }
         QVERIFY(sections.size() >= 4);
         QVERIFY(nullNames > 0 && breaks > 0 && nullImages > 0 && withOptions > 0 && nationImages > 0);
+        QCOMPARE(nullNationImages, 1);
+        // One record's picture is bundled with the app, so it shows without a download.
+        QCOMPARE(at(data, u"markOfMastery.image_big"_s).toString().section(u'/', -1), u"markOfMastery4.png"_s);
         const QJsonObject ru = m_client->api(u"/ivl/encyclopedia/achievements/"_s, {{u"language"_s, u"ru"_s}})
                                    .json.value(u"data"_s).toObject();
         QVERIFY(at(ru, u"warrior.name_i18n"_s) != at(data, u"warrior.name_i18n"_s)

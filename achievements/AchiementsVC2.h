@@ -1,0 +1,96 @@
+#pragma once
+
+#include "lists/GroupedListModel.h"
+#include "ui/Screen.h"
+
+#include <QAbstractItemModel>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <utility>
+
+// One achievement in depth, in one of two modes: the option list (its levels
+// or variants, each opening its own field view) or the field view (the text
+// and picture fields of one record, one row each). It shows what the opener
+// hands it; it sends no request and keeps no cache.
+class AchiementsVC2 : public Screen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are built in C++")
+    // One row per option (option list) or per shown field (field view), built
+    // at the first appearance. Roles: GroupedListModel::Role.
+    Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY rowsChanged)
+    Q_PROPERTY(bool isShowlView READ isShowlView WRITE setIsShowlView NOTIFY modeChanged)
+    Q_PROPERTY(int tableViewIndexAnimation READ tableViewIndexAnimation WRITE
+                   setTableViewIndexAnimation NOTIFY modeChanged)
+    Q_PROPERTY(QString backgroundImage READ backgroundImage NOTIFY layoutChanged)
+    Q_PROPERTY(qreal headerHeight READ headerHeight CONSTANT)
+public:
+    using Field = std::pair<QString, QJsonValue>;
+
+    explicit AchiementsVC2(Services &services, QObject *parent = nullptr);
+
+    void viewDidAppear() override;
+
+    // --- Set by the opener before the push ------------------------------------
+    void setDataSource(const QJsonArray &records) { m_dataSource = records; }
+    void setDataSource2(const QJsonObject &record) { m_dataSource2 = record; }
+    void setIsShowlView(bool fieldView);
+    void setTableViewIndexAnimation(int kind);
+
+    // Field view: the shown subset of the record (Algorithms of the set-up).
+    void setupTableView();
+    // Copies a field of dataSource2 into the subset when it is present and not null.
+    void dataSourceFixingAddObjectByKey(const QString &key);
+    // Row height: 120 per option; 240 for a picture field, else 40 per started
+    // 49 characters; 40 beyond the last field.
+    qreal countChars(int row) const;
+    ShowCell NormalCell(int row) const;
+    ShowCell DetailCell(int row) const;
+    // Option list: opens the option's field view. Field rows do not react.
+    Q_INVOKABLE void didSelectRow(int row);
+
+    // The shown subset with nation pictures as fields of their own, for a tapped option.
+    static QJsonObject optionFields(const QJsonObject &option);
+
+    // --- State ------------------------------------------------------------------------
+    QJsonArray dataSource() const { return m_dataSource; }
+    QJsonObject dataSource2() const { return m_dataSource2; }
+    QJsonObject dataSource3() const { return m_dataSource3; }
+    // The field view's rows in their order: name_i18n, image_big, then the other text fields.
+    const QList<Field> &shownFields() const { return m_fields; }
+    bool isShowlView() const { return m_isShowlView; }
+    int tableViewIndexAnimation() const { return m_tableViewIndexAnimation; }
+    bool isTableViewExist() const { return m_isTableViewExist; }
+    QAbstractItemModel *rows() const { return m_model; }
+    int rowCount() const { return m_model->rowCount(); }
+    ShowCell cell(int row) const;
+    QString backgroundImage() const;
+    qreal headerHeight() const { return 10; }
+    // Option rows with odd index #CFE2F3 at 5 %; everything else clear.
+    QColor rowTint(int row) const;
+
+signals:
+    void rowsChanged();
+    void modeChanged();
+    void layoutChanged();
+    // The view animates its visible rows in with this kind.
+    void rowAnimationRequested(int kind);
+
+private:
+    int count() const;
+    void reloadData();
+    void starAnimationWithTableView();
+
+    QJsonArray m_dataSource;
+    QJsonObject m_dataSource2;
+    QJsonObject m_dataSource2Fixed;
+    QJsonObject m_dataSource3;
+    QList<Field> m_fields;
+    bool m_isShowlView = false;
+    int m_tableViewIndexAnimation = 2;
+    bool m_isTableViewExist = false;
+    GroupedListModel *m_model = nullptr;
+};

@@ -1,0 +1,3 @@
+#include "AchievementsLog.h"
+
+Q_LOGGING_CATEGORY(lcAchievements, "ironvale.achievements")

@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenFactory;
+
+// "RootAchiementsVC" (the catalogue) and "AchiementsVC2" (its detail).
+void registerAchievementsScreens(ScreenFactory &factory);

@@ -1,0 +1,309 @@
+#include "lists/GroupedListScreen.h"
+
+#include "json/Json.h"
+#include "lists/ListRules.h"
+#include "services/Device.h"
+#include "services/ProgressOverlay.h"
+#include "services/Services.h"
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcLists, "ironvale.lists")
+
+GroupedListScreen::GroupedListScreen(Services &services, const QString &className,
+                                     const QString &qmlModule, Member member, QObject *parent)
+    : Screen(services, className, qmlModule, parent), m_member(std::move(member)),
+      m_model(new GroupedListModel(this))
+{
+    connect(&services.device, &Device::changed, this, &GroupedListScreen::layoutChanged);
+}
+
+GroupedListScreen::~GroupedListScreen()
+{
+    // The answers of a closed screen are dropped; its overlay must not stay up.
+    if (m_inFlight > 0)
+        services().overlay.dismiss();
+}
+
+void GroupedListScreen::viewDidLoad()
+{
+    Services &s = services();
+    setTitle(localizedText(m_member.titleKey));
+    s.overlay.dismiss();
+    s.overlay.setBackgroundColor(QColor(Qt::transparent));
+    s.overlay.setForegroundColor(QColor(Qt::white));
+    ButtonState refreshButton;
+    refreshButton.title = u"\u21BB"_s; // the system refresh item
+    setRightBarButton(refreshButton, [this] { refresh(); });
+    emit layoutChanged();
+    checkAndLoad();
+}
+
+// --- Loading -------------------------------------------------------------------
+
+void GroupedListScreen::checkAndLoad()
+{
+    if (services().cache.exists(m_member.cacheFile)) {
+        qCInfo(lcLists).noquote() << u" load local "_s;
+        if (loadLocalData() == DataCache::ReadStatus::Invalid)
+            refresh(); // the unreadable file is gone: ask the server instead
+        return;
+    }
+    qCInfo(lcLists).noquote() << u" reload"_s;
+    refresh();
+}
+
+void GroupedListScreen::refresh()
+{
+    Load();
+}
+
+void GroupedListScreen::pullToRefresh()
+{
+    setRefreshing(true);
+    refresh();
+}
+
+void GroupedListScreen::Load()
+{
+    Services &s = services();
+    s.overlay.show(localizedText(u"Loading..."_s));
+    const LatestRequest::Ticket ticket = m_latest.next();
+    ++m_inFlight;
+    s.http.send(
+        request(), this,
+        [this, ticket](const QJsonValue &document) { onAnswer(ticket, document); },
+        [this, ticket](const HttpError &error) { onFailure(ticket, error.message); });
+}
+
+void GroupedListScreen::onAnswer(LatestRequest::Ticket ticket, const QJsonValue &document)
+{
+    --m_inFlight;
+    if (!m_latest.isCurrent(ticket)) {
+        endLoading();
+        return;
+    }
+    const QJsonValue data = Json::at(document, u"data"_s);
+    const std::optional<QList<QJsonObject>> records =
+        Json::isPresent(data) ? recordsOf(data) : std::nullopt;
+    if (!records) {
+        // An API error envelope, or `data` of the wrong kind: nothing is written.
+        QString message = Json::text(Json::at(document, u"error"_s, u"message"_s));
+        if (message.isEmpty())
+            message = u"the answer holds no usable data"_s;
+        logFailure(message);
+        if (m_rootDataSource.isEmpty())
+            loadLocalData();
+        endLoading();
+        return;
+    }
+    processData(data);
+    saveData(data);
+    didReceiveAnswer(document.toObject());
+    endLoading();
+}
+
+void GroupedListScreen::onFailure(LatestRequest::Ticket ticket, const QString &message)
+{
+    --m_inFlight;
+    if (m_latest.isCurrent(ticket)) {
+        logFailure(message);
+        // Rows already on screen stay; an empty list falls back to the file.
+        if (m_rootDataSource.isEmpty())
+            loadLocalData();
+    }
+    endLoading();
+}
+
+void GroupedListScreen::endLoading()
+{
+    if (m_inFlight > 0)
+        return; // a newer load still runs: its overlay stays
+    services().overlay.dismiss();
+    setRefreshing(false);
+}
+
+void GroupedListScreen::logFailure(const QString &message) const
+{
+    qCInfo(lcLists).noquote() << u"Error: "_s + message;
+}
+
+// --- Data and cache ------------------------------------------------------------------
+
+std::optional<QList<QJsonObject>> GroupedListScreen::recordsOf(const QJsonValue &data) const
+{
+    if (!data.isArray())
+        return std::nullopt;
+    QList<QJsonObject> records;
+    for (const QJsonValue &v : data.toArray()) {
+        if (v.isObject())
+            records.append(v.toObject());
+    }
+    return records;
+}
+
+void GroupedListScreen::processData(const QJsonValue &data)
+{
+    if (!Json::isPresent(data))
+        return;
+    const std::optional<QList<QJsonObject>> records = recordsOf(data);
+    if (!records)
+        return;
+    m_rootDataSource = *records;
+    // The whole list, whatever the search bar holds; the next keystroke filters again.
+    setCategorized(categorizeDataGo(m_rootDataSource));
+    didProcessData();
+}
+
+void GroupedListScreen::didProcessData()
+{
+    reloadData();
+    starAnimationWithTableView();
+}
+
+void GroupedListScreen::saveData(const QJsonValue &data)
+{
+    services().cache.save(m_member.cacheFile, data);
+}
+
+DataCache::ReadStatus GroupedListScreen::loadLocalData()
+{
+    const DataCache::ReadResult stored = services().cache.load(m_member.cacheFile);
+    DataCache::ReadStatus status = stored.status;
+    if (stored.ok()) {
+        if (recordsOf(stored.document))
+            processData(stored.document);
+        else
+            status = DataCache::ReadStatus::Invalid; // not a list this screen can show
+    }
+    if (status == DataCache::ReadStatus::Invalid)
+        removeOldDatFiles();
+    endLoading();
+    return status;
+}
+
+void GroupedListScreen::removeOldDatFiles()
+{
+    services().cache.remove(m_member.cacheFile);
+}
+
+QString GroupedListScreen::getLocalFile() const
+{
+    return services().cache.path(m_member.cacheFile);
+}
+
+// --- Grouping and search ------------------------------------------------------------
+
+GroupedListScreen::Sections
+GroupedListScreen::categorizeDataGo(const QList<QJsonObject> &records) const
+{
+    Sections sections;
+    for (const QJsonObject &record : records)
+        sections[Json::text(record.value(u"section"_s))].append(record);
+    return sections;
+}
+
+bool GroupedListScreen::matches(const QJsonObject &record, const QString &text, int kind) const
+{
+    const QString needle = TextFold::fold(text);
+    for (const QString &field : searchFields(kind)) {
+        const QJsonValue v = record.value(field);
+        if (v.isString() && TextFold::fold(v.toString()).contains(needle))
+            return true;
+    }
+    return false;
+}
+
+void GroupedListScreen::filterWithString(const QString &text, int kind)
+{
+    if (text.isEmpty()) {
+        setCategorized(categorizeDataGo(m_rootDataSource));
+        reloadData();
+        return;
+    }
+    QList<QJsonObject> found;
+    for (const QJsonObject &record : std::as_const(m_rootDataSource)) {
+        if (matches(record, text, kind))
+            found.append(record);
+    }
+    setCategorized(categorizeDataGo(found));
+    reloadData();
+    starAnimationWithTableView();
+}
+
+void GroupedListScreen::updateSearchResultsForSearchController(const QString &text)
+{
+    if (text != m_searchText) {
+        m_searchText = text;
+        emit searchTextChanged();
+    }
+    filterWithString(text, m_member.searchKind);
+}
+
+void GroupedListScreen::searchBarCancelButtonClicked()
+{
+    updateSearchResultsForSearchController(QString());
+}
+
+// --- Table ---------------------------------------------------------------------------
+
+void GroupedListScreen::setCategorized(const Sections &sections)
+{
+    m_categorized = sections;
+}
+
+void GroupedListScreen::reloadData()
+{
+    const qreal height = m_member.rowHeight;
+    m_model->setSections(m_categorized, [this, height](const QJsonObject &record, int rowInSection) {
+        ShowCell cell = cellForRecord(record);
+        cell.height = height;
+        cell.backgroundColor = ListRules::rowTint(rowInSection);
+        return cell;
+    });
+    emit rowsChanged();
+}
+
+void GroupedListScreen::starAnimationWithTableView()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { emit rowAnimationRequested(m_tableViewIndexAnimation); },
+        Qt::QueuedConnection);
+}
+
+void GroupedListScreen::didSelectRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    didSelectRecord(m_model->row(row).record);
+}
+
+QJsonObject GroupedListScreen::record(int section, int row) const
+{
+    const int flat = m_model->flatRow(section, row);
+    return flat < 0 ? QJsonObject() : m_model->row(flat).record;
+}
+
+ShowCell GroupedListScreen::cell(int section, int row) const
+{
+    const int flat = m_model->flatRow(section, row);
+    return flat < 0 ? ShowCell() : m_model->row(flat).cell;
+}
+
+QString GroupedListScreen::backgroundImage() const
+{
+    return services().device.isTablet() ? u"bg2.jpg"_s : u"bg3.jpg"_s;
+}
+
+QString GroupedListScreen::pullTitle() const
+{
+    return localizedText(u"Loading\u2026"_s);
+}
+
+void GroupedListScreen::setRefreshing(bool on)
+{
+    if (m_refreshing == on)
+        return;
+    m_refreshing = on;
+    emit refreshingChanged();
+}
