@@ -463,23 +463,38 @@ void TstTankVC::notesAndCache_data()
 {
     QTest::addColumn<int>("answer"); // 0 notes, 1 empty notes, 2 failure
     QTest::addColumn<int>("wikiItems");
-    QTest::newRow("notes") << 0 << 3;
-    QTest::newRow("empty notes") << 1 << 0;
-    QTest::newRow("failure") << 2 << 0;
+    QTest::addColumn<QString>("closedBefore"); // the answer the screen closes before
+    QTest::newRow("notes") << 0 << 3 << QString();
+    QTest::newRow("empty notes") << 1 << 0 << QString();
+    QTest::newRow("failure") << 2 << 0 << QString();
+    QTest::newRow("closed before the notes") << 0 << 3 << u"notes"_s;
+    QTest::newRow("closed before failed notes") << 2 << 0 << u"notes"_s;
+    QTest::newRow("closed before the profile") << 0 << 3 << u"profile"_s;
 }
 
 void TstTankVC::notesAndCache()
 {
     QFETCH(int, answer);
     QFETCH(int, wikiItems);
+    QFETCH(QString, closedBefore);
     Fixture f;
     f.open(alpha());
+    QPointer<TankVC> screen = f.screen;
+    const auto close = [&] {
+        f.ts.navigator.pop(2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(screen.isNull());
+    };
+    if (closedBefore == u"profile"_s)
+        close();
     f.ts.http.respond(f.profileRequest(1001), alphaAnswer());
     const int notes = f.notesRequest();
     QVERIFY(notes >= 0);
     QCOMPARE(f.ts.http.at(notes).method, u"POST"_s);
     QCOMPARE(f.ts.http.at(notes).param(u"id"_s), u"1001"_s);
     QVERIFY(f.ts.http.at(notes).hasParam(u"localization"_s));
+    if (closedBefore == u"notes"_s)
+        close();
     if (answer == 0)
         f.ts.http.respond(notes, vehicleFixture(u"wiki.json"_s));
     else if (answer == 1)
@@ -487,20 +502,24 @@ void TstTankVC::notesAndCache()
     else
         f.ts.http.fail(notes);
 
-    const QJsonArray wiki = Unit::wiki(f.screen->unit(1));
-    QCOMPARE(wiki.size(), wikiItems);
-    if (wikiItems) {
-        QCOMPARE(wiki.at(0).toObject().value(u"text"_s).toString(), u"A medium tank of the sixth tier."_s);
-        QCOMPARE(wiki.at(1).toObject().value(u"text"_s).toString(), u"Keep the frontal armour angled."_s);
+    if (screen) {
+        const QJsonArray wiki = Unit::wiki(screen->unit(1));
+        QCOMPARE(wiki.size(), wikiItems);
+        if (wikiItems) {
+            QCOMPARE(wiki.at(0).toObject().value(u"text"_s).toString(), u"A medium tank of the sixth tier."_s);
+            QCOMPARE(wiki.at(1).toObject().value(u"text"_s).toString(), u"Keep the frontal armour angled."_s);
+        }
+        QCOMPARE(screen->getLocalFile3(u"1001"_s), f.ts.cache.path(u"1001top.dat"_s));
     }
-    // The record is cached either way, with the fresh profile.
+    // The record is cached either way, with the fresh profile, also once the
+    // screen has closed.
     f.ts.cache.waitForWrites();
     const auto stored = f.ts.cache.load(u"1001top.dat"_s);
     QVERIFY(stored.ok());
     const QJsonObject record = stored.document.toObject();
     QCOMPARE(Json::text(Json::at(record, u"VehicleProfile"_s, u"gun"_s, u"name"_s)), u"G1"_s);
+    QCOMPARE(Json::text(Json::at(record, u"Core"_s, u"tank_id"_s)), u"1001"_s);
     QCOMPARE(record.value(u"Wiki"_s).toArray().size(), wikiItems);
-    QCOMPARE(f.screen->getLocalFile3(u"1001"_s), f.ts.cache.path(u"1001top.dat"_s));
 }
 
 void TstTankVC::notesOfTheAliasedVehicle()
