@@ -109,6 +109,7 @@ private slots:
     void onlyTheLatestAnswerIsShown();
     void listOutlivingTheScreen();
     void shellButtons();
+    void disabledTurretButtonOpensNothing();
     void comparison();
     void notesAndCache_data();
     void notesAndCache();
@@ -404,6 +405,44 @@ void TstTankVC::shellButtons()
     QCOMPARE(f.text(1, u"gunPenetration"_s), u"33/44/55"_s);
     QVERIFY(!f.screen->ammoButton(1, 1).selected);
     QVERIFY(f.screen->ammoButton(1, 3).selected);
+
+    // Another gun with two shells: its first shell is shown and selected.
+    QJsonObject answer = alphaAnswerWithGun(u"G2"_s, 9);
+    QJsonObject data = answer[u"data"_s].toObject();
+    QJsonObject profile = data[u"1001"_s].toObject();
+    QJsonArray ammo = profile[u"ammo"_s].toArray();
+    ammo.removeLast();
+    profile[u"ammo"_s] = ammo;
+    data[u"1001"_s] = profile;
+    answer[u"data"_s] = data;
+    f.screen->btnShowList(1, int(ModuleKind::Gun));
+    f.ts.menus.choose(2);
+    f.ts.http.respond(f.profileRequest(1001), answer);
+    QCOMPARE(f.text(1, u"gunDamage"_s), u"135/180/225"_s);
+    QCOMPARE(f.screen->ammoIndex(1), 0);
+    QVERIFY(f.screen->ammoButton(1, 1).selected);
+    QVERIFY(!f.screen->ammoButton(1, 3).selected);
+}
+
+void TstTankVC::disabledTurretButtonOpensNothing()
+{
+    // An answer whose armour lists no turret at all (not even null).
+    QJsonObject answer = alphaAnswer();
+    QJsonObject data = answer[u"data"_s].toObject();
+    QJsonObject profile = data[u"1001"_s].toObject();
+    QJsonObject armor = profile[u"armor"_s].toObject();
+    armor.remove(u"turret"_s);
+    profile[u"armor"_s] = armor;
+    data[u"1001"_s] = profile;
+    answer[u"data"_s] = data;
+    Fixture f;
+    f.open(alpha());
+    f.ts.http.respond(f.profileRequest(1001), answer);
+    QVERIFY(!f.screen->moduleButton(1, ModuleKind::Turret).enabled);
+    f.screen->btnShowList(1, int(ModuleKind::Turret));
+    QVERIFY(!f.ts.menus.isOpen());
+    f.screen->btnShowList(1, int(ModuleKind::Gun)); // the others still open
+    QVERIFY(f.ts.menus.isOpen());
 }
 
 void TstTankVC::comparison()
