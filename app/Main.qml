@@ -66,6 +66,7 @@ Window {
                 }
                 ScreenHost {
                     id: host
+                    objectName: "host" + tabPage.index
                     tab: tabPage.index
                     anchors.top: navigationBar.visible ? navigationBar.bottom : parent.top
                     anchors.left: parent.left
@@ -78,18 +79,14 @@ Window {
 
     MainTabBar {
         id: tabBar
+        objectName: "tabBar"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         titles: AppDelegate.tabTitles
         enabledTabs: AppDelegate.tabEnabled
         currentIndex: window.navigator ? window.navigator.currentTab : 0
-        onTabClicked: function(index) {
-            if (window.navigator.currentTab === index)
-                window.navigator.popToRoot(index)
-            else
-                window.navigator.currentTab = index
-        }
+        onTabClicked: function(index) { window.navigator.tapTab(index) }
     }
 
     ModalHost { anchors.fill: parent }

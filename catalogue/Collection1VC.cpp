@@ -21,7 +21,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int PageSize = 100;
+constexpr int PageSize = HullbookProgress::PageSize;
 }
 
 Collection1VC::Collection1VC(Services &services, QObject *parent)
@@ -86,8 +86,14 @@ void Collection1VC::onCountCheck(const QJsonValue &document)
         loadLocalData();
         return;
     }
-    const qint64 total = Json::integer(Json::at(document, u"meta"_s, u"total"_s), 0);
-    if (total == services().defaults.integerForKey(UserDefaults::HullbookCount))
+    const QJsonValue total = Json::at(document, u"meta"_s, u"total"_s);
+    const std::optional<qint64> count =
+        Json::isPresent(total) ? HullbookProgress::saneTotal(total) : std::optional<qint64>(0);
+    if (!count) {
+        loadFailed(u"the vehicle total is no count: "_s + QString::fromUtf8(Json::serialize(total)));
+        return;
+    }
+    if (*count == services().defaults.integerForKey(UserDefaults::HullbookCount))
         loadLocalData();
     else
         Load();
@@ -104,7 +110,11 @@ void Collection1VC::loadFailed(const QString &error)
 void Collection1VC::Load()
 {
     Services &s = services();
-    const HullbookProgress &p = HullbookProgress::shared();
+    HullbookProgress &p = HullbookProgress::shared();
+    // A download interrupted elsewhere resumes with the first page this screen
+    // has not merged itself: a catalogue is only ever stored whole.
+    if (p.pageCounter > m_pagesMerged + 1)
+        p.pageCounter = m_pagesMerged + 1;
     if (p.pageCount != 0) {
         s.overlay.showProgress(p.progress, localizedText(u"Loading..."_s) + u' '
                                                + QString::number(p.pageCounter - 1) + u'/'
@@ -113,58 +123,74 @@ void Collection1VC::Load()
         s.overlay.show(localizedText(u"Prepearing..."_s));
     }
     resetSearch();
+    const int page = p.pageCounter;
     s.http.send(
-        s.gameApi().vehicles(PageSize, p.pageCounter, true), this,
-        [this](const QJsonValue &document) { onPage(document); },
+        s.gameApi().vehicles(PageSize, page, true), this,
+        [this, page](const QJsonValue &document) { onPage(page, document); },
         [this](const HttpError &error) { loadFailed(error.message); });
 }
 
-void Collection1VC::onPage(const QJsonValue &document)
+void Collection1VC::onPage(int page, const QJsonValue &document)
 {
-    if (!document.isObject()) {
-        loadLocalData(); // the download stops; the page counter keeps its value
-        return;
-    }
     HullbookProgress &p = HullbookProgress::shared();
-    const QJsonValue total = Json::at(document, u"meta"_s, u"total"_s);
-    const bool hasTotal = Json::isPresent(total);
-    // An answer without a total (an API error) gives 0 pages while no page
-    // count is known yet (the server may refuse page 0). Once one is known it
-    // is kept, and such an answer ends the download only when it answers the
-    // request beyond the last page.
-    const bool countKnown = p.pageCount != 0;
-    if (hasTotal)
-        p.pageCount = int(std::ceil(Json::number(total) / PageSize));
-    if (p.pageCounter > p.pageCount) {
-        completeDownload(document.toObject().value(u"meta"_s));
+    const QJsonObject answer = document.toObject();
+    const QJsonValue data = answer.value(u"data"_s);
+    const bool refused = !document.isObject() || answer.value(u"status"_s) == u"error"_s
+                         || !data.isObject();
+    if (refused) {
+        if (page == 0) {
+            // The server may refuse page 0: the pages proper start at 1.
+            p.pageCounter = 1;
+            Load();
+        } else if (p.pageCountKnown && page > p.pageCount && m_pagesMerged >= p.pageCount) {
+            completeDownload(answer.value(u"meta"_s)); // the refusal of the page past the last
+        } else {
+            // A passing error (a rate limit, a busy source): nothing is stored, and
+            // the download resumes at this page the next time.
+            const QString message = Json::text(Json::at(document, u"error"_s, u"message"_s));
+            loadFailed(message.isEmpty() ? u"no vehicles in the answer to page %1"_s.arg(page)
+                                         : message);
+        }
         return;
     }
-    if (!hasTotal && countKnown) {
-        // An API error in the middle of the download: stop as on a failure, so
-        // a partial list is never stored as the whole catalogue.
-        const QString message = Json::text(Json::at(document, u"error"_s, u"message"_s));
-        loadFailed(message.isEmpty() ? u"no total in the vehicle list"_s : message);
+    const QJsonValue totalValue = Json::at(document, u"meta"_s, u"total"_s);
+    const std::optional<qint64> total = HullbookProgress::saneTotal(totalValue);
+    if (!total) {
+        loadFailed(u"the vehicle total is no count: "_s + QString::fromUtf8(Json::serialize(totalValue)));
         return;
     }
-    p.progress = p.pageCount != 0 ? double(p.pageCounter) / p.pageCount : 0;
-    const QJsonObject page = document.toObject().value(u"data"_s).toObject();
+    p.pageCount = HullbookProgress::pagesFor(*total);
+    p.pageCountKnown = true;
+    if (page > p.pageCount) {
+        if (m_pagesMerged >= p.pageCount)
+            completeDownload(answer.value(u"meta"_s));
+        else
+            loadFailed(u"pages %1 to %2 are missing"_s.arg(m_pagesMerged + 1).arg(p.pageCount));
+        return;
+    }
+    p.progress = p.pageCount != 0 ? double(page) / p.pageCount : 0;
+    const QJsonObject records = data.toObject();
     // Merged in place (the same rule as mergeDictionaries: what is there stays).
-    for (auto it = page.constBegin(); it != page.constEnd(); ++it) {
+    for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
         if (!m_hullbookPagesData.contains(it.key()))
             m_hullbookPagesData.insert(it.key(), it.value());
     }
-    m_hullbookCount = Json::integer(total);
-    ++p.pageCounter;
+    if (page >= 1)
+        m_pagesMerged = page;
+    m_hullbookCount = *total;
+    p.pageCounter = page + 1;
     Load();
 }
 
 void Collection1VC::completeDownload(const QJsonValue &meta)
 {
     removeOldDatFiles();
+    HullbookProgress::shared().reset(); // the next download starts afresh
     const QJsonObject merged = m_hullbookPagesData;
     processData(merged);
     saveData(merged);
     m_hullbookPagesData = QJsonObject();
+    m_pagesMerged = 0;
     qCInfo(lcCatalogue).noquote() << u" <<< Pages load completed >>>"_s;
     qCInfo(lcCatalogue).noquote() << u"meta: "_s + QString::fromUtf8(Json::serialize(meta));
     services().overlay.showSuccess(localizedText(u"Success"_s));
@@ -176,6 +202,7 @@ void Collection1VC::Reload()
     // A fresh download from the first page; what is stored stays until it is complete.
     HullbookProgress::shared().reset();
     m_hullbookPagesData = QJsonObject();
+    m_pagesMerged = 0;
     Load();
 }
 

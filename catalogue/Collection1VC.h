@@ -167,7 +167,7 @@ signals:
 
 private:
     void onCountCheck(const QJsonValue &document);
-    void onPage(const QJsonValue &document);
+    void onPage(int page, const QJsonValue &document);
     void loadFailed(const QString &error);
     void completeDownload(const QJsonValue &meta);
     // processFilter, then the re-sort by the chosen sort row.
@@ -181,6 +181,7 @@ private:
     // Loading
     qint64 m_hullbookCount = 0;
     QJsonObject m_hullbookPagesData;
+    int m_pagesMerged = 0; // pages 1..m_pagesMerged of the download are in m_hullbookPagesData
     QList<QJsonObject> m_masterHullbook;
     HullbookIndex m_index;
     QList<qsizetype> m_rows; // the visible list (hullbook), as rows of the whole list

@@ -3,7 +3,7 @@
 
 #include "CatalogueLog.h"
 #include "HullbookModel.h"
-#include "StackRule.h"
+#include "ui/StackRule.h"
 #include "TankVC.h"
 
 #include "cache/DataCache.h"

@@ -1,7 +1,7 @@
 #include "CollectionVC.h"
 
 #include "Collection1VC.h"
-#include "StackRule.h"
+#include "ui/StackRule.h"
 
 #include "services/Services.h"
 

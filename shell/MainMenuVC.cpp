@@ -22,6 +22,15 @@ const QString GrinboxRSS = u"GrinboxRSS"_s;
 // The gallery: its screen class, else the storyboard's initial screen.
 const QStringList AppGalleryNames = {u"AppGalleryView"_s, u"AppGallery"_s};
 
+bool hasGallery(const ScreenFactory &factory)
+{
+    for (const QString &name : AppGalleryNames) {
+        if (factory.has(name))
+            return true;
+    }
+    return false;
+}
+
 // Fills each "%@" of a format, in order, with the next value.
 QString fillFormat(QString format, const QStringList &values)
 {
@@ -82,9 +91,7 @@ void MainMenuVC::viewDidLoad()
 QVariantMap MainMenuVC::available() const
 {
     const ScreenFactory &factory = services().factory;
-    bool gallery = false;
-    for (const QString &name : AppGalleryNames)
-        gallery = gallery || factory.has(name);
+    const bool gallery = hasGallery(factory);
     return {
         {u"pushTessmark"_s, true},
         {u"pushAchievements"_s, factory.has(RootAchiementsVC)},
@@ -99,17 +106,27 @@ QVariantMap MainMenuVC::available() const
 
 const QList<MenuItem> &MainMenuVC::menuItems()
 {
-    if (m_menuItemsBuilt)
-        return m_menuItems;
-    m_menuItemsBuilt = true;
-    m_menuItems = {
-        {u"Facebook"_s, u"fb-icon.png"_s, [this] { openSocialPage(Config::WebFacebook); }},
-        {u"Google+"_s, u"google-icon.png"_s, [this] { openSocialPage(Config::WebGooglePlus); }},
-        {u"Twitter"_s, u"twitter-icon.png"_s, [this] { openSocialPage(Config::WebTwitter); }},
-        {u"YouTube"_s, u"youtube-icon.png"_s, [this] { openSocialPage(Config::WebYouTube); }},
-        {u"Feedback"_s, u"email.png"_s, [this] { openFeedbackMail(); }},
-        {u"More Apps"_s, u"More_Icon.png"_s, [this] { presentMoreApps(); }},
-    };
+    if (!m_menuItemsBuilt) {
+        m_menuItemsBuilt = true;
+        m_menuItems = {
+            {u"Facebook"_s, u"fb-icon.png"_s, [this] { openSocialPage(Config::WebFacebook); }},
+            {u"Google+"_s, u"google-icon.png"_s, [this] { openSocialPage(Config::WebGooglePlus); }},
+            {u"Twitter"_s, u"twitter-icon.png"_s, [this] { openSocialPage(Config::WebTwitter); }},
+            {u"YouTube"_s, u"youtube-icon.png"_s, [this] { openSocialPage(Config::WebYouTube); }},
+            {u"Feedback"_s, u"email.png"_s, [this] { openFeedbackMail(); }},
+            {u"More Apps"_s, u"More_Icon.png"_s, [this] { presentMoreApps(); }},
+        };
+    }
+    // An entry whose screen is not registered (yet) is shown disabled; checked
+    // on every opening, so a screen registered later enables its entry.
+    const bool web = services().factory.has(UniversalWebView);
+    const bool gallery = hasGallery(services().factory);
+    for (MenuItem &item : m_menuItems) {
+        if (item.text == u"More Apps"_s)
+            item.enabled = gallery;
+        else if (item.text != u"Feedback"_s)
+            item.enabled = web;
+    }
     return m_menuItems;
 }
 

@@ -8,24 +8,31 @@ Item {
     id: row
     property var cell: null
     signal clicked()
-    height: cell ? cell.height : 20
+    // A paragraph wraps at the row's width and the row grows to hold every
+    // line (at any zoom); a picture row keeps the height the screen gives it.
+    readonly property bool textRow: note.visible && !pictureBox.visible
+    height: textRow ? Math.max(20, Math.ceil(note.implicitHeight) + 2 * note.padding)
+                    : (cell ? cell.height : 20)
 
     Rectangle { anchors.fill: parent; color: row.cell ? row.cell.backgroundColor : "transparent" }
 
     Text {
+        id: note
+        objectName: "noteText"
         readonly property var part: row.cell ? row.cell.textBig1 : null
         readonly property bool framed: part !== null && part.frame.width > 0
+        readonly property real padding: 4
         visible: part !== null && part.text.length > 0
         x: framed ? part.frame.x : 15
-        y: framed ? part.frame.y : 0
-        width: framed ? part.frame.width : row.width - 30
+        y: padding
+        width: Math.max(0, Math.min(framed ? part.frame.width : row.width, row.width - x - 15))
         text: part ? part.text : ""
         color: part && part.color.valid ? part.color : "white"
         font.family: part && part.fontFamily.length > 0 ? part.fontFamily : Theme.fontFamily
         font.pixelSize: part && part.fontSize > 0 ? part.fontSize : 20
         lineHeightMode: Text.FixedHeight
         lineHeight: Math.max(20, font.pixelSize)
-        wrapMode: Text.WordWrap
+        wrapMode: Text.Wrap
         textFormat: Text.PlainText
     }
 

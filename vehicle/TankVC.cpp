@@ -12,6 +12,7 @@
 #include "services/ProgressOverlay.h"
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
+#include "ui/StackRule.h"
 
 using namespace Qt::StringLiterals;
 
@@ -139,20 +140,7 @@ void TankVC::nillTank(int column)
 
 void TankVC::removeStacks()
 {
-    Navigator &nav = services().navigator;
-    int tab = nav.tabOf(this);
-    if (tab < 0)
-        tab = nav.currentTab();
-    const QList<Screen *> stack = nav.stack(tab);
-    // This screen's place; a screen still being pushed counts as the top.
-    qsizetype self = stack.indexOf(this);
-    qsizetype size = stack.size();
-    if (self < 0) {
-        self = size;
-        ++size;
-    }
-    if (size > 2 && self >= 2)
-        nav.removeAt(tab, int(self - 2));
+    applyStackRule(services().navigator, this);
 }
 
 void TankVC::prepareForSegue(int senderTag)
@@ -214,10 +202,30 @@ void TankVC::getVehicleProfile(int column, const QString &radioId, const QString
         vehicleId, sent(radioId), sent(engineId), sent(gunId), sent(turretId), sent(chassisId));
     const quint64 serial = ++m_requestSerial;
     c.latestRequest = serial;
-    services().http.send(
-        request, this,
-        [this, column, serial](const QJsonValue &document) { onProfileAnswer(column, serial, document); },
-        [this, column, serial](const HttpError &error) { onProfileFailure(column, serial, error); });
+    // No context: an answer that arrives after the screen has closed still
+    // carries the per-vehicle file write (with the notes it goes on to fetch).
+    QPointer<TankVC> self(this);
+    Services *s = &services();
+    const UnitRecord record = c.unit;
+    const QString notesId = c.tankId.isEmpty() ? vehicleId : c.tankId;
+    s->http.send(
+        request, nullptr,
+        [self, s, column, serial, record, vehicleId, notesId](const QJsonValue &document) {
+            if (self) {
+                self->onProfileAnswer(column, serial, document);
+                return;
+            }
+            const QJsonValue profile = Unit::profileOfAnswer(document, vehicleId);
+            if (!profile.isObject() || Json::isPresent(Json::at(document, u"error"_s)))
+                return;
+            UnitRecord updated = record;
+            updated.insert(Unit::VehicleProfile, profile);
+            requestNotes(*s, updated, notesId, nullptr, column);
+        },
+        [self, column, serial](const HttpError &error) {
+            if (self)
+                self->onProfileFailure(column, serial, error);
+        });
 }
 
 void TankVC::onProfileAnswer(int column, quint64 serial, const QJsonValue &document)

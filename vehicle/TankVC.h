@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "ModuleTree.h"
 #include "PhotoBrowser.h"
 #include "TankLayout.h"
@@ -219,6 +221,12 @@ private:
     bool validColumn(int column) const { return column == 1 || column == 2; }
     void onProfileAnswer(int column, quint64 serial, const QJsonValue &document);
     void onProfileFailure(int column, quint64 serial, const HttpError &error);
+    // The notes list an answer's `data` gives the record (empty when none).
+    static QJsonArray notesOf(const UnitRecord &record, const QJsonValue &data);
+    // Asks for the vehicle's notes; the answer reaches `screen` while it is
+    // open, and once it has closed, `record` with the notes is written all the same.
+    static void requestNotes(Services &services, const UnitRecord &record, const QString &vehicleId,
+                             QPointer<TankVC> screen, int column);
     void fillHeader(int column);
     void copyHeaderToSecondColumn();
     void updateWeakSpots(int column);

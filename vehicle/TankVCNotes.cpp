@@ -17,19 +17,45 @@
 
 using namespace Qt::StringLiterals;
 
-void TankVC::loadFromMySQL(int column, const QString &vehicleId)
+QJsonArray TankVC::notesOf(const UnitRecord &record, const QJsonValue &data)
+{
+    return VehicleNotes::buildNotes(Json::text(Unit::core(record).value(u"description"_s)), data);
+}
+
+void TankVC::requestNotes(Services &services, const UnitRecord &record, const QString &vehicleId,
+                          QPointer<TankVC> screen, int column)
 {
     // Vehicle 59393's notes are kept under 51345; its record stays under its own id.
     const QString requestId = vehicleId == u"59393"_s ? u"51345"_s : vehicleId;
-    services().http.send(
-        services().contentServer().wiki(requestId), this,
-        [this, column, vehicleId](const QJsonValue &document) {
-            processData(Json::at(document, u"data"_s), column, vehicleId);
+    // No context: the answer is handled after the screen has closed too. The
+    // closed screen's view is left alone, but the record is still written.
+    DataCache *cache = &services.cache;
+    services.http.send(
+        services.contentServer().wiki(requestId), nullptr,
+        [screen, column, vehicleId, record, cache](const QJsonValue &document) {
+            const QJsonValue data = Json::at(document, u"data"_s);
+            if (screen)
+                screen->processData(data, column, vehicleId);
+            else if (!vehicleId.isEmpty()) {
+                UnitRecord stored = record;
+                if (const QJsonArray list = notesOf(record, data); !list.isEmpty())
+                    stored.insert(Unit::Wiki, list);
+                cache->save(DataCache::vehicleFile(vehicleId), stored);
+            }
         },
-        [this, column, vehicleId](const HttpError &error) {
+        [screen, column, vehicleId, record, cache](const HttpError &error) {
             qCInfo(lcVehicle).noquote() << u"Error X: %1"_s.arg(error.message);
-            saveData(col(column).unit, vehicleId);
+            if (screen)
+                screen->saveData(screen->col(column).unit, vehicleId);
+            else if (!vehicleId.isEmpty())
+                cache->save(DataCache::vehicleFile(vehicleId), record);
         });
+}
+
+void TankVC::loadFromMySQL(int column, const QString &vehicleId)
+{
+    if (validColumn(column))
+        requestNotes(services(), col(column).unit, vehicleId, this, column);
 }
 
 void TankVC::processData(const QJsonValue &data, int column, const QString &vehicleId)
@@ -37,8 +63,7 @@ void TankVC::processData(const QJsonValue &data, int column, const QString &vehi
     if (!validColumn(column))
         return;
     Column &c = col(column);
-    const QJsonArray list = VehicleNotes::buildNotes(
-        Json::text(Unit::core(c.unit).value(u"description"_s)), data);
+    const QJsonArray list = notesOf(c.unit, data);
     if (!list.isEmpty()) {
         if (!c.zqTANK)
             c.zqTANK = c.unit;

@@ -68,7 +68,9 @@ void TankVC::btnShowList(int column, int kind, const QRectF &anchor)
         qCInfo(lcVehicle).noquote() << u"same module"_s;
         return;
     }
-    if (!c.hasList[size_t(kind)] || !c.moduleButtons[size_t(kind)].visible)
+    // A hidden or disabled button opens nothing, whatever sent its action.
+    if (!c.hasList[size_t(kind)] || !c.moduleButtons[size_t(kind)].visible
+        || !c.moduleButtons[size_t(kind)].enabled)
         return;
     MenuPresenter::Request request;
     const QString image = ModuleTree::info(k).itemImage;
@@ -204,6 +206,13 @@ void TankVC::proccessTank(int column)
     for (int i = 0; i < fill.shellImages.size() && i < 3; ++i) {
         c.ammoButtons[size_t(i)].visible = true;
         c.ammoButtons[size_t(i)].image = fill.shellImages.at(i);
+    }
+    // The selected look follows the shell shown: a gun with fewer shells than
+    // the chosen index shows its first one.
+    if (fill.shownShell >= 0) {
+        c.ammoIndex = fill.shownShell;
+        for (int i = 0; i < 3; ++i)
+            c.ammoButtons[size_t(i)].selected = i == fill.shownShell;
     }
 
     if (column == 1 && !hasSecondVehicle())

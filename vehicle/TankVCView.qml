@@ -28,13 +28,15 @@ Item {
         z: 2
         Rectangle { anchors.fill: parent; color: "#e6000000" }
 
-        Button {
+        TankCompareButton {
             id: compare1
+            objectName: "compare1"
             anchors.left: parent.left
             anchors.leftMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             text: view.screen ? view.screen.compareTitle : ""
-            font.pixelSize: 12
+            normalLabel: view.screen ? view.screen.segmentNormal : null
+            selectedLabel: view.screen ? view.screen.segmentSelected : null
             // Tag 200: a new vehicle for column 1.
             onClicked: view.screen.prepareForSegue(200)
         }
@@ -47,13 +49,15 @@ Item {
             selectedLabel: view.screen ? view.screen.segmentSelected : null
             onPicked: index => view.screen.segmentedControlChanged(index)
         }
-        Button {
+        TankCompareButton {
             id: compare2
+            objectName: "compare2"
             anchors.right: parent.right
             anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             text: view.screen ? view.screen.compareTitle : ""
-            font.pixelSize: 12
+            normalLabel: view.screen ? view.screen.segmentNormal : null
+            selectedLabel: view.screen ? view.screen.segmentSelected : null
             // Tag 201: a new vehicle for column 2.
             onClicked: view.screen.prepareForSegue(201)
         }

@@ -2,6 +2,8 @@
 
 #include "VehicleTable.h"
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace VehicleComparison {
@@ -89,7 +91,14 @@ float leadingNumber(const QString &text)
     }
     if (!digits)
         return 0;
-    return text.mid(start, i - start).toFloat();
+    // Read as a double, so that a number beyond the float range reads as
+    // infinite rather than as 0.
+    const double value = text.mid(start, i - start).toDouble();
+    if (value > std::numeric_limits<float>::max())
+        return std::numeric_limits<float>::infinity();
+    if (value < -std::numeric_limits<float>::max())
+        return -std::numeric_limits<float>::infinity();
+    return float(value);
 }
 
 float part(const QString &text, int k)
@@ -105,6 +114,11 @@ float shownNumber(const QString &text, bool grouped, const QLocale &locale)
     if (grouped) {
         t.remove(locale.groupSeparator());
         t.replace(locale.decimalPoint(), u"."_s);
+        // The locale's own digits (Arabic-Indic, Persian, ...) as 0-9.
+        for (QChar &c : t) {
+            if (c.category() == QChar::Number_DecimalDigit && c.unicode() > 0x7f)
+                c = QChar(u'0' + c.digitValue());
+        }
     }
     // The first run of digits (with its decimal point) is the number shown.
     qsizetype i = 0;

@@ -105,7 +105,13 @@ QString grouped(const QJsonValue &v, const QLocale &locale)
 {
     if (!Json::isPresent(v))
         return {};
-    return locale.toString(qlonglong(std::trunc(Json::number(v))));
+    const double whole = std::trunc(Json::number(v));
+    // Beyond the 64-bit range the integer conversion would wrap: such a value
+    // is written whole from the floating-point number, grouped all the same.
+    constexpr double Limit = 9223372036854775808.0; // 2^63
+    if (whole >= -Limit && whole < Limit)
+        return locale.toString(qlonglong(whole));
+    return locale.toString(whole, 'f', 0);
 }
 
 QString decimals2(const QJsonValue &v, const QLocale &locale)
@@ -114,9 +120,11 @@ QString decimals2(const QJsonValue &v, const QLocale &locale)
         return {};
     QString text = locale.toString(Json::number(v), 'f', 2);
     const QString point = locale.decimalPoint();
+    // Trailing zeros in the locale's own digits (٠ in Arabic, ۰ in Persian).
+    const QString zero = locale.zeroDigit();
     if (text.contains(point)) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
+        while (text.endsWith(zero))
+            text.chop(zero.size());
         if (text.endsWith(point))
             text.chop(point.size());
     }

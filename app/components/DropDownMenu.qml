@@ -54,6 +54,7 @@ Item {
                     itemIndex: index
                     label: modelData.text
                     icon: modelData.source
+                    usable: modelData.enabled !== false
                     alignRight: menu.alignRight
                     shown: menu.open
                     onChosen: menu.presenter.choose(index)
@@ -91,6 +92,7 @@ Item {
                     itemIndex: index
                     label: modelData.text
                     icon: modelData.source
+                    usable: modelData.enabled !== false
                     alignRight: menu.alignRight
                     shown: menu.open
                     onChosen: menu.presenter.choose(index)

@@ -8,14 +8,16 @@ Item {
     property string icon
     property bool alignRight: false
     property bool shown: false
+    // An entry whose screen does not exist yet: dimmed, and a tap does nothing.
+    property bool usable: true
     signal chosen()
 
-    opacity: shown ? 1 : 0
+    opacity: shown ? (usable ? 1 : 0.35) : 0
     transform: Translate { y: row.shown ? 0 : -12 }
 
     Rectangle {
         anchors.fill: parent
-        color: rowTap.pressed ? "#26ffffff" : "transparent"
+        color: rowTap.pressed && row.usable ? "#26ffffff" : "transparent"
     }
     Row {
         anchors.verticalCenter: parent.verticalCenter
@@ -51,5 +53,6 @@ Item {
         height: 1
         color: "#1fffffff"
     }
-    MouseArea { id: rowTap; anchors.fill: parent; onClicked: row.chosen() }
+    // A tap on a disabled entry is taken (the menu stays open) and does nothing.
+    MouseArea { id: rowTap; anchors.fill: parent; onClicked: if (row.usable) row.chosen() }
 }

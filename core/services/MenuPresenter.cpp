@@ -17,7 +17,7 @@ void MenuPresenter::present(Request request)
 
 void MenuPresenter::choose(int index)
 {
-    if (!m_open || index < 0 || index >= m_request.items.size())
+    if (!m_open || index < 0 || index >= m_request.items.size() || !m_request.items.at(index).enabled)
         return;
     const std::function<void()> action = m_request.items.at(index).action;
     close();
@@ -40,7 +40,8 @@ QVariantList MenuPresenter::itemsForView() const
     for (const MenuItem &item : m_request.items) {
         items.append(QVariantMap{{u"text"_s, item.text},
                                  {u"image"_s, item.image},
-                                 {u"source"_s, bundledImageSource(item.image)}});
+                                 {u"source"_s, bundledImageSource(item.image)},
+                                 {u"enabled"_s, item.enabled}});
     }
     return items;
 }

@@ -15,6 +15,7 @@ struct MenuItem
     QString text;
     QString image; // bundled image name
     std::function<void()> action;
+    bool enabled = true; // a disabled item is shown dimmed and cannot be chosen
 };
 
 // A drop-down menu: from the navigation bar, as a popover, or hanging below a

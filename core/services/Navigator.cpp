@@ -144,6 +144,14 @@ void Navigator::popToRoot(int tab)
         release(s);
 }
 
+void Navigator::tapTab(int tab)
+{
+    if (tab == m_currentTab)
+        popToRoot(tab);
+    else
+        setCurrentTab(tab);
+}
+
 void Navigator::removeAt(int tab, int index)
 {
     if (tab < 0 || tab >= m_stacks.size())

@@ -31,7 +31,10 @@ public:
     void push(Screen *screen, bool animated = true);
     void pushOnTab(int tab, Screen *screen, bool animated = true);
     Q_INVOKABLE void pop(int tab = -1);
-    void popToRoot(int tab = -1);
+    Q_INVOKABLE void popToRoot(int tab = -1);
+    // A tap on a tab of the tab bar: the current tab goes back to its root,
+    // another tab becomes the current one.
+    Q_INVOKABLE void tapTab(int tab);
     // Removes (and deletes) the screen at `index` of a tab's stack (not the top).
     void removeAt(int tab, int index);
     QList<Screen *> stack(int tab) const;

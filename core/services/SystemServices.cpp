@@ -38,16 +38,21 @@ bool DesktopSystemServices::composeMail(const QStringList &to, const QString &su
 
 QString DesktopSystemServices::deviceModel() const
 {
-    QFile dmi(u"/sys/class/dmi/id/product_name"_s);
+    return modelFromProductName(u"/sys/class/dmi/id/product_name"_s);
+}
+
+QString DesktopSystemServices::modelFromProductName(const QString &path)
+{
+    // What boards without a real name report in place of one.
+    static const QStringList placeholders{u"To Be Filled By O.E.M."_s, u"System Product Name"_s,
+                                          u"Default string"_s, u"Not Applicable"_s, u"None"_s};
+    QFile dmi(path);
     if (dmi.open(QIODevice::ReadOnly)) {
-        const QString name = QString::fromUtf8(dmi.readAll()).trimmed();
-        if (!name.isEmpty())
+        const QString name = QString::fromUtf8(dmi.read(256)).simplified();
+        if (!name.isEmpty() && !placeholders.contains(name, Qt::CaseInsensitive))
             return name;
     }
-    const QString pretty = QSysInfo::prettyProductName();
-    if (!pretty.isEmpty() && pretty != u"Unknown"_s)
-        return pretty;
-    return QSysInfo::machineHostName();
+    return u"Desktop"_s;
 }
 
 QString DesktopSystemServices::systemName() const

@@ -30,10 +30,14 @@ public:
     void openUrl(const QUrl &url, std::function<void(bool ok)> done) override;
     bool canSendMail() const override { return true; }
     bool composeMail(const QStringList &to, const QString &subject, const QString &body) override;
+    // The machine's product name (DMI), else "Desktop".
     QString deviceModel() const override;
     QString systemName() const override;
     QString systemVersion() const override;
     QStringList preferredLanguages() const override;
     // The mailto: address composeMail opens (recipients, subject and body percent-encoded).
+    // The product name the file at `path` holds (a DMI product_name), else
+    // "Desktop": never the operating system or the host name.
+    static QString modelFromProductName(const QString &path);
     static QUrl mailtoUrl(const QStringList &to, const QString &subject, const QString &body);
 };

@@ -18,6 +18,38 @@
 
 using namespace Qt::StringLiterals;
 
+// A demo server of `vehicles` vehicles and the services that reach it over real HTTP.
+struct DemoRig
+{
+    explicit DemoRig(int vehicles) : server(options(vehicles)), http(NetworkAccess::manager(), t.config.secrets())
+    {
+        HullbookProgress::shared().reset();
+        started = server.start();
+        t.config.pointAt(server.baseUrl());
+    }
+    static DemoOptions options(int vehicles)
+    {
+        DemoOptions o;
+        o.vehicles = vehicles;
+        return o;
+    }
+    // The tab's catalogue screen, loading.
+    Collection1VC *openCatalogue()
+    {
+        auto *screen = new Collection1VC(services);
+        t.navigator.setCurrentTab(2);
+        t.navigator.setRoot(2, screen);
+        return screen;
+    }
+
+    DemoServer server;
+    bool started = false;
+    TestServices t;
+    QtHttpClient http;
+    Services services{t.config, t.localizer, http, t.defaults, t.cache, t.overlay, t.alerts,
+                      t.navigator, t.menus, t.device, t.system, t.factory};
+};
+
 class TestCatalogueDemo : public QObject
 {
     Q_OBJECT
@@ -25,32 +57,25 @@ class TestCatalogueDemo : public QObject
 private slots:
     void downloadThenReopenOffline()
     {
-        HullbookProgress::shared().reset();
-        DemoOptions options;
-        options.vehicles = 250;
-        DemoServer server(options);
-        QVERIFY(server.start());
-
-        TestServices t;
-        t.config.pointAt(server.baseUrl());
-        QtHttpClient http(NetworkAccess::manager(), t.config.secrets());
-        Services services(t.config, t.localizer, http, t.defaults, t.cache, t.overlay, t.alerts,
-                          t.navigator, t.menus, t.device, t.system, t.factory);
+        DemoRig rig(250);
+        QVERIFY(rig.started);
+        auto &t = rig.t;
+        auto &server = rig.server;
+        auto &services = rig.services;
+        const int vehicles = 250;
         t.cache.save(DataCache::News, QJsonArray{1});
         t.cache.waitForWrites();
 
-        auto *first = new Collection1VC(services);
-        t.navigator.setCurrentTab(2);
-        t.navigator.setRoot(2, first);
+        auto *first = rig.openCatalogue();
         QTRY_VERIFY_WITH_TIMEOUT(t.overlay.isSuccess(), 30000);
-        QCOMPARE(first->count(), options.vehicles);
-        QCOMPARE(first->hullbook().size(), options.vehicles);
+        QCOMPARE(first->count(), vehicles);
+        QCOMPARE(first->hullbook().size(), vehicles);
         // Every vehicle once, in identifier order.
         const QList<int> ids = Fixture::shownIds(*first);
-        QCOMPARE(QSet<int>(ids.cbegin(), ids.cend()).size(), options.vehicles);
+        QCOMPARE(QSet<int>(ids.cbegin(), ids.cend()).size(), vehicles);
         QVERIFY(std::is_sorted(ids.cbegin(), ids.cend()));
         t.cache.waitForWrites();
-        QTRY_COMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), qint64(options.vehicles));
+        QTRY_COMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), qint64(vehicles));
         QVERIFY(!t.cache.exists(DataCache::News));
 
         // Page requests as the server saw them: page 0 up to one beyond the last.
@@ -67,12 +92,43 @@ private slots:
         server.stop();
         auto *second = new Collection1VC(services);
         t.navigator.push(second);
-        QCOMPARE(second->count(), options.vehicles);
+        QCOMPARE(second->count(), vehicles);
         QCOMPARE(second->hullbook(), first->hullbook());
         second->didSelectMenuRow(0, 6); // U.S.S.R.
         for (const QJsonValue &r : second->hullbook())
             QCOMPARE(r.toObject().value(u"nation"_s).toString(), u"ussr"_s);
         QCOMPARE(t.alerts.history().size(), 0);
+    }
+
+    // A passing rate limit on the first pages of a Reload: the download fails,
+    // and the stored catalogue, its count and the other caches stay.
+    void reloadThroughARateLimitKeepsTheCatalogue()
+    {
+        DemoRig rig(150);
+        QVERIFY(rig.started);
+        auto &t = rig.t;
+        auto *screen = rig.openCatalogue();
+        QTRY_VERIFY_WITH_TIMEOUT(t.overlay.isSuccess(), 30000);
+        t.cache.waitForWrites();
+        QTRY_COMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 150);
+        t.cache.save(DataCache::News, QJsonArray{1});
+        t.cache.waitForWrites();
+
+        QVERIFY(rig.server.addFault(
+            u"route=/ivl/encyclopedia/vehicles/;kind=apierror;code=407;message=REQUEST_LIMIT_EXCEEDED;count=2"_s));
+        screen->Reload();
+        QTRY_VERIFY_WITH_TIMEOUT(!t.overlay.isVisible(), 30000);
+        QCOMPARE(screen->count(), 150);
+        t.cache.waitForWrites();
+        QCOMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 150);
+        QCOMPARE(t.cache.load(DataCache::Hullbook).document.toObject().size(), 150);
+        QVERIFY(t.cache.exists(DataCache::News));
+
+        // The limit has passed: the next Reload goes through.
+        screen->Reload();
+        QTRY_VERIFY_WITH_TIMEOUT(t.overlay.isSuccess(), 30000);
+        QCOMPARE(screen->count(), 150);
+        QVERIFY(!t.cache.exists(DataCache::News));
     }
 };
 

@@ -285,8 +285,8 @@ private slots:
         static_cast<VehiclePicker *>(container)->setPickContext(side, side == 2 ? kept : UnitRecord(),
                                                                 side == 1 ? kept : UnitRecord());
         t->navigator.push(container);
-        // The stack rule dropped the catalogue under the first profile screen.
-        QCOMPARE(t->navigator.stack(2), (QList<Screen *>{tank, container}));
+        // The stack rule never takes the tab's own catalogue (its root).
+        QCOMPARE(t->navigator.stack(2), (QList<Screen *>{screen, tank, container}));
         QCOMPARE(container->title(), u"Hullbook"_s);
         QCOMPARE(container->leftBarButton().title, u"Reset"_s);
         QVERIFY(container->hasRightBarButton());
@@ -303,7 +303,12 @@ private slots:
         QCOMPARE(compared->unit(3 - side), kept);
         QCOMPARE(Unit::tankId(compared->unit(side)), u"1"_s);
         // The new profile screen's own stack rule dropped the one being replaced.
-        QCOMPARE(t->navigator.stack(2), (QList<Screen *>{container, compared}));
+        QCOMPARE(t->navigator.stack(2), (QList<Screen *>{screen, container, compared}));
+        // A second compare replaces the first picker; the root still stays.
+        compared->prepareForSegue(side == 1 ? 200 : 201);
+        auto *again = qobject_cast<CollectionVC *>(t->navigator.top(2));
+        QVERIFY(again && again != container);
+        QCOMPARE(t->navigator.stack(2), (QList<Screen *>{screen, compared, again}));
     }
 
     void containerButtons()

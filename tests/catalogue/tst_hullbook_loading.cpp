@@ -165,31 +165,78 @@ private slots:
         QCOMPARE(t.http.pending().size(), 0);
     }
 
+    // Any answer but the whole list ends the download as a failure: nothing is
+    // purged or stored, the count stays, the overlay goes.
     void failuresFallBackToTheCache_data()
     {
+        QTest::addColumn<bool>("reload");
+        QTest::addColumn<bool>("refusePage0");
         QTest::addColumn<int>("failAtPage");
-        QTest::addColumn<bool>("apiError");
-        QTest::newRow("count check fails") << -1 << false;
-        QTest::newRow("page 2 fails") << 2 << false;
-        QTest::newRow("page 2 answers an API error") << 2 << true;
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QJsonValue>("total");
+        const QJsonValue none;
+        QTest::newRow("count check fails") << false << false << -1 << u"fail"_s << none;
+        QTest::newRow("count check total negative") << false << false << -1 << u"total"_s << QJsonValue(-3);
+        QTest::newRow("page 2 fails") << false << false << 2 << u"fail"_s << none;
+        QTest::newRow("page 2 answers an API error") << false << false << 2 << u"apierror"_s << none;
+        QTest::newRow("page 2 answers without data") << false << false << 2 << u"nodata"_s << none;
+        QTest::newRow("page 0 refused, page 1 an API error")
+            << false << true << 1 << u"apierror"_s << none;
+        QTest::newRow("reload: page 0 refused, page 1 an API error")
+            << true << true << 1 << u"apierror"_s << none;
+        QTest::newRow("reload: page 1 without data") << true << true << 1 << u"nodata"_s << none;
+        QTest::newRow("page 1 total negative") << false << false << 1 << u"total"_s << QJsonValue(-250);
+        QTest::newRow("page 1 total not a number")
+            << false << false << 1 << u"total"_s << QJsonValue(u"many"_s);
+        QTest::newRow("page 1 total null") << false << true << 1 << u"total"_s << QJsonValue(QJsonValue::Null);
+        QTest::newRow("page 1 total overflows the page count")
+            << false << false << 1 << u"total"_s << QJsonValue(1e12);
+        QTest::newRow("reload: page 2 total overflows the page count")
+            << true << false << 2 << u"total"_s << QJsonValue(1e300);
     }
     void failuresFallBackToTheCache()
     {
+        QFETCH(bool, reload);
+        QFETCH(bool, refusePage0);
         QFETCH(int, failAtPage);
-        QFETCH(bool, apiError);
+        QFETCH(QString, answer);
+        QFETCH(QJsonValue, total);
         TestServices t;
-        // A file left by an earlier build: shown when the download cannot finish.
-        t.cache.save(DataCache::Hullbook, Fixture::vehicles());
+        // A file left by an earlier build (stored as complete on a Reload): shown
+        // when the download cannot finish; another screen's cache that a
+        // completed download would purge.
+        if (reload)
+            Fixture::storeCatalogue(t, Fixture::vehicles());
+        else
+            t.cache.save(DataCache::Hullbook, Fixture::vehicles());
+        t.cache.save(DataCache::Guides, QJsonArray{1});
         t.cache.waitForWrites();
+        const qint64 storedCount = t.defaults.integerForKey(UserDefaults::HullbookCount);
         auto *screen = Fixture::openCatalogue(t);
-        if (failAtPage < 0) {
-            t.http.fail(0);
-        } else {
+        if (reload)
+            screen->Reload();
+        else if (failAtPage >= 0)
             t.http.respond(0, Fixture::page(1, 300));
-            for (int i = 0; i < failAtPage; ++i)
-                answerPage(t, 300);
-            const int index = t.http.pendingIndex(u"/vehicles/"_s);
-            apiError ? t.http.respondApiError(index) : t.http.fail(index);
+        if (failAtPage >= 0) {
+            if (refusePage0)
+                t.http.respondApiError(t.http.pendingIndex(u"/vehicles/"_s),
+                                       {{u"code"_s, 402}, {u"message"_s, u"INVALID_PAGE_NO"_s}});
+            for (int i = refusePage0 ? 1 : 0; i < failAtPage; ++i)
+                QCOMPARE(answerPage(t, 300), i);
+        }
+        const int index = t.http.pendingIndex(u"/vehicles/"_s);
+        QVERIFY(index >= 0);
+        QJsonObject bad = Fixture::page(qMax(failAtPage, 1), 300);
+        if (answer == u"fail"_s) {
+            t.http.fail(index);
+        } else if (answer == u"apierror"_s) {
+            t.http.respondApiError(index, {{u"code"_s, 407}, {u"message"_s, u"REQUEST_LIMIT_EXCEEDED"_s}});
+        } else if (answer == u"nodata"_s) {
+            bad.remove(u"data"_s);
+            t.http.respond(index, bad);
+        } else {
+            bad.insert(u"meta"_s, QJsonObject{{u"total"_s, total}});
+            t.http.respond(index, bad);
         }
         QCOMPARE(t.http.pending().size(), 0);
         QCOMPARE(screen->count(), 11);
@@ -197,11 +244,12 @@ private slots:
         QCOMPARE(t.alerts.history().size(), 0);
         QCOMPARE(HullbookProgress::shared().pageCounter, qMax(failAtPage, 0));
         t.cache.waitForWrites();
-        QCOMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 0);
+        QCOMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), storedCount);
         QCOMPARE(t.cache.load(DataCache::Hullbook).document.toObject().size(), 11);
+        QVERIFY(t.cache.exists(DataCache::Guides));
     }
 
-    void interruptedDownloadResumesAtTheSharedCounter()
+    void interruptedDownloadResumesWithTheScreensOwnPages()
     {
         TestServices t;
         auto *first = Fixture::openCatalogue(t);
@@ -212,17 +260,36 @@ private slots:
         QCOMPARE(first->count(), 0);
         t.http.clear();
 
-        // Another catalogue screen continues where the download stopped.
+        // Another catalogue screen has none of the pages merged so far: it
+        // starts again from page 1, so the whole list is stored.
         auto *second = new Collection1VC(t.services);
         t.navigator.push(second);
         QCOMPARE(t.http.count(), 1);
         t.http.respond(0, Fixture::page(1, 250));
+        for (int page = 1; page <= 4; ++page)
+            QCOMPARE(answerPage(t, 250), page);
+        QCOMPARE(second->count(), 250);
+        QCOMPARE(Fixture::shownIds(*second).first(), 1);
+        t.cache.waitForWrites();
+        QTRY_COMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 250);
+    }
+
+    void sameScreenResumesAtThePageThatFailed()
+    {
+        TestServices t;
+        auto *screen = Fixture::openCatalogue(t);
+        t.http.respond(0, Fixture::page(1, 250));
+        answerPage(t, 250); // page 0
+        answerPage(t, 250); // page 1
+        t.http.respondApiError(t.http.pendingIndex(u"/vehicles/"_s)); // page 2
+        QCOMPARE(HullbookProgress::shared().pageCounter, 2);
+        t.http.clear();
+        screen->checkAndLoad(); // the container's "Reset"
+        t.http.respond(0, Fixture::page(1, 250));
         QCOMPARE(answerPage(t, 250), 2);
         QCOMPARE(answerPage(t, 250), 3);
         QCOMPARE(answerPage(t, 250), 4);
-        // Its own merged pages only: pages 2 and 3.
-        QCOMPARE(second->count(), 150);
-        QCOMPARE(Fixture::shownIds(*second).first(), 101);
+        QCOMPARE(screen->count(), 250);
     }
 
     void reloadKeepsWhatIsStoredUntilTheNewCatalogueArrives_data()

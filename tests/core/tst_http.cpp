@@ -118,6 +118,8 @@ private slots:
 
     void processManagerSettings();
     void mailtoAddress();
+    void deviceModelIsTheProductName_data();
+    void deviceModelIsTheProductName();
 
 private:
     Outcome run(const HttpRequest &request, QObject *context = nullptr);
@@ -527,6 +529,30 @@ void TestHttp::mailtoAddress()
              u"Model: PC Linux Version: 12, Localization: en-US & more?"_s);
     QCOMPARE(DesktopSystemServices::mailtoUrl({u"a@x.example"_s, u"b@x.example"_s}, {}, {}).path(),
              u"a@x.example,b@x.example"_s);
+}
+
+void TestHttp::deviceModelIsTheProductName_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // of the product_name file; null: no file
+    QTest::addColumn<QString>("model");
+    QTest::newRow("product name") << QByteArray("ThinkPad X1 Carbon Gen 9\n") << u"ThinkPad X1 Carbon Gen 9"_s;
+    QTest::newRow("no file") << QByteArray() << u"Desktop"_s;
+    QTest::newRow("empty") << QByteArray("\n") << u"Desktop"_s;
+    QTest::newRow("board placeholder") << QByteArray("To Be Filled By O.E.M.\n") << u"Desktop"_s;
+}
+
+void TestHttp::deviceModelIsTheProductName()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, model);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"product_name"_s);
+    if (!contents.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    QCOMPARE(DesktopSystemServices::modelFromProductName(path), model);
 }
 
 QTEST_GUILESS_MAIN(TestHttp)

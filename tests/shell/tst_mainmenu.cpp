@@ -95,6 +95,43 @@ private slots:
         QCOMPARE(menu->menuItems().constData(), items.constData());
     }
 
+    // The web links and More Apps are disabled until their screens exist;
+    // Feedback needs none.
+    void dropDownEntriesNeedTheirScreens_data()
+    {
+        QTest::addColumn<QStringList>("registered");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::newRow("none") << QStringList() << QStringList{u"Feedback"_s};
+        QTest::newRow("web view")
+            << QStringList{u"UniversalWebView"_s}
+            << QStringList{u"Facebook"_s, u"Google+"_s, u"Twitter"_s, u"YouTube"_s, u"Feedback"_s};
+        QTest::newRow("gallery") << QStringList{u"AppGalleryView"_s}
+                                 << QStringList{u"Feedback"_s, u"More Apps"_s};
+    }
+    void dropDownEntriesNeedTheirScreens()
+    {
+        QFETCH(QStringList, registered);
+        QFETCH(QStringList, enabled);
+        TestServices t;
+        MainMenuVC *menu = installMenu(t);
+        menu->triggerBarButton(0); // opened before the screens exist
+        t.menus.close();
+        for (const QString &name : registered)
+            registerAddressScreen(t, name);
+        menu->triggerBarButton(0);
+        QStringList shown;
+        for (const MenuItem &item : t.menus.request().items)
+            if (item.enabled)
+                shown.append(item.text);
+        QCOMPARE(shown, enabled);
+        // Choosing a disabled entry does nothing.
+        if (!enabled.contains(u"Facebook"_s)) {
+            t.menus.choose(indexOfItem(menu, u"Facebook"_s));
+            QVERIFY(t.menus.isOpen());
+            QCOMPARE(t.navigator.stack(0).size(), 1);
+        }
+    }
+
     void alignmentFollowsTheSender()
     {
         TestServices t;

@@ -181,10 +181,11 @@ private slots:
     {
         QFETCH(int, anchor);
         QFETCH(int, alignment);
-        bool chosen = false;
+        bool chosen = false, disabledChosen = false;
         MenuPresenter::Request request;
         request.items = {{u"Facebook"_s, u"fb-icon.png"_s, [&chosen] { chosen = true; }},
-                         {u"More Apps"_s, u"More_Icon.png"_s, {}}};
+                         {u"More Apps"_s, u"More_Icon.png"_s, {}},
+                         {u"YouTube"_s, u"youtube-icon.png"_s, [&disabledChosen] { disabledChosen = true; }, false}};
         request.anchor = MenuPresenter::Anchor(anchor);
         request.alignment = MenuPresenter::Alignment(alignment);
         request.anchorRect = QRectF(300, 50, 60, 30);
@@ -192,6 +193,24 @@ private slots:
         auto window = show("DropDownMenu { anchors.fill: parent; topInset: 44 }");
         QVERIFY(window);
         QVERIFY(drawn(window.get()));
+        // The disabled entry is dimmed, and a tap on it does nothing.
+        QTest::qWait(350);
+        QQuickItem *disabled = nullptr;
+        QList<QQuickItem *> pending{window->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (item->property("usable").isValid() && item->property("label").toString() == u"YouTube"_s)
+                disabled = item;
+            pending += item->childItems();
+        }
+        QVERIFY(disabled);
+        QVERIFY(disabled->opacity() < 0.5);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                          disabled->mapToScene(QPointF(disabled->width() / 2, disabled->height() / 2)).toPoint());
+        QVERIFY(!disabledChosen);
+        QVERIFY(t->menus.isOpen());
+        t->menus.choose(2);
+        QVERIFY(!disabledChosen);
         t->menus.choose(0);
         QVERIFY(chosen);
         QVERIFY(blank(window.get()));

@@ -109,6 +109,7 @@ private slots:
     void onlyTheLatestAnswerIsShown();
     void listOutlivingTheScreen();
     void shellButtons();
+    void disabledTurretButtonOpensNothing();
     void comparison();
     void notesAndCache_data();
     void notesAndCache();
@@ -404,6 +405,44 @@ void TstTankVC::shellButtons()
     QCOMPARE(f.text(1, u"gunPenetration"_s), u"33/44/55"_s);
     QVERIFY(!f.screen->ammoButton(1, 1).selected);
     QVERIFY(f.screen->ammoButton(1, 3).selected);
+
+    // Another gun with two shells: its first shell is shown and selected.
+    QJsonObject answer = alphaAnswerWithGun(u"G2"_s, 9);
+    QJsonObject data = answer[u"data"_s].toObject();
+    QJsonObject profile = data[u"1001"_s].toObject();
+    QJsonArray ammo = profile[u"ammo"_s].toArray();
+    ammo.removeLast();
+    profile[u"ammo"_s] = ammo;
+    data[u"1001"_s] = profile;
+    answer[u"data"_s] = data;
+    f.screen->btnShowList(1, int(ModuleKind::Gun));
+    f.ts.menus.choose(2);
+    f.ts.http.respond(f.profileRequest(1001), answer);
+    QCOMPARE(f.text(1, u"gunDamage"_s), u"135/180/225"_s);
+    QCOMPARE(f.screen->ammoIndex(1), 0);
+    QVERIFY(f.screen->ammoButton(1, 1).selected);
+    QVERIFY(!f.screen->ammoButton(1, 3).selected);
+}
+
+void TstTankVC::disabledTurretButtonOpensNothing()
+{
+    // An answer whose armour lists no turret at all (not even null).
+    QJsonObject answer = alphaAnswer();
+    QJsonObject data = answer[u"data"_s].toObject();
+    QJsonObject profile = data[u"1001"_s].toObject();
+    QJsonObject armor = profile[u"armor"_s].toObject();
+    armor.remove(u"turret"_s);
+    profile[u"armor"_s] = armor;
+    data[u"1001"_s] = profile;
+    answer[u"data"_s] = data;
+    Fixture f;
+    f.open(alpha());
+    f.ts.http.respond(f.profileRequest(1001), answer);
+    QVERIFY(!f.screen->moduleButton(1, ModuleKind::Turret).enabled);
+    f.screen->btnShowList(1, int(ModuleKind::Turret));
+    QVERIFY(!f.ts.menus.isOpen());
+    f.screen->btnShowList(1, int(ModuleKind::Gun)); // the others still open
+    QVERIFY(f.ts.menus.isOpen());
 }
 
 void TstTankVC::comparison()
@@ -463,23 +502,38 @@ void TstTankVC::notesAndCache_data()
 {
     QTest::addColumn<int>("answer"); // 0 notes, 1 empty notes, 2 failure
     QTest::addColumn<int>("wikiItems");
-    QTest::newRow("notes") << 0 << 3;
-    QTest::newRow("empty notes") << 1 << 0;
-    QTest::newRow("failure") << 2 << 0;
+    QTest::addColumn<QString>("closedBefore"); // the answer the screen closes before
+    QTest::newRow("notes") << 0 << 3 << QString();
+    QTest::newRow("empty notes") << 1 << 0 << QString();
+    QTest::newRow("failure") << 2 << 0 << QString();
+    QTest::newRow("closed before the notes") << 0 << 3 << u"notes"_s;
+    QTest::newRow("closed before failed notes") << 2 << 0 << u"notes"_s;
+    QTest::newRow("closed before the profile") << 0 << 3 << u"profile"_s;
 }
 
 void TstTankVC::notesAndCache()
 {
     QFETCH(int, answer);
     QFETCH(int, wikiItems);
+    QFETCH(QString, closedBefore);
     Fixture f;
     f.open(alpha());
+    QPointer<TankVC> screen = f.screen;
+    const auto close = [&] {
+        f.ts.navigator.pop(2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(screen.isNull());
+    };
+    if (closedBefore == u"profile"_s)
+        close();
     f.ts.http.respond(f.profileRequest(1001), alphaAnswer());
     const int notes = f.notesRequest();
     QVERIFY(notes >= 0);
     QCOMPARE(f.ts.http.at(notes).method, u"POST"_s);
     QCOMPARE(f.ts.http.at(notes).param(u"id"_s), u"1001"_s);
     QVERIFY(f.ts.http.at(notes).hasParam(u"localization"_s));
+    if (closedBefore == u"notes"_s)
+        close();
     if (answer == 0)
         f.ts.http.respond(notes, vehicleFixture(u"wiki.json"_s));
     else if (answer == 1)
@@ -487,20 +541,24 @@ void TstTankVC::notesAndCache()
     else
         f.ts.http.fail(notes);
 
-    const QJsonArray wiki = Unit::wiki(f.screen->unit(1));
-    QCOMPARE(wiki.size(), wikiItems);
-    if (wikiItems) {
-        QCOMPARE(wiki.at(0).toObject().value(u"text"_s).toString(), u"A medium tank of the sixth tier."_s);
-        QCOMPARE(wiki.at(1).toObject().value(u"text"_s).toString(), u"Keep the frontal armour angled."_s);
+    if (screen) {
+        const QJsonArray wiki = Unit::wiki(screen->unit(1));
+        QCOMPARE(wiki.size(), wikiItems);
+        if (wikiItems) {
+            QCOMPARE(wiki.at(0).toObject().value(u"text"_s).toString(), u"A medium tank of the sixth tier."_s);
+            QCOMPARE(wiki.at(1).toObject().value(u"text"_s).toString(), u"Keep the frontal armour angled."_s);
+        }
+        QCOMPARE(screen->getLocalFile3(u"1001"_s), f.ts.cache.path(u"1001top.dat"_s));
     }
-    // The record is cached either way, with the fresh profile.
+    // The record is cached either way, with the fresh profile, also once the
+    // screen has closed.
     f.ts.cache.waitForWrites();
     const auto stored = f.ts.cache.load(u"1001top.dat"_s);
     QVERIFY(stored.ok());
     const QJsonObject record = stored.document.toObject();
     QCOMPARE(Json::text(Json::at(record, u"VehicleProfile"_s, u"gun"_s, u"name"_s)), u"G1"_s);
+    QCOMPARE(Json::text(Json::at(record, u"Core"_s, u"tank_id"_s)), u"1001"_s);
     QCOMPARE(record.value(u"Wiki"_s).toArray().size(), wikiItems);
-    QCOMPARE(f.screen->getLocalFile3(u"1001"_s), f.ts.cache.path(u"1001top.dat"_s));
 }
 
 void TstTankVC::notesOfTheAliasedVehicle()

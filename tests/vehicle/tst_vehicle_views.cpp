@@ -7,7 +7,9 @@
 #include "TestServices.h"
 #include "ViewHarness.h"
 
+#include <QJsonArray>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -64,6 +66,78 @@ private slots:
         screen->handlePinch(1, 1.5);
         screen->segmentedControlChanged(0);
         QTest::qWait(50);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    // Every note is wrapped inside its row, and each row is as tall as its
+    // text: rows follow one another without overlap, also after a zoom.
+    void notesWrapAndFitTheirRows_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("notes-phone") << QSize(375, 667);
+        QTest::newRow("notes-tablet") << QSize(1024, 768);
+    }
+    void notesWrapAndFitTheirRows()
+    {
+        QFETCH(QSize, size);
+        TestServices ts;
+        ts.device.setScreenSize(size.width(), size.height() - 44);
+        registerVehicleScreens(ts.factory);
+        auto *screen = static_cast<TankVC *>(ts.factory.create(u"TankVC"_s, ts.services));
+        screen->setUnits(0, vehicleFixture(u"alpha_record.json"_s));
+        ts.navigator.setRoot(0, screen);
+        const auto view = show(screen, size);
+        ts.http.respondTo(u"/vehicleprofile//"_s, vehicleFixture(u"alpha_profile.json"_s));
+        const QString paragraph = u"Angle the hull a little to the side when you meet a heavier gun, "
+                                  u"and never show the lower plate. "_s.repeated(6);
+        const QString unbroken = QString(u'W').repeated(160);
+        ts.http.respondTo(u"getWiki.php"_s,
+                          QJsonObject{{u"data"_s, QJsonArray{QJsonObject{{u"text"_s, paragraph}, {u"img"_s, u""_s}},
+                                                             QJsonObject{{u"text"_s, u"Short."_s}, {u"img"_s, u""_s}},
+                                                             QJsonObject{{u"text"_s, unbroken}, {u"img"_s, u""_s}}}}});
+        screen->segmentedControlChanged(1);
+        settle(*view, QString::fromLatin1(QTest::currentDataTag()));
+
+        const auto check = [&](const char *when) {
+            QList<QQuickItem *> rows;
+            QList<QQuickItem *> pending{view->rootObject()};
+            while (!pending.isEmpty()) {
+                QQuickItem *item = pending.takeFirst();
+                // A notes row: a delegate (index, cell) holding a shown paragraph.
+                if (item->isVisible() && item->property("index").isValid() && item->property("cell").isValid())
+                    for (QQuickItem *child : item->childItems())
+                        if (child->isVisible() && child->property("wrapMode").isValid())
+                            rows.append(item);
+                pending += item->childItems();
+            }
+            QVERIFY2(rows.size() >= 3, when); // the description comes first
+            std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+            for (int i = 0; i < rows.size(); ++i) {
+                QQuickItem *row = rows.at(i);
+                QQuickItem *text = nullptr;
+                for (QQuickItem *child : row->childItems())
+                    if (child->property("wrapMode").isValid())
+                        text = child;
+                QVERIFY2(text, when);
+                const QString what = u"%1, row %2"_s.arg(QLatin1String(when)).arg(i);
+                // Wrapped inside the row's width...
+                QVERIFY2(text->x() >= 0 && text->x() + text->width() <= row->width(), qPrintable(what));
+                QVERIFY2(text->property("contentWidth").toReal() <= text->width() + 1, qPrintable(what));
+                // ...and the row as tall as its lines, no taller than one line more.
+                const qreal lines = text->property("contentHeight").toReal();
+                QVERIFY2(text->y() + lines <= row->height() + 0.5, qPrintable(what));
+                QVERIFY2(row->height() - lines <= 20, qPrintable(what));
+                if (i > 0)
+                    QVERIFY2(row->y() >= rows.at(i - 1)->y() + rows.at(i - 1)->height() - 0.5, qPrintable(what));
+                // The paragraph and the unbroken word take several lines.
+                if (text->property("text").toString().size() > 100)
+                    QVERIFY2(row->height() >= 60, qPrintable(what));
+            }
+        };
+        check("as loaded");
+        screen->handlePinch(0, 1.6);
+        QTest::qWait(100);
+        check("zoomed");
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
 

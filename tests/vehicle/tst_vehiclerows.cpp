@@ -51,6 +51,8 @@ private slots:
     void readings();
     void winners_data();
     void winners();
+    void filledRowsCompareInTheirLocale_data();
+    void filledRowsCompareInTheirLocale();
     void turretRowsNeedTwoTurrets();
     void costRowNeedsSamePremium_data();
     void costRowNeedsSamePremium();
@@ -103,6 +105,10 @@ void TstVehicleRows::rowTexts_data()
                                    << u"40 d/s"_s;
     QTest::newRow("radio range") << QByteArray(R"({"radio":{"signal_range":600}})") << u"radioSignal"_s
                                  << u"600 m"_s;
+    QTest::newRow("beyond 64 bits") << QByteArray(R"({"hp":1e20})") << u"HitPoints"_s
+                                    << u"100,000,000,000,000,000,000 HP"_s;
+    QTest::newRow("beyond 64 bits, negative") << QByteArray(R"({"hull_weight":-1e19})") << u"HullWeight"_s
+                                              << u"-10,000,000,000,000,000,000 kg"_s;
     QTest::newRow("missing member is empty") << QByteArray(R"({})") << u"HitPoints"_s << QString();
     QTest::newRow("null member is empty") << QByteArray(R"({"gun":{"caliber":null}})") << u"gunCaliber"_s
                                           << QString();
@@ -333,6 +339,52 @@ void TstVehicleRows::winners()
     a.texts.insert(row, text1);
     b.texts.insert(row, text2);
     QCOMPARE(VehicleComparison::winners(a, b, English).value(row, 0), winner);
+}
+
+// A row written by the fill in a locale is read back in the same locale.
+void TstVehicleRows::filledRowsCompareInTheirLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("profile1");
+    QTest::addColumn<QByteArray>("profile2");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<int>("winner");
+    QTest::newRow("beyond 64 bits") << u"en_US"_s << QByteArray(R"({"hp":1e20})") << QByteArray(R"({"hp":1e19})")
+                                    << u"HitPoints"_s << u"100,000,000,000,000,000,000 HP"_s << 1;
+    QTest::newRow("beyond the float range") << u"en_US"_s << QByteArray(R"({"hp":1e300})")
+                                            << QByteArray(R"({"hp":1500})") << u"HitPoints"_s << QString() << 1;
+    QTest::newRow("German grouping") << u"de_DE"_s << QByteArray(R"({"hp":1350})") << QByteArray(R"({"hp":1400})")
+                                     << u"HitPoints"_s << u"1.350 HP"_s << 2;
+    QTest::newRow("Arabic digits") << u"ar_EG"_s << QByteArray(R"({"hp":1350})") << QByteArray(R"({"hp":1400})")
+                                   << u"HitPoints"_s << u"١٬٣٥٠ HP"_s << 2;
+    QTest::newRow("Persian digits, lower wins")
+        << u"fa_IR"_s << QByteArray(R"({"hull_weight":16500})") << QByteArray(R"({"hull_weight":30000})")
+        << u"HullWeight"_s << QString() << 1;
+    QTest::newRow("Arabic time trimmed") << u"ar_EG"_s << QByteArray(R"({"gun":{"reload_time":7.5}})")
+                                         << QByteArray(R"({"gun":{"reload_time":6}})") << u"gunReloadTime"_s
+                                         << u"٧٫٥ sec"_s << 2;
+    QTest::newRow("Persian time trimmed") << u"fa_IR"_s << QByteArray(R"({"gun":{"aim_time":2.9}})")
+                                          << QByteArray(R"({"gun":{"aim_time":3}})") << u"gunAimTime"_s
+                                          << u"۲٫۹ sec"_s << 1;
+}
+
+void TstVehicleRows::filledRowsCompareInTheirLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, profile1);
+    QFETCH(QByteArray, profile2);
+    QFETCH(QString, row);
+    QFETCH(QString, text1);
+    QFETCH(int, winner);
+    const QLocale l(locale);
+    VehicleComparison::Input in[2];
+    int i = 0;
+    for (const QByteArray &profile : {profile1, profile2})
+        in[i++].texts = VehicleTable::fill(Unit::make({}, obj(profile.constData())), {}, 0, identity, l).texts;
+    if (!text1.isEmpty())
+        QCOMPARE(in[0].texts.value(row), text1);
+    QCOMPARE(VehicleComparison::winners(in[0], in[1], l).value(row, 0), winner);
 }
 
 void TstVehicleRows::turretRowsNeedTwoTurrets()

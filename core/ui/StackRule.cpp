@@ -1,4 +1,4 @@
-#include "StackRule.h"
+#include "ui/StackRule.h"
 
 #include "services/Navigator.h"
 #include "ui/Screen.h"
@@ -11,6 +11,8 @@ void applyStackRule(Navigator &navigator, const Screen *screen)
         tab = navigator.currentTab();
     const auto stack = navigator.stack(tab);
     const qsizetype height = stack.size() + (onStack ? 0 : 1);
-    if (height > 2)
+    // The root (index 0) is the tab's own screen: removing it would leave the
+    // tab with no way back to it.
+    if (height > 3)
         navigator.removeAt(tab, int(height - 3));
 }
