@@ -12,19 +12,10 @@
 int main(int argc, char *argv[])
 {
     Application::describe();
-    Config config;
-    {
-        // The command line before anything graphical: --help, --version, bad
-        // settings and folders that cannot be made answer (and exit) on a machine
-        // without a display.
+    if (Config::asksForHelpOrVersion(argc, argv)) {
+        // Answered (and exited) before anything graphical: no display needed.
         QCoreApplication core(argc, argv);
-        config = Config::fromCommandLine(QCoreApplication::arguments(),
-                                         Application::processEnvironment());
-        QString error;
-        if (!Application::prepareFolders(config, &error)) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            return 1;
-        }
+        Config::fromCommandLine(QCoreApplication::arguments(), Application::processEnvironment());
     }
 
     QtWebEngineQuick::initialize();
@@ -35,6 +26,13 @@ int main(int argc, char *argv[])
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --no-sandbox");
     }
     QGuiApplication app(argc, argv);
+    Config config =
+        Config::fromCommandLine(QGuiApplication::arguments(), Application::processEnvironment());
+    QString error;
+    if (!Application::prepareFolders(config, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
     Application application(app, std::move(config));
     return application.run();
 }

@@ -286,6 +286,20 @@ void Config::pointAt(const QUrl &backend)
     set(StoreProduct, base + u"/store/app/"_s);
 }
 
+bool Config::asksForHelpOrVersion(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--")
+            break;
+        for (const char *option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
+            if (argument == option)
+                return true;
+        }
+    }
+    return false;
+}
+
 QString Config::defaultConfigFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)

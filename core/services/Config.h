@@ -90,6 +90,9 @@ public:
     static bool parseCommandLine(Config &config, const QStringList &arguments,
                                  const QHash<QString, QString> &environment,
                                  QString *error = nullptr);
+    // Whether the command line asks for --help or --version (which then need
+    // no display, so they are answered before the GUI starts).
+    static bool asksForHelpOrVersion(int argc, char **argv);
     // ironvale.conf in QStandardPaths::AppConfigLocation.
     static QString defaultConfigFile();
 

@@ -1,5 +1,5 @@
 // The built program as a user starts it: answers that need no display, refused
-// settings and folders, and a tour on a profile of its own against a separate
+// settings and folders that end the run at once, and a tour on a profile of its own against a separate
 // server. Each run gets a home of its own, which must stay untouched.
 
 #include <QDir>
@@ -93,12 +93,14 @@ private slots:
         QVERIFY(QDir().mkpath(home()));
     }
 
-    void answersWithoutADisplay_data()
+    void answersAtOnce_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("variables"); // NAME=VALUE
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("output"); // on standard output (exit 0) or error
+        // --help and --version answer on a machine without a display; the
+        // others end at once, before any window.
         QTest::newRow("--help") << QStringList{u"--help"_s} << QStringList() << 0
                                 << u"Usage: .*--profile <DIR>"_s;
         QTest::newRow("--version") << QStringList{u"--version"_s} << QStringList() << 0
@@ -117,13 +119,13 @@ private slots:
             << QStringList{u"--profile"_s, u"/dev/null/profile"_s} << QStringList() << 1
             << u"/dev/null/profile can not be created"_s;
     }
-    void answersWithoutADisplay()
+    void answersAtOnce()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, variables);
         QFETCH(int, exitCode);
         QFETCH(QString, output);
-        QProcessEnvironment env = environment(false);
+        QProcessEnvironment env = environment(exitCode != 0);
         for (const QString &variable : variables)
             env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
         // A hang is a failure too: these answer at once.
