@@ -132,7 +132,8 @@ Profile chooseProfile(const Config &config, const QTemporaryDir *throwaway)
     if (!config.profileDirectory.isEmpty())
         return Profile::under(config.profileDirectory);
     if (throwaway)
-        // A throwaway folder that could not be made leaves nothing to write into.
+        // Should the throwaway folder fail, the run stops before it starts
+        // (Application::run); nothing is written to the user's folders even then.
         return Profile::under(throwaway->isValid() ? throwaway->path()
                                                    : QDir::temp().filePath(u"ironvale-tour"_s));
     return Profile::standard();
