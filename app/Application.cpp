@@ -118,7 +118,30 @@ Q_IMPORT_QML_PLUGIN(Ironvale_FeedsPlugin)
 using namespace Qt::StringLiterals;
 
 namespace {
-QHash<QString, QString> processEnvironment()
+
+// A throwaway profile for a tour without --profile.
+std::unique_ptr<QTemporaryDir> throwawayProfile(const Config &config)
+{
+    if (config.tourDirectory.isEmpty() || !config.profileDirectory.isEmpty())
+        return nullptr;
+    return std::make_unique<QTemporaryDir>();
+}
+
+Profile chooseProfile(const Config &config, const QTemporaryDir *throwaway)
+{
+    if (!config.profileDirectory.isEmpty())
+        return Profile::under(config.profileDirectory);
+    if (throwaway)
+        // Should the throwaway folder fail, the run stops before it starts
+        // (Application::run); nothing is written to the user's folders even then.
+        return Profile::under(throwaway->isValid() ? throwaway->path()
+                                                   : QDir::temp().filePath(u"ironvale-tour"_s));
+    return Profile::standard();
+}
+
+} // namespace
+
+QHash<QString, QString> Application::processEnvironment()
 {
     QHash<QString, QString> environment;
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -126,28 +149,53 @@ QHash<QString, QString> processEnvironment()
         environment.insert(name, env.value(name));
     return environment;
 }
-} // namespace
 
-void Application::describe(QGuiApplication &app)
+void Application::describe()
 {
-    QGuiApplication::setOrganizationName(u"Ironvale"_s);
-    QGuiApplication::setApplicationName(u"ironvale"_s);
+    QCoreApplication::setOrganizationName(u"Ironvale"_s);
+    QCoreApplication::setApplicationName(u"ironvale"_s);
     QGuiApplication::setApplicationDisplayName(u"Ironvale Companion"_s);
-    QGuiApplication::setApplicationVersion(QStringLiteral(IRONVALE_VERSION));
-    Q_UNUSED(app);
+    QCoreApplication::setApplicationVersion(QStringLiteral(IRONVALE_VERSION));
 }
 
-Application::Application(QGuiApplication &app)
-    : m_app(app)
-    , m_config(Config::fromCommandLine(app.arguments(), processEnvironment()))
-    , m_tourProfile(m_config.tourDirectory.isEmpty() ? nullptr : std::make_unique<QTemporaryDir>())
-    , m_defaults(m_tourProfile ? m_tourProfile->filePath(u"ironvale.ini"_s) : QString())
-    , m_cache(m_tourProfile ? m_tourProfile->filePath(u"cache"_s) : QString())
+bool Application::prepareFolders(const Config &config, QString *error)
 {
+    const std::pair<QString, QString> folders[] = {
+        {config.tourDirectory, u"The tour's folder %1 can not be created"_s},
+        {config.profileDirectory, u"The profile folder %1 can not be created"_s},
+    };
+    for (const auto &[folder, message] : folders) {
+        if (!folder.isEmpty() && !QDir().mkpath(folder)) {
+            if (error)
+                *error = message.arg(folder);
+            return false;
+        }
+    }
+    return true;
+}
+
+Application::Application(QGuiApplication &app, Config config)
+    : m_app(app)
+    , m_config(std::move(config))
+    , m_tourProfile(throwawayProfile(m_config))
+    , m_profile(chooseProfile(m_config, m_tourProfile.get()))
+    , m_defaults(m_profile.settingsFile)
+    , m_cache(m_profile.cacheDirectory)
+{
+    if (m_tourProfile && !m_tourProfile->isValid())
+        m_startError = u"The tour's throwaway profile can not be created: %1"_s.arg(
+            m_tourProfile->errorString());
+    // Before the first network manager is made: pictures go into the profile.
+    NetworkAccess::setImageCacheDirectory(m_profile.imageCacheDirectory);
+    AppContext::setProfile(m_profile);
+    // Nothing a cache write promised is lost on the way out.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
+                     [this] { m_cache.finishWrites(); });
+
     const bool touring = !m_config.tourDirectory.isEmpty();
     if (touring)
         TourLog::install();
-    if (m_config.demo || touring)
+    if (m_config.usesDemoBackend())
         startDemoBackend();
 
     const QString language =
@@ -155,7 +203,9 @@ Application::Application(QGuiApplication &app)
     if (!language.isEmpty() && language != u"en"_s)
         m_localizer.loadLanguage(language);
 
-    m_http = std::make_unique<QtHttpClient>(NetworkAccess::manager(), m_config.secrets());
+    auto http = std::make_unique<QtHttpClient>(NetworkAccess::manager(), m_config.secrets());
+    http->setAnswerLimit(m_config.answerLimitBytes());
+    m_http = std::move(http);
     // The tour never hands anything to a real browser or mail client.
     if (touring)
         m_system = std::make_unique<TourSystemServices>();
@@ -172,8 +222,9 @@ Application::Application(QGuiApplication &app)
 Application::~Application()
 {
     m_engine.reset();
-    // Nothing written is lost: wait for the cache's pending writes.
-    m_cache.waitForWrites();
+    // Nothing written is lost: the cache's pending writes and what they promised
+    // (while the screens that asked for them still live).
+    m_cache.finishWrites();
     AppContext::setServices(nullptr);
     AppDelegate::setInstance(nullptr);
     m_navigator.reset();
@@ -349,6 +400,10 @@ int Application::runTour()
 
 int Application::run()
 {
+    if (!m_startError.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(m_startError));
+        return 1;
+    }
     loadFonts();
     m_delegate = std::make_unique<AppDelegate>(*m_services);
     AppDelegate::setInstance(m_delegate.get());

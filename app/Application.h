@@ -9,6 +9,7 @@
 #include "services/Localizer.h"
 #include "services/MenuPresenter.h"
 #include "services/Navigator.h"
+#include "services/Profile.h"
 #include "services/ProgressOverlay.h"
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
@@ -32,9 +33,13 @@ class Application
 {
 public:
     // Names and version of the program (before anything reads them).
-    static void describe(QGuiApplication &app);
+    static void describe();
+    static QHash<QString, QString> processEnvironment();
+    // Makes the folders the run writes into (the tour's pictures, the profile);
+    // false and `error` when one cannot be made.
+    static bool prepareFolders(const Config &config, QString *error);
 
-    explicit Application(QGuiApplication &app);
+    Application(QGuiApplication &app, Config config);
     ~Application();
 
     int run();
@@ -49,9 +54,11 @@ private:
 
     QGuiApplication &m_app;
     Config m_config;
-    // The tour runs on a throwaway profile: it never touches the user's settings
-    // and cache, and always starts as a first run.
+    // The tour runs on a throwaway profile unless --profile names one: it never
+    // touches the user's files, and always starts as a first run.
     std::unique_ptr<QTemporaryDir> m_tourProfile;
+    Profile m_profile;
+    QString m_startError; // set when the run cannot start
 #if defined(IRONVALE_HAS_DEMO)
     std::unique_ptr<DemoServer> m_demo;
 #endif

@@ -1,13 +1,23 @@
 #include "Application.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <cstdio>
 
 #include <unistd.h>
 
 int main(int argc, char *argv[])
 {
+    Application::describe();
+    if (Config::asksForHelpOrVersion(argc, argv)) {
+        // Answered (and exited) before anything graphical: no display needed.
+        QCoreApplication core(argc, argv);
+        Config::fromCommandLine(QCoreApplication::arguments(), Application::processEnvironment());
+    }
+
     QtWebEngineQuick::initialize();
     if (geteuid() == 0) {
         // The browser engine refuses its sandbox as root.
@@ -16,7 +26,13 @@ int main(int argc, char *argv[])
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --no-sandbox");
     }
     QGuiApplication app(argc, argv);
-    Application::describe(app);
-    Application application(app);
+    Config config =
+        Config::fromCommandLine(QGuiApplication::arguments(), Application::processEnvironment());
+    QString error;
+    if (!Application::prepareFolders(config, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    Application application(app, std::move(config));
     return application.run();
 }

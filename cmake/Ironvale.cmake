@@ -1,11 +1,14 @@
 # Shared build settings for every target of the project.
 
+include(BuildVersion)
+
 add_library(ironvale_options INTERFACE)
 target_compile_definitions(ironvale_options INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
     QT_USE_QSTRINGBUILDER QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
-    IRONVALE_BUILD_VERSION="${IRONVALE_BUILD_VERSION}"
     IRONVALE_VERSION="${PROJECT_VERSION}")
+# IronvaleBuildVersion.h
+target_include_directories(ironvale_options INTERFACE ${IRONVALE_GENERATED_DIR})
 target_compile_options(ironvale_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
 if(IRONVALE_SANITIZE)
     list(JOIN IRONVALE_SANITIZE "," _san)

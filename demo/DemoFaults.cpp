@@ -1,5 +1,7 @@
 #include "DemoFaults.h"
 
+#include "DemoHttp.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QMutexLocker>
@@ -85,6 +87,20 @@ bool Fault::parse(const QString &spec, Fault *fault, QString *error)
     if (fault)
         *fault = f;
     return true;
+}
+
+QStringList faultSpecsInBody(const QByteArray &body, const QString &contentType)
+{
+    QStringList specs;
+    if (contentType.startsWith(u"application/x-www-form-urlencoded", Qt::CaseInsensitive)) {
+        for (const auto &pair : parsePairs(body)) {
+            if (pair.first == u"spec")
+                specs.append(pair.second);
+        }
+        if (!specs.isEmpty())
+            return specs;
+    }
+    return QString::fromUtf8(body).split(u'\n', Qt::SkipEmptyParts);
 }
 
 bool FaultSet::add(const QString &spec, QString *error)

@@ -157,16 +157,9 @@ void DemoServerPrivate::control(const httplib::Request &req, httplib::Response &
             faults.clear();
             json(200, {{u"faults"_s, QJsonArray()}});
         } else if (req.method == "POST") {
-            QStringList specs;
-            const QString type = QString::fromStdString(req.get_header_value("Content-Type"));
-            if (type.startsWith(u"application/x-www-form-urlencoded")) {
-                for (const auto &p : demo::parsePairs(QByteArray::fromStdString(req.body))) {
-                    if (p.first == u"spec")
-                        specs.append(p.second);
-                }
-            } else {
-                specs = QString::fromStdString(req.body).split(u'\n', Qt::SkipEmptyParts);
-            }
+            const QStringList specs = demo::faultSpecsInBody(
+                QByteArray::fromStdString(req.body),
+                QString::fromStdString(req.get_header_value("Content-Type")));
             for (const QString &spec : std::as_const(specs)) {
                 if (spec.trimmed().isEmpty())
                     continue;

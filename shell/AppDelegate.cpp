@@ -2,7 +2,9 @@
 
 #include "MainMenuVC.h"
 #include "ShellLog.h"
+#include "IronvaleBuildVersion.h"
 #include "cache/DataCache.h"
+#include "services/AlertPresenter.h"
 #include "services/Config.h"
 #include "services/Navigator.h"
 #include "services/ScreenFactory.h"
@@ -20,6 +22,11 @@ QPointer<AppDelegate> g_delegate;
 
 const QStringList AppDelegate::TabRootScreens = {
     u"MainMenuVC"_s, u"RootGuidesVC"_s, u"CollectionVC"_s, u"PlayerSearchVC"_s, u"ClanSearchVC"_s};
+
+QString AppDelegate::currentBuildVersion()
+{
+    return QStringLiteral(IRONVALE_BUILD_VERSION);
+}
 
 AppDelegate::AppDelegate(Services &services, const QString &buildVersion, QObject *parent)
     : QObject(parent), m_services(services), m_buildVersion(buildVersion), m_rating(services)
@@ -72,6 +79,12 @@ bool AppDelegate::didFinishLaunching()
     if (defaults.boolForKey(m_buildVersion)) {
         m_firstRun = false;
         qCInfo(lcShell).noquote() << u"Not first Run"_s;
+    } else if (!storeFirstRunFlag()) {
+        // A flag that could not be stored would make every start a first one
+        // and wipe the cache each time: nothing is wiped, and the user is told.
+        m_firstRun = false;
+        m_settingsUnsaved = true;
+        warnSettingsUnsaved();
     } else {
         m_firstRun = true;
         defaults.removePersistentDomain();
@@ -83,6 +96,29 @@ bool AppDelegate::didFinishLaunching()
     applyBarAppearance();
     configureRatingPrompt();
     return true;
+}
+
+bool AppDelegate::storeFirstRunFlag()
+{
+    m_services.defaults.setObject(m_buildVersion, true);
+    return m_services.defaults.synchronize();
+}
+
+void AppDelegate::warnSettingsUnsaved()
+{
+    const QString path = m_services.defaults.filePath();
+    qCWarning(lcShell).noquote()
+        << u"The settings can not be saved to %1: choices are kept only until the program "
+           u"quits, and the cache is not wiped"_s.arg(path);
+    AlertRequest alert;
+    alert.title = m_services.localizedText(u"Settings can not be saved"_s);
+    alert.message =
+        m_services
+            .localizedText(u"The settings file %@ can not be written. Your choices are kept only "
+                           u"until you quit."_s)
+            .replace(u"%@"_s, path);
+    alert.buttons.append({m_services.localizedText(u"Dismiss"_s), AlertButton::Default, {}});
+    m_services.alerts.present(alert);
 }
 
 void AppDelegate::removeOldDatFiles()

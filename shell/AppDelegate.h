@@ -50,9 +50,12 @@ public:
     // The root screen of each tab, in tab order.
     static const QStringList TabRootScreens;
 
+    // The version of this build as configured (IRONVALE_BUILD_NUMBER and the
+    // project version): the key of the first-run flag.
+    static QString currentBuildVersion();
+
     // `buildVersion`: the build's version string, the key of the first-run flag.
-    explicit AppDelegate(Services &services,
-                         const QString &buildVersion = QStringLiteral(IRONVALE_BUILD_VERSION),
+    explicit AppDelegate(Services &services, const QString &buildVersion = currentBuildVersion(),
                          QObject *parent = nullptr);
     ~AppDelegate() override;
 
@@ -71,6 +74,8 @@ public:
 
     QString buildVersion() const { return m_buildVersion; }
     bool wasFirstRun() const { return m_firstRun; }
+    // The settings could not be stored at start-up (the user was warned).
+    bool settingsUnsaved() const { return m_settingsUnsaved; }
     BarAppearance barAppearance() const { return m_bars; }
     RatingPrompt &ratingPrompt() { return m_rating; }
 
@@ -85,10 +90,14 @@ signals:
 
 private:
     void applyBarAppearance();
+    // Stores this build's first-run flag; false when it could not be written.
+    bool storeFirstRunFlag();
+    void warnSettingsUnsaved();
 
     Services &m_services;
     QString m_buildVersion;
     bool m_firstRun = false;
+    bool m_settingsUnsaved = false;
     BarAppearance m_bars;
     RatingPrompt m_rating;
     QStringList m_tabTitles;

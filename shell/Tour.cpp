@@ -88,7 +88,8 @@ void TourRunner::start()
 {
     if (!QDir().mkpath(m_directory)) {
         m_errors.append(u"cannot create %1"_s.arg(m_directory));
-        emit finished(exitCode());
+        // Through the event loop, so a caller that quits on `finished` is listening.
+        QTimer::singleShot(0, this, [this] { emit finished(exitCode()); });
         return;
     }
     m_index = -1;

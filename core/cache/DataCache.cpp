@@ -1,11 +1,13 @@
 #include "cache/DataCache.h"
 
 #include "services/Log.h"
+#include "services/Profile.h"
 
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborStreamReader>
 #include <QCborValue>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +15,6 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <cmath>
 #include <limits>
@@ -193,9 +194,7 @@ QString DataCache::vehicleFile(const QString &vehicleId)
 }
 
 DataCache::DataCache(const QString &directory)
-    : m_directory(directory.isEmpty()
-                      ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                      : directory),
+    : m_directory(directory.isEmpty() ? Profile::standard().cacheDirectory : directory),
       m_relay(std::make_unique<QObject>())
 {
     // One writer at a time: writes of the same file land in the order they were issued.
@@ -234,6 +233,7 @@ bool DataCache::exists(const QString &fileName) const
 void DataCache::save(const QString &fileName, const QJsonValue &document, QObject *context,
                      std::function<void(bool ok)> written)
 {
+    ++m_issued;
     const bool hasContext = context != nullptr;
     QPointer<QObject> guard(context);
     QObject *relay = m_relay.get();
@@ -314,6 +314,17 @@ void DataCache::purge()
 void DataCache::waitForWrites()
 {
     m_writers.waitForDone();
+}
+
+void DataCache::finishWrites()
+{
+    for (;;) {
+        m_writers.waitForDone();
+        const quint64 issued = m_issued;
+        QCoreApplication::sendPostedEvents(m_relay.get());
+        if (m_issued == issued)
+            return;
+    }
 }
 
 QByteArray DataCache::encode(const QJsonValue &document)

@@ -52,8 +52,13 @@ public:
     void remove(const QString &fileName); // failures ignored
     // Removes every "*.dat" directly in the cache folder; failures ignored.
     void purge();
-    // Blocks until every write issued so far has finished.
+    // Blocks until every write issued so far has finished (their `written`
+    // calls still go through the event loop).
     void waitForWrites();
+    // Everything a write promised, done now: waits for the writes, runs their
+    // queued `written` calls, and the writes those issue, until none is left.
+    // For the way out, when no event loop will deliver them; on the cache's thread.
+    void finishWrites();
 
     // The encodings, exposed for the benchmark and tests.
     static QByteArray encode(const QJsonValue &document);
@@ -66,4 +71,5 @@ private:
     QString m_directory;
     QThreadPool m_writers;            // dedicated, so waitForWrites waits for our work only
     std::unique_ptr<QObject> m_relay; // lives on the cache's thread; carries `written` calls
+    quint64 m_issued = 0;             // writes issued so far
 };

@@ -32,6 +32,13 @@ void AppContext::setServices(Services *services)
     emit context->servicesChanged();
 }
 
+void AppContext::setProfile(const Profile &profile)
+{
+    AppContext *context = instance();
+    context->m_profile = profile;
+    emit context->profileChanged();
+}
+
 Services *AppContext::services()
 {
     return instance()->m_services;

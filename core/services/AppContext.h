@@ -5,6 +5,7 @@
 #include "services/MenuPresenter.h"
 #include "services/Navigator.h"
 #include "services/ProgressOverlay.h"
+#include "services/Profile.h"
 
 #include <QObject>
 #include <QString>
@@ -27,17 +28,25 @@ class AppContext : public QObject
     Q_PROPERTY(Navigator *navigator READ navigator NOTIFY servicesChanged)
     Q_PROPERTY(MenuPresenter *menus READ menus NOTIFY servicesChanged)
     Q_PROPERTY(Device *device READ device NOTIFY servicesChanged)
+    // Where a web view keeps its storage and cache (a WebEngineProfile's
+    // persistentStoragePath and cachePath); empty: the engine's own folders.
+    Q_PROPERTY(QString webStorageDirectory READ webStorageDirectory NOTIFY profileChanged)
+    Q_PROPERTY(QString webCacheDirectory READ webCacheDirectory NOTIFY profileChanged)
 public:
     static AppContext *instance();
     static AppContext *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
     static void setServices(Services *services);
     static Services *services();
+    // The folders of this run (the application sets them before it loads QML).
+    static void setProfile(const Profile &profile);
 
     ProgressOverlay *overlay() const;
     AlertPresenter *alerts() const;
     Navigator *navigator() const;
     MenuPresenter *menus() const;
     Device *device() const;
+    QString webStorageDirectory() const { return m_profile.webStorageDirectory; }
+    QString webCacheDirectory() const { return m_profile.webCacheDirectory; }
 
     // localizedText(key); the key itself when there are no services yet.
     Q_INVOKABLE QString tr(const QString &key) const;
@@ -46,8 +55,10 @@ public:
 
 signals:
     void servicesChanged();
+    void profileChanged();
 
 private:
     explicit AppContext(QObject *parent = nullptr);
     Services *m_services = nullptr;
+    Profile m_profile;
 };

@@ -9,11 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextStream>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +23,57 @@ namespace {
 
 const QStringList regionCodes = {u"NA"_s, u"EU"_s, u"RU"_s, u"ASIA"_s};
 const QString environmentPrefix = u"IRONVALE_"_s;
+
+// Settings that hold an address the program loads or opens.
+bool isAddress(const QString &name)
+{
+    return name.endsWith(u".host"_s) || name.startsWith(u"web."_s) || name == Config::ContentBase
+        || name == Config::FeedHumour || name == Config::StoreSearch
+        || name == Config::StoreProduct;
+}
+
+// An integer in [low, high], or nothing.
+std::optional<qint64> integerIn(const QString &text, qint64 low, qint64 high)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    if (!ok || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+// What is wrong with the value of setting `name`; empty when it is fine.
+QString problemWith(const QString &name, const QString &value)
+{
+    static const QRegularExpression hexKey(u"^[0-9a-fA-F]{32}$"_s);
+    static const QRegularExpression mail(u"^[^@\\s,;:?&<>\"()\\[\\]]+@[^@\\s,;:?&<>\"()\\[\\]]+$"_s);
+    static const QRegularExpression digits(u"^[0-9]+$"_s);
+    if (isAddress(name)) {
+        const QUrl url(value, QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        if (value.trimmed() != value || !url.isValid() || url.isRelative()
+            || (scheme != u"http"_s && scheme != u"https"_s) || url.host().isEmpty())
+            return u"not an absolute http or https address"_s;
+        return {};
+    }
+    if (Config::isSecret(name))
+        return hexKey.match(value).hasMatch() ? QString() : u"not 32 hexadecimal digits"_s;
+    if (name == Config::DemoPort)
+        return integerIn(value, 1, 65535) ? QString() : u"not a port number from 1 to 65535"_s;
+    if (name == Config::HttpAnswerMb)
+        return integerIn(value, 1, 4096) ? QString() : u"not a whole number of megabytes from 1 to 4096"_s;
+    if (name == Config::MailFeedback)
+        return mail.match(value).hasMatch() ? QString() : u"not one mail address"_s;
+    if (name == Config::StoreId)
+        return digits.match(value).hasMatch() ? QString() : u"not a number"_s;
+    if (value.trimmed().isEmpty())
+        return u"empty"_s;
+    for (const QChar c : value) {
+        if (c.category() == QChar::Other_Control)
+            return u"holds a control character"_s;
+    }
+    return {};
+}
 
 QString unquoted(QString value)
 {
@@ -73,6 +126,7 @@ Config::Config()
         {StoreSeller, u"QORMIAN"_s},
         {StoreProduct, u"https://apps.apple.com/app/id"_s},
         {DemoPort, u"28417"_s},
+        {HttpAnswerMb, u"64"_s},
     };
 }
 
@@ -105,6 +159,27 @@ QString Config::describe() const
         out += name + u" = "_s + (isSecret(name) ? u"<secret>"_s : value(name)) + u'\n';
     }
     return out;
+}
+
+bool Config::validate(QString *error) const
+{
+    for (const QString &name : names()) {
+        const QString problem = problemWith(name, value(name));
+        if (problem.isEmpty())
+            continue;
+        if (error) {
+            // A secret's value is never repeated, not even a wrong one.
+            *error = isSecret(name) ? u"Invalid setting %1: %2"_s.arg(name, problem)
+                                    : u"Invalid setting %1 = \"%2\": %3"_s.arg(name, value(name), problem);
+        }
+        return false;
+    }
+    return true;
+}
+
+qint64 Config::answerLimitBytes() const
+{
+    return integerIn(value(HttpAnswerMb), 1, 4096).value_or(64) * 1024 * 1024;
 }
 
 QString Config::apiHost(const QString &region) const
@@ -211,6 +286,20 @@ void Config::pointAt(const QUrl &backend)
     set(StoreProduct, base + u"/store/app/"_s);
 }
 
+bool Config::asksForHelpOrVersion(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--")
+            break;
+        for (const char *option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
+            if (argument == option)
+                return true;
+        }
+    }
+    return false;
+}
+
 QString Config::defaultConfigFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
@@ -236,8 +325,12 @@ bool Config::parseCommandLine(Config &config, const QStringList &arguments,
         u"tour"_s, u"Run the scripted tour, saving one picture per step into DIR."_s, u"DIR"_s);
     const QCommandLineOption languageOption(
         u"language"_s, u"Use the localization table of CODE (e.g. ru)."_s, u"CODE"_s);
+    const QCommandLineOption profileOption(
+        u"profile"_s,
+        u"Keep every file (settings, cache, pictures, web data) in DIR; read ironvale.conf there."_s,
+        u"DIR"_s);
     parser.addOptions({configOption, backendOption, setOption, demoOption, tourOption,
-                       languageOption});
+                       languageOption, profileOption});
 
     auto fail = [error](const QString &text) {
         if (error)
@@ -253,12 +346,19 @@ bool Config::parseCommandLine(Config &config, const QStringList &arguments,
         parser.showVersion(); // exits
 
     Config result;
+    if (parser.isSet(profileOption)) {
+        result.profileDirectory = parser.value(profileOption);
+        if (result.profileDirectory.isEmpty())
+            return fail(u"--profile needs a folder"_s);
+    }
     QString fileError;
     if (parser.isSet(configOption)) {
         if (!result.loadFile(parser.value(configOption), &fileError))
             return fail(fileError);
     } else {
-        const QString path = defaultConfigFile();
+        const QString path = result.profileDirectory.isEmpty()
+            ? defaultConfigFile()
+            : QDir(result.profileDirectory).filePath(u"ironvale.conf"_s);
         if (QFileInfo::exists(path) && !result.loadFile(path, &fileError))
             return fail(fileError);
     }
@@ -266,9 +366,12 @@ bool Config::parseCommandLine(Config &config, const QStringList &arguments,
 
     if (parser.isSet(backendOption)) {
         const QUrl backend = QUrl::fromUserInput(parser.value(backendOption));
-        if (!backend.isValid() || backend.host().isEmpty())
+        const QString scheme = backend.scheme().toLower();
+        if (!backend.isValid() || backend.host().isEmpty()
+            || (scheme != u"http"_s && scheme != u"https"_s))
             return fail(u"Invalid backend address: %1"_s.arg(parser.value(backendOption)));
         result.pointAt(backend);
+        result.backend = backend;
     }
     for (const QString &assignment : parser.values(setOption)) {
         const qsizetype eq = assignment.indexOf(u'=');
@@ -280,8 +383,14 @@ bool Config::parseCommandLine(Config &config, const QStringList &arguments,
         result.set(name, assignment.mid(eq + 1));
     }
 
+    QString invalid;
+    if (!result.validate(&invalid))
+        return fail(invalid);
+
     result.demo = parser.isSet(demoOption);
     result.tourDirectory = parser.value(tourOption);
+    if (parser.isSet(tourOption) && result.tourDirectory.isEmpty())
+        return fail(u"--tour needs a folder"_s);
     result.language = parser.value(languageOption);
     config = std::move(result);
     return true;

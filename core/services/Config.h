@@ -30,6 +30,8 @@ public:
     // Loopback port of the in-process demo backend (--demo); a stable port keeps
     // the picture addresses in its cached answers valid from one run to the next.
     static inline const QString DemoPort = QStringLiteral("demo.port");
+    // Largest answer body read from a server, in megabytes; a larger one fails.
+    static inline const QString HttpAnswerMb = QStringLiteral("http.answer.mb");
     static QString apiHostKey(const QString &region);  // "api.na.host"
     static QString apiKeyKey(const QString &region);   // "api.na.key"
 
@@ -59,21 +61,38 @@ public:
     // Points every host and address at one server (e.g. the demo backend).
     void pointAt(const QUrl &backend);
 
+    // Checks every value: addresses are absolute http or https addresses with a
+    // host, ports and sizes are in range, keys are 32 hexadecimal digits, and so
+    // on. False and `error` naming the first bad setting (never a secret's value).
+    bool validate(QString *error = nullptr) const;
+    // http.answer.mb in bytes.
+    qint64 answerLimitBytes() const;
+
     // Run options from the command line.
     bool demo = false;
     QString tourDirectory;
-    QString language; // empty: system locale
+    QString language;         // empty: system locale
+    QString profileDirectory; // --profile DIR: every file of the program under DIR
+    QUrl backend;             // --backend URL, when given
+    // The in-process demo backend serves this run: --demo, or a tour that was
+    // not pointed at a server of its own.
+    bool usesDemoBackend() const { return demo || (!tourDirectory.isEmpty() && backend.isEmpty()); }
 
     // Parses the command line (--help and --version exit through the parser).
-    // Order: defaults, --config FILE (or ironvale.conf in the config folder),
-    // environment, then --backend URL and --set name=value options.
+    // Order: defaults, --config FILE (or ironvale.conf in the profile folder with
+    // --profile, else in the config folder), environment, then --backend URL and
+    // --set name=value options. The result is validated.
     static Config fromCommandLine(const QStringList &arguments,
                                   const QHash<QString, QString> &environment);
     // The same without exiting on bad input: false and `error` set instead
-    // (--help and --version still exit). Unknown --set names are errors.
+    // (--help and --version still exit). Unknown --set names are errors, and so
+    // are values that do not validate.
     static bool parseCommandLine(Config &config, const QStringList &arguments,
                                  const QHash<QString, QString> &environment,
                                  QString *error = nullptr);
+    // Whether the command line asks for --help or --version (which then need
+    // no display, so they are answered before the GUI starts).
+    static bool asksForHelpOrVersion(int argc, char **argv);
     // ironvale.conf in QStandardPaths::AppConfigLocation.
     static QString defaultConfigFile();
 

@@ -105,4 +105,16 @@ QString redact(QString text, const QStringList &secrets)
     return text;
 }
 
+QString excerpt(const QString &text, qsizetype maxChars)
+{
+    QString out = text.left(maxChars);
+    for (QChar &c : out) {
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    }
+    if (text.size() > maxChars)
+        out += u'…';
+    return out;
+}
+
 } // namespace HttpEncoding

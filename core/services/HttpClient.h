@@ -30,6 +30,7 @@ struct HttpError
         HttpStatus,  // status outside 200–299
         ContentType, // not application/json, text/json or text/javascript
         Parse,       // body is not JSON
+        TooLarge,    // the answer is larger than the client reads
     };
     Kind kind = Kind::Transport;
     int status = 0;   // HTTP status when one arrived
@@ -60,4 +61,7 @@ QList<std::pair<QString, QString>> orderedPairs(const RequestParams &params);
 bool isJsonContentType(const QByteArray &contentType);
 // Replaces every occurrence of each secret in text by "<redacted>".
 QString redact(QString text, const QStringList &secrets);
+// Server-supplied text fit for a message or a log line: control characters
+// become "?", and beyond `maxChars` it is cut short with "…".
+QString excerpt(const QString &text, qsizetype maxChars);
 } // namespace HttpEncoding

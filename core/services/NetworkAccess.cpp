@@ -1,10 +1,11 @@
 #include "services/NetworkAccess.h"
 
+#include "services/Profile.h"
+
 #include <QCoreApplication>
 #include <QNetworkDiskCache>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -37,9 +38,19 @@ QString userAgent()
     return u"IronvaleCompanion/"_s + QStringLiteral(IRONVALE_VERSION);
 }
 
+namespace {
+QString g_imageCacheDirectory;
+}
+
 QString imageCacheDirectory()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/images"_s;
+    return g_imageCacheDirectory.isEmpty() ? Profile::standard().imageCacheDirectory
+                                           : g_imageCacheDirectory;
+}
+
+void setImageCacheDirectory(const QString &directory)
+{
+    g_imageCacheDirectory = directory;
 }
 
 QNetworkAccessManager *createManager(QObject *parent)

@@ -13,8 +13,10 @@ inline constexpr int TransferTimeoutMs = 60000;
 
 // "IronvaleCompanion/<version>"
 QString userAgent();
-// "<CacheLocation>/images"
+// "<CacheLocation>/images" unless set (the profile's picture cache).
 QString imageCacheDirectory();
+// Before the first manager is made: the folder of the picture disk cache.
+void setImageCacheDirectory(const QString &directory);
 
 // The one manager of the process (created on first use, on the main thread).
 QNetworkAccessManager &manager();

@@ -23,6 +23,30 @@ QString printable(const QUrl &url)
     return url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
 }
 
+// Longest piece of a server's header quoted in a message, and longest message.
+constexpr qsizetype MaxQuoted = 80;
+constexpr qsizetype MaxMessage = 400;
+
+// Aborts `reply` as soon as its answer is announced as, or has grown, larger
+// than `limit` bytes; the flag then tells why the reply ended.
+std::shared_ptr<bool> limitAnswerSize(QNetworkReply *reply, qint64 limit)
+{
+    auto tooLarge = std::make_shared<bool>(false);
+    auto check = [reply, limit, tooLarge](qint64 received) {
+        if (*tooLarge)
+            return;
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (received > limit || (announced.isValid() && announced.toLongLong() > limit)) {
+            *tooLarge = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [check] { check(0); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [check](qint64 received, qint64) { check(received); });
+    return tooLarge;
+}
+
 struct Outcome
 {
     bool ok = false;
@@ -30,9 +54,15 @@ struct Outcome
     HttpError error;
 };
 
-Outcome evaluate(QNetworkReply *reply, const QUrl &url)
+Outcome evaluate(QNetworkReply *reply, const QUrl &url, bool tooLarge, qint64 limit)
 {
     Outcome out;
+    if (tooLarge) {
+        out.error.kind = HttpError::Kind::TooLarge;
+        out.error.message =
+            u"Answer from %1 is larger than %2 bytes"_s.arg(printable(url)).arg(limit);
+        return out;
+    }
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
     out.error.status = status;
@@ -60,7 +90,8 @@ Outcome evaluate(QNetworkReply *reply, const QUrl &url)
         out.error.kind = HttpError::Kind::ContentType;
         out.error.message = contentType.isEmpty()
             ? u"Missing content type from %1"_s.arg(printable(url))
-            : u"Unexpected content type %1"_s.arg(QString::fromLatin1(contentType));
+            : u"Unexpected content type %1"_s.arg(
+                HttpEncoding::excerpt(QString::fromLatin1(contentType), MaxQuoted));
         return out;
     }
     const QByteArray body = reply->readAll();
@@ -86,7 +117,7 @@ QString scrub(QString text, const QUrl &url, const QStringList &secrets)
         if (!query.isEmpty())
             text.replace(query, u"<query>"_s);
     }
-    return HttpEncoding::redact(text, secrets);
+    return HttpEncoding::excerpt(HttpEncoding::redact(text, secrets), MaxMessage);
 }
 
 } // namespace
@@ -128,11 +159,13 @@ void QtHttpClient::send(const HttpRequest &request, QObject *context, Success on
     const bool guarded = context != nullptr;
     QPointer<QObject> guard(context);
     const QStringList secrets = m_secrets;
+    const qint64 limit = m_answerLimit;
+    const std::shared_ptr<bool> tooLarge = limitAnswerSize(reply, limit);
     QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, url, guarded, guard, secrets, onSuccess = std::move(onSuccess),
-                      onFailure = std::move(onFailure)]() {
+                     [reply, url, guarded, guard, secrets, limit, tooLarge,
+                      onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)]() {
                          reply->deleteLater();
-                         Outcome outcome = evaluate(reply, url);
+                         Outcome outcome = evaluate(reply, url, *tooLarge, limit);
                          if (!outcome.ok) {
                              outcome.error.message = scrub(outcome.error.message, url, secrets);
                              qCWarning(lcHttp).noquote()

@@ -10,15 +10,22 @@ class QNetworkReply;
 // HttpClient on a QNetworkAccessManager (normally NetworkAccess::manager()).
 // GET sends the encoded pairs as the query, POST as an
 // application/x-www-form-urlencoded body. An answer succeeds only with a 2xx
-// status, a JSON content type and a body that parses. Error messages and log
-// lines have every secret (the application keys) and every query string removed.
+// status, a JSON content type and a body that parses, no larger than the answer
+// limit (a larger one is cut off as soon as it is announced or has grown past
+// it). Error messages and log lines have every secret (the application keys) and
+// every query string removed, and what the server sent cut short.
 class QtHttpClient : public HttpClient
 {
 public:
+    static constexpr qint64 DefaultAnswerLimit = 64 * 1024 * 1024;
+
     explicit QtHttpClient(QNetworkAccessManager &manager, QStringList secrets = {});
 
     void setSecrets(const QStringList &secrets) { m_secrets = secrets; }
     const QStringList &secrets() const { return m_secrets; }
+    // Largest answer body read, in bytes.
+    void setAnswerLimit(qint64 bytes) { m_answerLimit = bytes; }
+    qint64 answerLimit() const { return m_answerLimit; }
 
     void send(const HttpRequest &request, QObject *context, Success onSuccess,
               Failure onFailure) override;
@@ -29,4 +36,5 @@ public:
 private:
     QNetworkAccessManager &m_manager;
     QStringList m_secrets;
+    qint64 m_answerLimit = DefaultAnswerLimit;
 };

@@ -1,24 +1,17 @@
 #include "services/UserDefaults.h"
 
+#include "services/Profile.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <limits>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-QString defaultFilePath()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-        .filePath(u"ironvale.ini"_s);
-}
-} // namespace
-
 UserDefaults::UserDefaults(const QString &filePath)
 {
-    const QString path = filePath.isEmpty() ? defaultFilePath() : filePath;
+    const QString path = filePath.isEmpty() ? Profile::standard().settingsFile : filePath;
     QDir().mkpath(QFileInfo(path).absolutePath());
     m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
@@ -104,9 +97,10 @@ void UserDefaults::removeObjectForKey(const QString &key)
     m_settings->remove(key);
 }
 
-void UserDefaults::synchronize()
+bool UserDefaults::synchronize()
 {
     m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
 }
 
 void UserDefaults::removePersistentDomain()

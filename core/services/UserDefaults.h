@@ -28,7 +28,9 @@ public:
     bool contains(const QString &key) const;
     void setObject(const QString &key, const QVariant &value);
     void removeObjectForKey(const QString &key);
-    void synchronize();
+    // Writes pending changes to the file; false when they could not be stored
+    // (the config folder is a file or not writable, the file is a folder, ...).
+    bool synchronize();
     // Removes every key of the program (the whole persistent domain).
     void removePersistentDomain();
     QString filePath() const;

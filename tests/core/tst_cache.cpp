@@ -29,6 +29,7 @@ private slots:
     void failedWriteIsReported();
     void laterWriteWins();
     void pendingWritesFinishBeforeDestruction();
+    void finishWritesKeepsEveryPromise();
     void purgeRemovesOnlyDatFiles();
     void removeOne();
     void unsafeNamesStayInFolder();
@@ -210,6 +211,30 @@ void TestCache::pendingWritesFinishBeforeDestruction()
         QVERIFY(read.ok());
         QCOMPARE(read.document, QJsonValue(record));
     }
+}
+
+void TestCache::finishWritesKeepsEveryPromise()
+{
+    // The way out: no event loop will run again. What the writes promised (a
+    // count stored once the file is in place, a second write issued by the
+    // first one's completion) is done all the same; a gone context still is not called.
+    DataCache cache(m_dir->path());
+    QObject screen;
+    auto closed = std::make_unique<QObject>();
+    QStringList done;
+    cache.save(DataCache::Hullbook, QJsonObject{{u"1"_s, 1}}, nullptr, [&](bool ok) {
+        done << u"count stored: %1"_s.arg(ok);
+        cache.save(DataCache::vehicleFile(u"1"_s), QJsonObject{}, &screen,
+                   [&](bool ok) { done << u"chained: %1"_s.arg(ok); });
+    });
+    cache.save(DataCache::News, QJsonArray{}, closed.get(), [&](bool) { done << u"closed"_s; });
+    closed.reset();
+
+    cache.finishWrites();
+    QCOMPARE(done, (QStringList{u"count stored: 1"_s, u"chained: 1"_s}));
+    QVERIFY(cache.exists(DataCache::vehicleFile(u"1"_s)));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(done.size(), 2); // nothing left over to run twice
 }
 
 void TestCache::purgeRemovesOnlyDatFiles()

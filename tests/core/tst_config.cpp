@@ -1,4 +1,5 @@
 #include "services/Config.h"
+#include "services/Profile.h"
 
 #include "LogCapture.h"
 
@@ -34,6 +35,10 @@ private slots:
     void badCommandLines_data();
     void badCommandLines();
     void runOptions();
+    void demoBackendServesTheRun_data();
+    void demoBackendServesTheRun();
+    void profileKeepsEverythingInItsFolder();
+    void readmeNamesTheConfigFileRead();
     void secretsNeverShown();
 
 private:
@@ -115,14 +120,13 @@ void TestConfig::layering_data()
         << u"api.eu.host"_s << u"https://set.example"_s;
     QTest::newRow("last set wins")
         << QByteArray() << Environment()
-        << QStringList{u"--set"_s, u"web.blog=a"_s, u"--set"_s, u"web.blog=b"_s} << u"web.blog"_s
-        << u"b"_s;
+        << QStringList{u"--set"_s, u"web.blog=https://a.example/"_s, u"--set"_s,
+                       u"web.blog=https://b.example/"_s}
+        << u"web.blog"_s << u"https://b.example/"_s;
     QTest::newRow("set value may hold '='")
-        << QByteArray() << Environment() << QStringList{u"--set"_s, u"web.blog=x?a=b"_s}
-        << u"web.blog"_s << u"x?a=b"_s;
-    QTest::newRow("set may empty a value")
-        << QByteArray() << Environment() << QStringList{u"--set"_s, u"web.blog="_s}
-        << u"web.blog"_s << QString();
+        << QByteArray() << Environment()
+        << QStringList{u"--set"_s, u"web.blog=https://x.example/?a=b"_s} << u"web.blog"_s
+        << u"https://x.example/?a=b"_s;
     QTest::newRow("keys follow the layers too")
         << QByteArray("api.na.key = 11111111111111111111111111111111\n")
         << Environment{{u"IRONVALE_API_NA_KEY"_s, u"22222222222222222222222222222222"_s}}
@@ -222,22 +226,65 @@ void TestConfig::configFile()
 void TestConfig::badCommandLines_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("unknown option") << QStringList{u"--bogus"_s};
-    QTest::newRow("set without '='") << QStringList{u"--set"_s, u"web.blog"_s};
-    QTest::newRow("set without name") << QStringList{u"--set"_s, u"=x"_s};
-    QTest::newRow("set unknown name") << QStringList{u"--set"_s, u"web.blgo=x"_s};
-    QTest::newRow("backend without host") << QStringList{u"--backend"_s, u"http://"_s};
-    QTest::newRow("missing config file") << QStringList{u"--config"_s, u"/nonexistent/x.conf"_s};
+    QTest::addColumn<Environment>("environment");
+    QTest::addColumn<QString>("named"); // what the message must name
+    const Environment none;
+    auto set = [](const QString &assignment) { return QStringList{u"--set"_s, assignment}; };
+    QTest::newRow("unknown option") << QStringList{u"--bogus"_s} << none << u"bogus"_s;
+    QTest::newRow("set without '='") << set(u"web.blog"_s) << none << u"NAME=VALUE"_s;
+    QTest::newRow("set without name") << set(u"=x"_s) << none << u"NAME=VALUE"_s;
+    QTest::newRow("set unknown name") << set(u"web.blgo=x"_s) << none << u"web.blgo"_s;
+    QTest::newRow("backend without host") << QStringList{u"--backend"_s, u"http://"_s} << none
+                                          << u"backend"_s;
+    QTest::newRow("backend of another scheme")
+        << QStringList{u"--backend"_s, u"ftp://files.example"_s} << none << u"ftp://files.example"_s;
+    QTest::newRow("missing config file") << QStringList{u"--config"_s, u"/nonexistent/x.conf"_s}
+                                         << none << u"/nonexistent/x.conf"_s;
+    QTest::newRow("empty tour folder") << QStringList{u"--tour"_s, QString()} << none << u"--tour"_s;
+    QTest::newRow("empty profile folder") << QStringList{u"--profile"_s, QString()} << none
+                                          << u"--profile"_s;
+
+    // Values are checked wherever they come from: command line, environment, file.
+    QTest::newRow("port zero") << set(u"demo.port=0"_s) << none << u"demo.port"_s;
+    QTest::newRow("port beyond 65535") << set(u"demo.port=65536"_s) << none << u"demo.port"_s;
+    QTest::newRow("port not a number")
+        << QStringList() << Environment{{u"IRONVALE_DEMO_PORT"_s, u"28417x"_s}} << u"demo.port"_s;
+    QTest::newRow("port in the config file")
+        << QStringList{u"--config"_s, writeFile("demo.port = -1\n")} << none << u"demo.port"_s;
+    QTest::newRow("host without scheme") << set(u"api.eu.host=api.ironvale.eu"_s) << none
+                                         << u"api.eu.host"_s;
+    QTest::newRow("host of another scheme") << set(u"api.na.host=ftp://api.example"_s) << none
+                                            << u"api.na.host"_s;
+    QTest::newRow("relative content base")
+        << QStringList() << Environment{{u"IRONVALE_CONTENT_BASE"_s, u"/api/IVL/"_s}}
+        << u"content.base"_s;
+    QTest::newRow("script address") << set(u"web.official=javascript:alert(1)"_s) << none
+                                    << u"web.official"_s;
+    QTest::newRow("address with a blank before it") << set(u"web.blog= https://b.example/"_s)
+                                                    << none << u"web.blog"_s;
+    QTest::newRow("empty address") << set(u"web.blog="_s) << none << u"web.blog"_s;
+    QTest::newRow("feed without host") << set(u"feed.humour=https:///feed.rss"_s) << none
+                                       << u"feed.humour"_s;
+    QTest::newRow("key too short") << set(u"api.eu.key=abc123"_s) << none << u"api.eu.key"_s;
+    QTest::newRow("two feedback addresses")
+        << set(u"mail.feedback=a@x.example,b@x.example"_s) << none << u"mail.feedback"_s;
+    QTest::newRow("store id not a number") << set(u"store.id=10400x"_s) << none << u"store.id"_s;
+    QTest::newRow("empty seller") << set(u"store.seller="_s) << none << u"store.seller"_s;
+    QTest::newRow("answer limit zero") << set(u"http.answer.mb=0"_s) << none
+                                       << u"http.answer.mb"_s;
 }
 
 void TestConfig::badCommandLines()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(Environment, environment);
+    QFETCH(QString, named);
     Config config;
     config.set(Config::WebBlog, u"kept"_s);
     QString error;
-    QVERIFY(!Config::parseCommandLine(config, QStringList{u"ironvale"_s} + arguments, {}, &error));
-    QVERIFY(!error.isEmpty());
+    QVERIFY(!Config::parseCommandLine(config, QStringList{u"ironvale"_s} + arguments, environment,
+                                      &error));
+    QVERIFY2(error.contains(named), qPrintable(error));
     QCOMPARE(config.value(Config::WebBlog), u"kept"_s);
 }
 
@@ -255,6 +302,94 @@ void TestConfig::runOptions()
     QVERIFY(config.demo);
     QCOMPARE(config.tourDirectory, u"/tmp/tour"_s);
     QCOMPARE(config.language, u"ru"_s);
+}
+
+void TestConfig::demoBackendServesTheRun_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("demo");
+    const QString backend = u"http://127.0.0.1:8123"_s;
+    QTest::newRow("plain run") << QStringList() << false;
+    QTest::newRow("--demo") << QStringList{u"--demo"_s} << true;
+    QTest::newRow("--backend") << QStringList{u"--backend"_s, backend} << false;
+    QTest::newRow("tour") << QStringList{u"--tour"_s, u"/tmp/t"_s} << true;
+    QTest::newRow("tour against a server of its own")
+        << QStringList{u"--tour"_s, u"/tmp/t"_s, u"--backend"_s, backend} << false;
+    QTest::newRow("--demo wins over --backend")
+        << QStringList{u"--demo"_s, u"--backend"_s, backend} << true;
+}
+
+void TestConfig::demoBackendServesTheRun()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, demo);
+    Config config;
+    QVERIFY(Config::parseCommandLine(config, QStringList{u"ironvale"_s} + arguments, {}));
+    QCOMPARE(config.usesDemoBackend(), demo);
+    if (arguments.contains(u"--backend"_s)) {
+        QCOMPARE(config.backend, QUrl(u"http://127.0.0.1:8123"_s));
+        QCOMPARE(config.apiHost(u"EU"_s), u"http://127.0.0.1:8123"_s);
+    }
+}
+
+void TestConfig::profileKeepsEverythingInItsFolder()
+{
+    // The profile's own ironvale.conf is read; the user's is not.
+    QFile user(Config::defaultConfigFile());
+    QVERIFY(QDir().mkpath(QFileInfo(user).absolutePath()));
+    QVERIFY(user.open(QIODevice::WriteOnly));
+    user.write("web.blog = https://user.example/\n");
+    user.close();
+    const QString folder = m_dir.filePath(u"portable"_s);
+    QVERIFY(QDir().mkpath(folder));
+    QFile own(QDir(folder).filePath(u"ironvale.conf"_s));
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    own.write("web.blog = https://portable.example/\n");
+    own.close();
+
+    Config config;
+    QVERIFY(Config::parseCommandLine(config, {u"ironvale"_s, u"--profile"_s, folder}, {}));
+    QFile::remove(user.fileName());
+    QCOMPARE(config.profileDirectory, folder);
+    QCOMPARE(config.value(Config::WebBlog), u"https://portable.example/"_s);
+
+    const Profile profile = Profile::under(folder);
+    const QString root = QDir(folder).absolutePath() + u'/';
+    for (const QString &path : {profile.settingsFile, profile.cacheDirectory,
+                                profile.imageCacheDirectory, profile.webStorageDirectory,
+                                profile.webCacheDirectory})
+        QVERIFY2(path.startsWith(root), qPrintable(path));
+    QCOMPARE(QSet<QString>({profile.settingsFile, profile.cacheDirectory,
+                            profile.imageCacheDirectory, profile.webStorageDirectory,
+                            profile.webCacheDirectory})
+                 .size(),
+             5);
+}
+
+void TestConfig::readmeNamesTheConfigFileRead()
+{
+    // The folder a user without XDG settings has, written as the README writes it.
+    // Named as the program names itself.
+    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    const QString organization = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    qunsetenv("XDG_CONFIG_HOME");
+    QStandardPaths::setTestModeEnabled(false);
+    QCoreApplication::setOrganizationName(u"Ironvale"_s);
+    QCoreApplication::setApplicationName(u"ironvale"_s);
+    QString path = Config::defaultConfigFile();
+    QCoreApplication::setOrganizationName(organization);
+    QCoreApplication::setApplicationName(application);
+    QStandardPaths::setTestModeEnabled(true);
+    if (!xdg.isNull())
+        qputenv("XDG_CONFIG_HOME", xdg);
+    QVERIFY(path.startsWith(QDir::homePath() + u'/'));
+    path.replace(0, QDir::homePath().size(), u"~"_s);
+
+    QFile readme(qEnvironmentVariable("IRONVALE_TEST_DATA") + u"/../../README.md"_s);
+    QVERIFY2(readme.open(QIODevice::ReadOnly), qPrintable(readme.fileName()));
+    const QString text = QString::fromUtf8(readme.readAll());
+    QVERIFY2(text.contains(u'`' + path + u'`'), qPrintable(path));
 }
 
 void TestConfig::secretsNeverShown()
@@ -276,6 +411,14 @@ void TestConfig::secretsNeverShown()
         QVERIFY2(!log.all().contains(secret), qPrintable(log.all()));
     }
     QVERIFY(config.describe().contains(u"api.eu.key = <secret>"_s));
+
+    // A key of the wrong form is refused by name, its value not repeated.
+    const QString wrong = u"hunter2-my-secret-key"_s;
+    QString error;
+    QVERIFY(!Config::parseCommandLine(config, {u"ironvale"_s, u"--set"_s, u"api.na.key="_s + wrong},
+                                      {}, &error));
+    QVERIFY2(error.contains(u"api.na.key"_s), qPrintable(error));
+    QVERIFY2(!error.contains(wrong), qPrintable(error));
     QVERIFY(config.describe().contains(u"api.eu.host = https://api.ironvale.eu"_s));
 }
 

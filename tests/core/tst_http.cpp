@@ -1,3 +1,4 @@
+#include "services/Config.h"
 #include "services/HttpClient.h"
 #include "services/NetworkAccess.h"
 #include "services/QtHttpClient.h"
@@ -61,6 +62,30 @@ public:
             if (req.has_param("type"))
                 res.set_header("Content-Type", req.get_param_value("type"));
         });
+        // /sized?bytes=N[&chunked=1]: a JSON answer of exactly N bytes, announced
+        // with its length or sent in chunks without one.
+        m_server.Get("/sized", [](const httplib::Request &req, httplib::Response &res) {
+            const size_t bytes = std::stoul(req.get_param_value("bytes"));
+            auto body = std::make_shared<std::string>("[" + std::string(bytes - 2, ' ') + "]");
+            if (req.get_param_value("chunked") != "1") {
+                res.set_content(*body, "application/json");
+                return;
+            }
+            res.set_chunked_content_provider(
+                "application/json", [body, sent = size_t(0)](size_t, httplib::DataSink &sink) mutable {
+                    const size_t piece = std::min<size_t>(16384, body->size() - sent);
+                    if (piece > 0 && !sink.write(body->data() + sent, piece))
+                        return false;
+                    sent += piece;
+                    if (sent == body->size())
+                        sink.done();
+                    return true;
+                });
+        });
+        // A content type of 20000 characters.
+        m_server.Get("/hostile", [](const httplib::Request &, httplib::Response &res) {
+            res.set_content("{}", "text/" + std::string(20000, 'x'));
+        });
         m_server.Get("/redirect", [](const httplib::Request &, httplib::Response &res) {
             res.set_redirect("/echo/redirected");
         });
@@ -113,6 +138,9 @@ private slots:
     void redirectFollowed();
     void errorsNeverHoldTheKey_data();
     void errorsNeverHoldTheKey();
+    void answerSizeLimit_data();
+    void answerSizeLimit();
+    void hostileHeaderCutShort();
     void noCallbackAfterContextIsGone();
     void noContextStillCallsBack();
 
@@ -469,6 +497,58 @@ void TestHttp::errorsNeverHoldTheKey()
     QVERIFY(!outcome.error.message.contains(u"application_id"_s));
     QVERIFY(log.all().contains(u"ironvale.http"_s));
     QVERIFY2(!log.all().contains(key, Qt::CaseInsensitive), qPrintable(log.all()));
+}
+
+void TestHttp::answerSizeLimit_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("chunked");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("at the limit") << 4096 << false << true;
+    QTest::newRow("at the limit, in chunks") << 4096 << true << true;
+    QTest::newRow("one byte over, announced") << 4097 << false << false;
+    QTest::newRow("over, in chunks without a length") << 40000 << true << false;
+    QTest::newRow("far over, announced") << 8 * 1024 * 1024 << false << false;
+}
+
+void TestHttp::answerSizeLimit()
+{
+    QFETCH(int, bytes);
+    QFETCH(bool, chunked);
+    QFETCH(bool, ok);
+    QCOMPARE(m_client->answerLimit(), QtHttpClient::DefaultAnswerLimit);
+    QCOMPARE(QtHttpClient::DefaultAnswerLimit, Config().answerLimitBytes()); // 64 MB
+    m_client->setAnswerLimit(4096);
+    const auto restore = qScopeGuard([this] {
+        m_client->setAnswerLimit(QtHttpClient::DefaultAnswerLimit);
+    });
+    LogCapture log;
+    const Outcome outcome =
+        run(get(u"/sized"_s, {{u"bytes"_s, bytes}, {u"chunked"_s, chunked ? 1 : 0}}));
+    QCOMPARE(outcome.ok, ok);
+    if (ok) {
+        QCOMPARE(outcome.document, QJsonValue(QJsonArray()));
+        return;
+    }
+    QCOMPARE(outcome.error.kind, HttpError::Kind::TooLarge);
+    QVERIFY2(outcome.error.message.contains(u"larger than 4096 bytes"_s),
+             qPrintable(outcome.error.message));
+    QVERIFY(!outcome.error.message.contains(u"bytes="_s)); // no query in the text
+    QVERIFY(log.all().contains(u"larger than 4096 bytes"_s));
+}
+
+void TestHttp::hostileHeaderCutShort()
+{
+    LogCapture log;
+    const Outcome outcome = run(get(u"/hostile"_s));
+    QCOMPARE(outcome.error.kind, HttpError::Kind::ContentType);
+    QVERIFY2(outcome.error.message.startsWith(u"Unexpected content type text/xxx"_s),
+             qPrintable(outcome.error.message));
+    QVERIFY(outcome.error.message.endsWith(u"…"_s));
+    QVERIFY(outcome.error.message.size() < 200);
+    QVERIFY(log.all().size() < 1000);
+    QCOMPARE(HttpEncoding::excerpt(u"a\u0001b\nc"_s, 10), u"a?b?c"_s);
+    QCOMPARE(HttpEncoding::excerpt(u"abcdef"_s, 3), u"abc…"_s);
 }
 
 void TestHttp::noCallbackAfterContextIsGone()

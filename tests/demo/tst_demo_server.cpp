@@ -16,6 +16,7 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -303,6 +304,33 @@ private slots:
         QVERIFY(!m_client->request("GET", "/_control/log").body.contains(DemoClient::NaKey.toUtf8()));
         QCOMPARE(m_client->request("DELETE", "/_control/log").status, 200);
         QVERIFY(m_server.requestLog().isEmpty());
+    }
+
+    void readmeFaultExampleWorksAsWritten()
+    {
+        // The example of demo/README.md, sent as curl sends `--data`: as a form.
+        QFile readme(qEnvironmentVariable("IRONVALE_TEST_DATA") + u"/../../demo/README.md"_s);
+        QVERIFY2(readme.open(QIODevice::ReadOnly), qPrintable(readme.fileName()));
+        const QRegularExpressionMatch example =
+            QRegularExpression(u"curl -X POST --data '([^']+)'"_s).match(QString::fromUtf8(readme.readAll()));
+        QVERIFY(example.hasMatch());
+        const QString spec = example.captured(1);
+        const QString route = QRegularExpression(u"route=([^;]+)"_s).match(spec).captured(1);
+        const QString message = QRegularExpression(u"message=([^;]+)"_s).match(spec).captured(1);
+        QVERIFY(!route.isEmpty() && !message.isEmpty());
+
+        const DemoAnswer added = m_client->request("POST", "/_control/faults", spec.toUtf8(),
+                                                   "application/x-www-form-urlencoded");
+        QCOMPARE(added.status, 200);
+        QCOMPARE(added.json.value(u"faults"_s).toArray().size(), 1);
+        const DemoAnswer answer = m_client->api(route, {{u"clan_id"_s, u"1"_s}});
+        QCOMPARE(at(answer.json, u"error.message"_s).toString(), message);
+
+        // Form pairs named `spec` still take precedence over the raw text.
+        m_server.clearFaults();
+        QCOMPARE(m_client->post(u"/_control/faults"_s, {{u"spec"_s, u"kind=status;status=502"_s}})
+                     .json.value(u"faults"_s).toArray().size(), 1);
+        QCOMPARE(search().status, 502);
     }
 
     void controlRoutesRefuseOtherHosts()

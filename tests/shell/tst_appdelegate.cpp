@@ -1,9 +1,11 @@
 #include "AppDelegate.h"
+#include "IronvaleBuildVersion.h"
 #include "TestServices.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -75,6 +77,51 @@ private slots:
         QVERIFY(!t.defaults.contains(UserDefaults::RegionServer));
         QVERIFY(!t.defaults.contains(u"2.0.0.7"_s));
         QVERIFY(datFiles(t).isEmpty());
+    }
+
+    void settingsThatCanNotBeSavedWipeNothing_data()
+    {
+        QTest::addColumn<QString>("blocker"); // made a file or folder in the way
+        QTest::addColumn<bool>("blockerIsFile");
+        QTest::addColumn<QString>("settingsFile");
+        QTest::newRow("config folder is a file") << u"config"_s << true << u"config/ironvale.ini"_s;
+        QTest::newRow("settings file is a folder") << u"ironvale.ini"_s << false << u"ironvale.ini"_s;
+    }
+    void settingsThatCanNotBeSavedWipeNothing()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(bool, blockerIsFile);
+        QFETCH(QString, settingsFile);
+        TestServices t;
+        fillState(t);
+        const QDir dir(t.dir.path());
+        if (blockerIsFile) {
+            QFile file(dir.filePath(blocker));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(dir.mkdir(blocker));
+        }
+        // Every start of the build is the same: the flag never sticks, so
+        // nothing is wiped, and the user is told once per start.
+        for (int start = 0; start < 2; ++start) {
+            UserDefaults stuck(dir.filePath(settingsFile));
+            Services services(t.config, t.localizer, t.http, stuck, t.cache, t.overlay, t.alerts,
+                              t.navigator, t.menus, t.device, t.system, t.factory);
+            AppDelegate delegate(services, u"2.0.0.7"_s);
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(u"settings can not be saved to .*ironvale.ini"_s));
+            QVERIFY(delegate.didFinishLaunching());
+            QVERIFY(!delegate.wasFirstRun());
+            QVERIFY(delegate.settingsUnsaved());
+            QCOMPARE(datFiles(t).size(), 2);
+            QCOMPARE(t.alerts.history().size(), 1);
+            const AlertRequest &alert = t.alerts.history().constFirst();
+            QCOMPARE(alert.title, u"Settings can not be saved"_s);
+            QVERIFY2(alert.message.contains(dir.filePath(settingsFile)), qPrintable(alert.message));
+            QCOMPARE(alert.buttons.size(), 1);
+            t.alerts.press(0);
+            t.alerts.clearHistory();
+        }
     }
 
     void theBuildsOwnVersionIsTheFlag()

@@ -38,4 +38,11 @@ foreach(picture IN LISTS pictures)
         message(FATAL_ERROR "${picture} is suspiciously small (${size} bytes)")
     endif()
 endforeach()
+# The throwaway profile holds everything: nothing in the user's own folders.
+file(GLOB_RECURSE leftovers LIST_DIRECTORIES false
+    "${OUT}/home/config/*" "${OUT}/home/data/*" "${OUT}/home/cache/*")
+if(leftovers)
+    list(JOIN leftovers "\n" leftovers)
+    message(FATAL_ERROR "the tour wrote into the user's folders:\n${leftovers}")
+endif()
 message("the tour wrote ${count} pictures into ${OUT}/pictures")
