@@ -26,7 +26,7 @@ const QColor FooterColor(255, 249, 184);
 
 FeedReader::FeedReader(Services &services, const QString &className, const Look &look,
                        QObject *parent)
-    : Screen(services, className, u"Ironvale/Feeds"_s, parent, u"FeedReaderView"_s)
+    : Screen(services, className, u"Ironvale/Feeds"_s, parent, u"FeedReader"_s)
     , m_look(look)
 {
     // Row heights and the text frames follow the window.
