@@ -101,7 +101,7 @@ Item {
                     id: entrance
                     target: row
                     kind: root.screen.tableViewIndexAnimation
-                    delay: Math.min(section.index, 10) * 40
+                    delay: Math.max(0, Math.min(section.index, 10)) * 40
                 }
                 Connections {
                     target: root.screen
