@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "AppFonts.h"
+#include "BrowserProfile.h"
 #include "ShellLog.h"
 #include "ShellScreens.h"
 #include "TourSystemServices.h"
@@ -195,6 +196,10 @@ Application::Application(QGuiApplication &app, Config config)
     const bool touring = !m_config.tourDirectory.isEmpty();
     if (touring)
         TourLog::install();
+    // The web engine keeps its data in the program's profile; the tour (without
+    // --profile) browses off the record, like its throwaway settings and cache.
+    BrowserProfile::configure(m_tourProfile != nullptr, m_profile.webStorageDirectory,
+                              m_profile.webCacheDirectory);
     if (m_config.usesDemoBackend())
         startDemoBackend();
 

@@ -127,6 +127,7 @@ Config::Config()
         {StoreProduct, u"https://apps.apple.com/app/id"_s},
         {DemoPort, u"28417"_s},
         {HttpAnswerMb, u"64"_s},
+        {BrowserLoadLimit, u"15"_s},
     };
 }
 

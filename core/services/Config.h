@@ -32,6 +32,8 @@ public:
     static inline const QString DemoPort = QStringLiteral("demo.port");
     // Largest answer body read from a server, in megabytes; a larger one fails.
     static inline const QString HttpAnswerMb = QStringLiteral("http.answer.mb");
+    // Seconds the in-app browser's loading overlay stays up at most.
+    static inline const QString BrowserLoadLimit = QStringLiteral("browser.loadlimit");
     static QString apiHostKey(const QString &region);  // "api.na.host"
     static QString apiKeyKey(const QString &region);   // "api.na.key"
 

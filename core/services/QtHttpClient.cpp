@@ -54,37 +54,52 @@ struct Outcome
     HttpError error;
 };
 
+// The failures every answer can have, whatever its body: no answer, a status
+// outside 2xx, a transfer that broke off. False when the transfer went well.
+bool transferFailed(QNetworkReply *reply, const QUrl &url, HttpError &error)
+{
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
+    error.status = status;
+
+    if (status == 0) {
+        error.kind = HttpError::Kind::Transport;
+        error.message = reply->errorString();
+        if (error.message.isEmpty())
+            error.message = u"No answer from "_s + printable(url);
+        return true;
+    }
+    if (status < 200 || status > 299) {
+        error.kind = HttpError::Kind::HttpStatus;
+        error.message = u"HTTP %1 from %2"_s.arg(status).arg(printable(url));
+        return true;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        // A status arrived but the transfer broke off (timeout, reset).
+        error.kind = HttpError::Kind::Transport;
+        error.message = reply->errorString();
+        return true;
+    }
+    return false;
+}
+
+HttpError tooLargeError(const QUrl &url, qint64 limit)
+{
+    HttpError error;
+    error.kind = HttpError::Kind::TooLarge;
+    error.message = u"Answer from %1 is larger than %2 bytes"_s.arg(printable(url)).arg(limit);
+    return error;
+}
+
 Outcome evaluate(QNetworkReply *reply, const QUrl &url, bool tooLarge, qint64 limit)
 {
     Outcome out;
     if (tooLarge) {
-        out.error.kind = HttpError::Kind::TooLarge;
-        out.error.message =
-            u"Answer from %1 is larger than %2 bytes"_s.arg(printable(url)).arg(limit);
+        out.error = tooLargeError(url, limit);
         return out;
     }
-    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
-    out.error.status = status;
-
-    if (status == 0) {
-        out.error.kind = HttpError::Kind::Transport;
-        out.error.message = reply->errorString();
-        if (out.error.message.isEmpty())
-            out.error.message = u"No answer from "_s + printable(url);
+    if (transferFailed(reply, url, out.error))
         return out;
-    }
-    if (status < 200 || status > 299) {
-        out.error.kind = HttpError::Kind::HttpStatus;
-        out.error.message = u"HTTP %1 from %2"_s.arg(status).arg(printable(url));
-        return out;
-    }
-    if (reply->error() != QNetworkReply::NoError) {
-        // A status arrived but the transfer broke off (timeout, reset).
-        out.error.kind = HttpError::Kind::Transport;
-        out.error.message = reply->errorString();
-        return out;
-    }
     const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     if (!HttpEncoding::isJsonContentType(contentType)) {
         out.error.kind = HttpError::Kind::ContentType;
@@ -180,4 +195,46 @@ void QtHttpClient::send(const HttpRequest &request, QObject *context, Success on
                              onFailure(outcome.error);
                          }
                      });
+}
+
+void QtHttpClient::fetch(const QUrl &url, qint64 maxBytes, QObject *context,
+                         RawSuccess onSuccess, Failure onFailure)
+{
+    QNetworkRequest networkRequest(url);
+    networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                                QNetworkRequest::AlwaysNetwork);
+    networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    QNetworkReply *reply = m_manager.get(networkRequest);
+
+    // Past the caller's limit, or the client's own, the transfer stops.
+    const qint64 limit = maxBytes >= 0 ? qMin(maxBytes, m_answerLimit) : m_answerLimit;
+    const std::shared_ptr<bool> tooLarge = limitAnswerSize(reply, limit);
+    const bool guarded = context != nullptr;
+    QPointer<QObject> guard(context);
+    if (context)
+        QObject::connect(context, &QObject::destroyed, reply, &QNetworkReply::abort);
+    const QStringList secrets = m_secrets;
+    QObject::connect(
+        reply, &QNetworkReply::finished, reply,
+        [reply, url, limit, tooLarge, guarded, guard, secrets,
+         onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)]() {
+            reply->deleteLater();
+            if (guarded && guard.isNull())
+                return;
+            HttpError error;
+            if (*tooLarge) {
+                error = tooLargeError(url, limit);
+            } else if (!transferFailed(reply, url, error)) {
+                if (onSuccess)
+                    onSuccess(RawResponse{
+                        reply->readAll(),
+                        reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+                        reply->url()});
+                return;
+            }
+            error.message = scrub(error.message, url, secrets);
+            qCWarning(lcHttp).noquote() << "Request failed:" << error.message;
+            if (onFailure)
+                onFailure(error);
+        });
 }
