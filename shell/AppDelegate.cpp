@@ -19,7 +19,7 @@ QPointer<AppDelegate> g_delegate;
 }
 
 const QStringList AppDelegate::TabRootScreens = {
-    u"MainMenuVC"_s, u"RootGuidesVC"_s, u"CollectionVC"_s, u"PlayerSearchVC"_s, u"ClanSearchVC"_s};
+    u"MainMenuVC"_s, u"RootGuidesVC"_s, u"CollectionVC"_s, u"PlayerSearchVC"_s, u"ClanVC"_s};
 
 AppDelegate::AppDelegate(Services &services, const QString &buildVersion, QObject *parent)
     : QObject(parent), m_services(services), m_buildVersion(buildVersion), m_rating(services)
