@@ -1,0 +1,137 @@
+#include "lists/ListScreen.h"
+
+#include "services/AlertPresenter.h"
+#include "services/Device.h"
+#include "services/Log.h"
+#include "services/ProgressOverlay.h"
+#include "services/Services.h"
+#include "vocabulary/Vocabulary.h"
+
+using namespace Qt::StringLiterals;
+
+ListScreen::ListScreen(Services &services, const QString &className, const QString &qmlModule,
+                       QObject *parent)
+    : Screen(services, className, qmlModule, parent)
+{
+    connect(&services.device, &Device::changed, this, &ListScreen::listSetupChanged);
+}
+
+ListScreen::~ListScreen()
+{
+    // Answers to a closed screen are dropped by the client: nothing else would
+    // take the window-blocking overlay down.
+    if (m_inFlight > 0)
+        services().overlay.dismiss();
+}
+
+void ListScreen::setupListScreen()
+{
+    m_listSetUp = true;
+    ProgressOverlay &overlay = services().overlay;
+    if (overlay.isVisible())
+        overlay.dismiss();
+    overlay.setBackgroundColor(QColor(Qt::transparent));
+    overlay.setForegroundColor(QColor(Qt::white));
+    emit listSetupChanged();
+}
+
+void ListScreen::configSearchController()
+{
+    m_hasSearchBar = true;
+    m_searchText.clear();
+    m_showsCancel = false;
+    emit listSetupChanged();
+    emit searchTextChanged();
+}
+
+void ListScreen::setSearchText(const QString &text)
+{
+    if (m_searchText == text)
+        return;
+    m_searchText = text;
+    emit searchTextChanged();
+}
+
+void ListScreen::setShowsCancelButton(bool shows)
+{
+    if (m_showsCancel == shows)
+        return;
+    m_showsCancel = shows;
+    emit searchTextChanged();
+}
+
+void ListScreen::pullToRefresh()
+{
+    if (!m_refreshing) {
+        m_refreshing = true;
+        emit refreshingChanged();
+    }
+    refresh();
+}
+
+void ListScreen::endRefreshing()
+{
+    if (!m_refreshing)
+        return;
+    m_refreshing = false;
+    emit refreshingChanged();
+}
+
+void ListScreen::starAnimationWithTableView(int kind)
+{
+    m_entranceKind = kind;
+    ++m_entranceRevision;
+    emit entranceRequested();
+}
+
+QString ListScreen::backgroundImage() const
+{
+    if (!m_listSetUp)
+        return {};
+    return bundledImageSource(Vocabulary::backgroundImage(services().device.isTablet()));
+}
+
+void ListScreen::displayData(const QString &title, const QString &message)
+{
+    services().overlay.dismiss();
+    AlertRequest alert;
+    alert.title = title;
+    alert.message = message;
+    alert.buttons.append(AlertButton{localizedText(u"Dismiss"_s), AlertButton::Default, [] {
+                                         qCInfo(lcCore).noquote() << u"User chose to cancel"_s;
+                                     }});
+    alert.presenter = this;
+    services().alerts.present(std::move(alert));
+}
+
+void ListScreen::displayLoadFailure()
+{
+    displayData(localizedText(u"Error"_s), localizedText(u"Can not load data"_s));
+}
+
+void ListScreen::sendLatest(const HttpRequest &request, HttpClient::Success onSuccess,
+                            HttpClient::Failure onFailure)
+{
+    const LatestRequest::Ticket ticket = m_latest.next();
+    ++m_inFlight;
+    // Whether the answer still applies; a dropped one takes the overlay down
+    // when it was the last one out.
+    auto settle = [this, ticket] {
+        --m_inFlight;
+        if (m_latest.isCurrent(ticket))
+            return true;
+        if (m_inFlight == 0)
+            services().overlay.dismiss();
+        return false;
+    };
+    services().http.send(
+        request, this,
+        [settle, onSuccess = std::move(onSuccess)](const QJsonValue &document) {
+            if (settle())
+                onSuccess(document);
+        },
+        [settle, onFailure = std::move(onFailure)](const HttpError &error) {
+            if (settle())
+                onFailure(error);
+        });
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "lists/LatestRequest.h"
+#include "services/HttpClient.h"
+#include "ui/Screen.h"
+
+#include <QString>
+
+// Base of the list screens (searches, profiles, details, catalogues of rows).
+// It holds the state their views draw besides the rows themselves:
+//   - the list set-up: black list with the "bg2.jpg" (tablet) / "bg3.jpg" (phone)
+//     background (`setupListScreen`);
+//   - the search bar (`configSearchController`): its text and Cancel button;
+//   - pull to refresh: `refreshing`, the "Loading…" title, `pullToRefresh()`
+//     from the view runs the screen's `refresh()`;
+//   - the row entrance animation: `starAnimationWithTableView(kind)` bumps
+//     `entranceRevision` and the view animates the visible rows with `entranceKind`;
+//   - requests whose answer applies only while it is the latest (`sendLatest`):
+//     a superseded answer changes nothing, raises no alert, and dismisses the
+//     progress overlay once nothing else is in flight; a screen closed with a
+//     request in flight dismisses it too;
+//   - the common failure alert `displayData(title, message)`.
+class ListScreen : public Screen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are built in C++")
+    Q_PROPERTY(QString backgroundImage READ backgroundImage NOTIFY listSetupChanged)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
+    Q_PROPERTY(bool showsCancelButton READ showsCancelButton NOTIFY searchTextChanged)
+    Q_PROPERTY(bool hasSearchBar READ hasSearchBar NOTIFY listSetupChanged)
+    Q_PROPERTY(bool refreshing READ isRefreshing NOTIFY refreshingChanged)
+    Q_PROPERTY(QString refreshTitle READ refreshTitle CONSTANT)
+    Q_PROPERTY(int entranceKind READ entranceKind NOTIFY entranceRequested)
+    Q_PROPERTY(int entranceRevision READ entranceRevision NOTIFY entranceRequested)
+    Q_PROPERTY(int tableViewIndexAnimation READ tableViewIndexAnimation CONSTANT)
+public:
+    ListScreen(Services &services, const QString &className, const QString &qmlModule,
+               QObject *parent = nullptr);
+    ~ListScreen() override;
+
+    static inline const QString LoadingStatus = QStringLiteral("Loading...");
+    static inline const QString RefreshTitle = QStringLiteral("Loading\u2026");
+
+    // List background, overlay dismissed and drawn clear with a white foreground.
+    void setupListScreen();
+    // The search bar becomes the list's header (empty text, no Cancel button).
+    void configSearchController();
+
+    // Search bar state. The views forward edits and Cancel to the screen's own
+    // operations; these only keep what the bar shows.
+    QString searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    bool showsCancelButton() const { return m_showsCancel; }
+    void setShowsCancelButton(bool shows);
+    bool hasSearchBar() const { return m_hasSearchBar; }
+
+    // Pull to refresh: the view calls pullToRefresh(); the screen's request
+    // ends it with endRefreshing().
+    Q_INVOKABLE void pullToRefresh();
+    virtual void refresh() {}
+    bool isRefreshing() const { return m_refreshing; }
+    void endRefreshing();
+    QString refreshTitle() const { return RefreshTitle; }
+
+    // Row entrance animation of the visible rows, by kind (ListRules::EntranceKind).
+    void starAnimationWithTableView(int kind);
+    int entranceKind() const { return m_entranceKind; }
+    int entranceRevision() const { return m_entranceRevision; }
+    // The kind a screen declares for its list (2, fade in, unless set).
+    int tableViewIndexAnimation() const { return m_tableViewIndexAnimation; }
+    void setTableViewIndexAnimation(int kind) { m_tableViewIndexAnimation = kind; }
+
+    QString backgroundImage() const;
+
+    // The common failure alert: dismisses the overlay, then "Dismiss" only.
+    void displayData(const QString &title, const QString &message);
+    // displayData(localizedText("Error"), localizedText("Can not load data")).
+    void displayLoadFailure();
+
+    // Sends `request`; `onSuccess` / `onFailure` run only if no later request
+    // of this screen was sent and supersedeRequests() was not called since.
+    void sendLatest(const HttpRequest &request, HttpClient::Success onSuccess,
+                    HttpClient::Failure onFailure);
+    // Cancel, region change: every answer in flight is dropped when it comes.
+    void supersedeRequests() { m_latest.supersede(); }
+    int requestsInFlight() const { return m_inFlight; }
+
+signals:
+    void listSetupChanged();
+    void searchTextChanged();
+    void refreshingChanged();
+    void entranceRequested();
+
+private:
+    QString m_searchText;
+    bool m_showsCancel = false;
+    bool m_hasSearchBar = false;
+    bool m_refreshing = false;
+    bool m_listSetUp = false;
+    int m_entranceKind = 2;
+    int m_entranceRevision = 0;
+    int m_tableViewIndexAnimation = 2;
+    int m_inFlight = 0;
+    LatestRequest m_latest;
+};

@@ -1,0 +1,106 @@
+#include "lists/RegionSearchScreen.h"
+
+#include "lists/ListRules.h"
+#include "services/Log.h"
+#include "services/ProgressOverlay.h"
+#include "services/Services.h"
+#include "vocabulary/Vocabulary.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+RegionSearchScreen::RegionSearchScreen(Services &services, const QString &className,
+                                       const QString &qmlModule, MenuLabels labels,
+                                       const QString &titleKey, QObject *parent)
+    : RegionListScreen(services, className, qmlModule, labels, parent), m_titleKey(titleKey)
+{
+}
+
+void RegionSearchScreen::viewDidLoad()
+{
+    setTitle(localizedText(m_titleKey));
+    setTableViewIndexAnimation(ListRules::FadeIn);
+    setupListScreen();
+    configSearchController();
+    regionSelect();
+}
+
+void RegionSearchScreen::refresh()
+{
+    const QString text = searchText();
+    services().overlay.show(ListScreen::LoadingStatus);
+    const QString client = this->client();
+    const QString appId = AppID();
+    sendLatest(
+        searchRequest(text),
+        [this, client, appId](const QJsonValue &document) {
+            m_rootDataSource = document.toObject().value(u"data"_s);
+            m_rowsClient = client;
+            m_rowsAppId = appId;
+            services().overlay.dismiss();
+            endRefreshing();
+            reloadTableViewData();
+            starAnimationWithTableView(entranceKindForReload());
+        },
+        [this](const HttpError &error) {
+            qCInfo(lcCore).noquote() << u"Error: %1"_s.arg(error.message);
+            endRefreshing();
+            displayLoadFailure();
+        });
+}
+
+void RegionSearchScreen::searchBarTextDidChange(const QString &text)
+{
+    setSearchText(text);
+    if (!text.isEmpty()) {
+        refresh();
+        setShowsCancelButton(true);
+    } else {
+        setShowsCancelButton(false);
+    }
+}
+
+void RegionSearchScreen::searchBarCancelButtonClicked()
+{
+    setSearchText(QString());
+    setShowsCancelButton(false);
+    supersedeRequests();
+    services().overlay.dismiss();
+    endRefreshing();
+    clearRows();
+}
+
+void RegionSearchScreen::clearRows()
+{
+    m_rootDataSource = QJsonValue(QJsonValue::Undefined);
+    reloadTableViewData();
+}
+
+int RegionSearchScreen::rowCount() const
+{
+    return m_rootDataSource.isArray() ? int(m_rootDataSource.toArray().size()) : 0;
+}
+
+QJsonObject RegionSearchScreen::record(int row) const
+{
+    return m_rootDataSource.toArray().at(row).toObject();
+}
+
+void RegionSearchScreen::reloadTableViewData()
+{
+    m_shimmerTextSearch.clear();
+    ++m_rowsRevision;
+    emit rowsChanged();
+}
+
+bool RegionSearchScreen::highlight(LabelState &label, const QString &name, int fontSize) const
+{
+    if (!ListRules::isExactMatch(name, searchText()))
+        return false;
+    label.fontFamily = Vocabulary::BoldFontFamily;
+    label.fontSize = fontSize;
+    label.shimmer = true;
+    m_shimmerTextSearch = name.toUpper();
+    return true;
+}
