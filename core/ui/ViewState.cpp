@@ -31,19 +31,6 @@ ImageState ImageState::remote(const QUrl &url, const QString &placeholder)
     return image;
 }
 
-ImageState ImageState::web(const QString &address, const QString &placeholder)
-{
-    const QUrl url(address, QUrl::StrictMode);
-    return remote(isWebAddress(url) ? url : QUrl(), placeholder);
-}
-
-bool ImageState::isWebAddress(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.isRelative() && !url.host().isEmpty()
-           && (scheme == u"http"_s || scheme == u"https"_s);
-}
-
 QString ButtonState::imageSource() const
 {
     return bundledImageSource(image);

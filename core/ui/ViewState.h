@@ -67,10 +67,6 @@ public:
     bool operator==(const ImageState &) const = default;
     static ImageState bundled(const QString &name);
     static ImageState remote(const QUrl &url, const QString &placeholder = {});
-    // A picture address from a server: loaded only when it is an absolute http or
-    // https address; anything else shows the placeholder alone.
-    static ImageState web(const QString &address, const QString &placeholder);
-    static bool isWebAddress(const QUrl &url);
 };
 
 // A button: title and/or image, and its look.
