@@ -48,6 +48,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 visible: text.length > 0
+                textFormat: Text.PlainText
                 text: host.alerts ? host.alerts.title : ""
                 color: Theme.text
                 font.family: Theme.boldFontFamily
@@ -61,6 +62,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 visible: text.length > 0
+                textFormat: Text.PlainText
                 text: host.alerts ? host.alerts.message : ""
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily

@@ -27,6 +27,7 @@ Rectangle {
         width: Math.min(implicitWidth, bar.width - 2 * Math.max(leftSide.width, rightSide.width) - 24)
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
+        textFormat: Text.PlainText
         text: bar.screen ? bar.screen.title : ""
         color: Theme.navigationBarTitle
         font.family: Theme.boldFontFamily
@@ -67,6 +68,7 @@ Rectangle {
                     anchors.verticalCenterOffset: -3
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: bar.previousScreen && bar.previousScreen.title.length > 0
                           && bar.previousScreen.title.length < 12 ? bar.previousScreen.title
                                                                   : AppContext.tr("Back")

@@ -110,15 +110,15 @@ void ListScreen::displayLoadFailure()
 }
 
 void ListScreen::sendLatest(const HttpRequest &request, HttpClient::Success onSuccess,
-                            HttpClient::Failure onFailure)
+                            HttpClient::Failure onFailure, int channel)
 {
-    const LatestRequest::Ticket ticket = m_latest.next();
+    const LatestRequest::Ticket ticket = m_latest[channel].next();
     ++m_inFlight;
     // Whether the answer still applies; a dropped one takes the overlay down
     // when it was the last one out.
-    auto settle = [this, ticket] {
+    auto settle = [this, ticket, channel] {
         --m_inFlight;
-        if (m_latest.isCurrent(ticket))
+        if (m_latest[channel].isCurrent(ticket))
             return true;
         if (m_inFlight == 0)
             services().overlay.dismiss();
@@ -134,4 +134,10 @@ void ListScreen::sendLatest(const HttpRequest &request, HttpClient::Success onSu
             if (settle())
                 onFailure(error);
         });
+}
+
+void ListScreen::supersedeRequests()
+{
+    for (LatestRequest &latest : m_latest)
+        latest.supersede();
 }

@@ -4,6 +4,7 @@
 #include "services/HttpClient.h"
 #include "ui/Screen.h"
 
+#include <QHash>
 #include <QString>
 
 // Base of the list screens (searches, profiles, details, catalogues of rows).
@@ -79,11 +80,14 @@ public:
     void displayLoadFailure();
 
     // Sends `request`; `onSuccess` / `onFailure` run only if no later request
-    // of this screen was sent and supersedeRequests() was not called since.
+    // on the same `channel` of this screen was sent and supersedeRequests() was
+    // not called since. Requests that must not supersede each other (a loading
+    // chain and a names request beside it) go on different channels.
     void sendLatest(const HttpRequest &request, HttpClient::Success onSuccess,
-                    HttpClient::Failure onFailure);
-    // Cancel, region change: every answer in flight is dropped when it comes.
-    void supersedeRequests() { m_latest.supersede(); }
+                    HttpClient::Failure onFailure, int channel = 0);
+    // Cancel, region change: every answer in flight (on every channel) is
+    // dropped when it comes.
+    void supersedeRequests();
     int requestsInFlight() const { return m_inFlight; }
 
 signals:
@@ -102,5 +106,5 @@ private:
     int m_entranceRevision = 0;
     int m_tableViewIndexAnimation = 2;
     int m_inFlight = 0;
-    LatestRequest m_latest;
+    QHash<int, LatestRequest> m_latest;
 };

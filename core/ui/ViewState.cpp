@@ -31,6 +31,15 @@ ImageState ImageState::remote(const QUrl &url, const QString &placeholder)
     return image;
 }
 
+ImageState ImageState::webPicture(const QString &address, const QString &placeholder)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty())
+        return remote(url, placeholder);
+    return bundled(placeholder);
+}
+
 QString ButtonState::imageSource() const
 {
     return bundledImageSource(image);

@@ -67,6 +67,9 @@ public:
     bool operator==(const ImageState &) const = default;
     static ImageState bundled(const QString &name);
     static ImageState remote(const QUrl &url, const QString &placeholder = {});
+    // A picture named by a server: loaded only from an absolute http or https
+    // address; anything else shows the bundled `placeholder` alone.
+    static ImageState webPicture(const QString &address, const QString &placeholder);
 };
 
 // A button: title and/or image, and its look.

@@ -1,0 +1,56 @@
+#include "PlayerSearchVC.h"
+
+#include "PlayerVC.h"
+
+#include "json/Json.h"
+#include "lists/ListRules.h"
+#include "services/Device.h"
+#include "services/Navigator.h"
+#include "services/Services.h"
+#include "vocabulary/Vocabulary.h"
+
+using namespace Qt::StringLiterals;
+
+PlayerSearchVC::PlayerSearchVC(Services &services, QObject *parent)
+    : RegionSearchScreen(services, u"PlayerSearchVC"_s, u"Ironvale/Players"_s,
+                         MenuLabels::PlayerSearch, u"Players"_s, parent)
+{
+}
+
+HttpRequest PlayerSearchVC::searchRequest(const QString &text) const
+{
+    return services().gameApi().accountList(client(), AppID(), text);
+}
+
+ShowCell PlayerSearchVC::cellForRow(int row) const
+{
+    ShowCell cell;
+    cell.nilAll();
+    cell.setDisclosureIndicator();
+    cell.height = rowHeight();
+    cell.textBig1.fontFamily = Vocabulary::BoldFontFamily;
+    cell.textBig1.fontSize = services().device.isTablet() ? 32 : 30;
+    const QJsonValue nickname = record(row).value(u"nickname"_s);
+    if (nickname.isString()) {
+        cell.textBig1.text = nickname.toString();
+        cell.textBig1.alignment = Qt::AlignCenter;
+        highlight(cell.textBig1, cell.textBig1.text, ListRules::HighlightFontSize);
+    }
+    cell.backgroundColor = ListRules::rowTint(row);
+    return cell;
+}
+
+void PlayerSearchVC::didSelectRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    const QJsonObject r = record(row);
+    auto *profile = new PlayerVC(services());
+    profile->setClient(rowsClient());
+    profile->setAppID(rowsAppID());
+    profile->setAccountID(Json::integer(r.value(u"account_id"_s)));
+    profile->setMytitle(Json::text(r.value(u"nickname"_s)));
+    Navigator &navigator = services().navigator;
+    const int tab = navigator.tabOf(this);
+    navigator.pushOnTab(tab < 0 ? navigator.currentTab() : tab, profile);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "lists/RegionSearchScreen.h"
+
+// The root of the Players tab: accounts found by name on the chosen region;
+// a tap opens the player's profile on the region the row was found on.
+class PlayerSearchVC : public RegionSearchScreen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are built in C++")
+    Q_PROPERTY(QString mytitle MEMBER m_mytitle)
+public:
+    explicit PlayerSearchVC(Services &services, QObject *parent = nullptr);
+
+    qreal rowHeight() const override { return 70; }
+    ShowCell cellForRow(int row) const override;
+    void didSelectRow(int row) override;
+    QList<MenuItem> menuItems() { return regionMenuItems(); }
+
+protected:
+    HttpRequest searchRequest(const QString &text) const override;
+
+private:
+    QString m_mytitle; // declared for openers; this screen shows its own title
+};

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import Ironvale.Core
+import Ironvale.Components
+
+// The player search: search bar, the accounts found (one row each), pull to
+// refresh. Rows and texts come from the screen; taps go back to it.
+Item {
+    id: view
+    property var screen: null
+
+    Rectangle { anchors.fill: parent; color: "#000000" }
+    Image {
+        anchors.fill: parent
+        z: -1
+        source: view.screen ? view.screen.backgroundImage : ""
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+    }
+
+    SearchBar {
+        id: searchBar
+        objectName: "searchBar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        color: "#000000"
+        visible: view.screen ? view.screen.hasSearchBar : false
+        placeholderText: AppContext.tr("Search")
+        cancelTitle: AppContext.tr("Cancel")
+        showsCancelButton: view.screen ? view.screen.showsCancelButton || active : false
+        onTextEdited: function(text) { if (view.screen) view.screen.searchBarTextDidChange(text) }
+        onCancelClicked: if (view.screen) view.screen.searchBarCancelButtonClicked()
+        Component.onCompleted: if (view.screen) text = view.screen.searchText
+        Connections {
+            target: view.screen
+            function onSearchTextChanged() {
+                if (searchBar.text !== view.screen.searchText)
+                    searchBar.text = view.screen.searchText
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "resultList"
+        anchors { left: parent.left; right: parent.right; top: searchBar.bottom; bottom: parent.bottom }
+        clip: true
+        boundsBehavior: Flickable.DragOverBounds
+        model: view.screen ? view.screen.rowCount : 0
+        ScrollBar.vertical: ScrollBar { }
+
+        delegate: ShowCellView {
+            id: row
+            required property int index
+            width: list.width
+            cell: view.screen ? (view.screen.rowsRevision, view.screen.cellForRow(index)) : null
+            onClicked: view.screen.didSelectRow(index)
+            RowEntrance {
+                id: entrance
+                target: row
+                kind: view.screen ? view.screen.entranceKind : 2
+                delay: row.index * 30
+            }
+            Connections {
+                target: view.screen
+                function onEntranceRequested() { entrance.start() }
+            }
+        }
+
+        PullToRefresh {
+            flickable: list
+            refreshing: view.screen ? view.screen.refreshing : false
+            pullText: view.screen ? view.screen.refreshTitle : ""
+            releaseText: view.screen ? view.screen.refreshTitle : ""
+            onRefresh: view.screen.pullToRefresh()
+        }
+    }
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Controls
+import Ironvale.Core
+import Ironvale.Components
+
+// A player's profile: the STATS / TANKS / MEDALS control above the search bar
+// and the list of the chosen view, with cyan section headers on black.
+Item {
+    id: view
+    property var screen: null
+
+    Rectangle { anchors.fill: parent; color: "#000000" }
+    Image {
+        anchors.fill: parent
+        z: -1
+        source: view.screen ? view.screen.backgroundImage : ""
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+    }
+
+    PlayerSegmentedControl {
+        id: segments
+        objectName: "segmentedControl"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 46
+        titles: view.screen ? view.screen.segmentTitles : []
+        current: view.screen ? view.screen.selectedSegmentIndex : 0
+        onPicked: function(index) { view.screen.segmentValueChange(index) }
+    }
+
+    SearchBar {
+        id: searchBar
+        objectName: "searchBar"
+        anchors { left: parent.left; right: parent.right; top: segments.bottom }
+        color: "#000000"
+        visible: view.screen ? view.screen.hasSearchBar : false
+        placeholderText: AppContext.tr("Search")
+        cancelTitle: AppContext.tr("Cancel")
+        onTextEdited: function(text) { if (view.screen) view.screen.searchBarTextDidChange(text) }
+        onCancelClicked: if (view.screen) view.screen.searchBarCancelButtonClicked()
+        Connections {
+            target: view.screen
+            function onSearchTextChanged() {
+                if (searchBar.text !== view.screen.searchText)
+                    searchBar.text = view.screen.searchText
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "profileList"
+        anchors { left: parent.left; right: parent.right; top: searchBar.bottom; bottom: parent.bottom }
+        clip: true
+        model: view.screen ? view.screen.listItems : []
+        ScrollBar.vertical: ScrollBar { }
+
+        delegate: Item {
+            id: item
+            required property var modelData
+            required property int index
+            width: list.width
+            height: modelData.header ? 36 : (view.screen ? view.screen.rowHeight : 44)
+
+            Rectangle {
+                anchors.fill: parent
+                visible: item.modelData.header
+                color: "#000000"
+                Text {
+                    anchors { left: parent.left; right: parent.right; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                    text: item.modelData.header ? item.modelData.title : ""
+                    textFormat: Text.PlainText
+                    color: "#00ffff"
+                    elide: Text.ElideRight
+                    font.family: Theme.boldFontFamily
+                    font.pixelSize: 18
+                }
+            }
+            ShowCellView {
+                id: row
+                anchors.fill: parent
+                visible: !item.modelData.header
+                cell: item.modelData.header || !view.screen ? null
+                      : (view.screen.rowsRevision, view.screen.cellForRow(item.modelData.section, item.modelData.row))
+                enabled: !item.modelData.header && view.screen
+                         && view.screen.isRowSelectable(item.modelData.section, item.modelData.row)
+                onClicked: view.screen.didSelectRow(item.modelData.section, item.modelData.row)
+            }
+            RowEntrance {
+                id: entrance
+                target: item
+                kind: view.screen ? view.screen.entranceKind : 2
+                delay: Math.min(item.index, 12) * 25
+            }
+            Connections {
+                target: view.screen
+                function onEntranceRequested() { entrance.start() }
+            }
+        }
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenFactory;
+
+// "PlayerSearchVC" (the Players tab) and "PlayerVC" (a player's profile).
+void registerPlayersScreens(ScreenFactory &factory);
