@@ -18,27 +18,11 @@ Item {
         asynchronous: true
     }
 
-    SearchBar {
+    ListSearchBar {
         id: searchBar
         objectName: "memberSearchBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        color: "#000000"
-        visible: view.screen ? view.screen.hasSearchBar : false
-        placeholderText: AppContext.tr("Search")
-        cancelTitle: AppContext.tr("Cancel")
-        showsCancelButton: active || (view.screen ? view.screen.showsCancelButton : false)
-        onTextEdited: function(text) { if (view.screen) view.screen.searchBarTextDidChange(text) }
-        onCancelClicked: {
-            searchBar.clear()
-            if (view.screen) view.screen.searchBarCancelButtonClicked()
-        }
-        Connections {
-            target: view.screen
-            function onSearchTextChanged() {
-                if (searchBar.text !== view.screen.searchText)
-                    searchBar.text = view.screen.searchText
-            }
-        }
+        screen: view.screen
     }
 
     ListView {

@@ -165,7 +165,7 @@ private slots:
         const ShowCell cell = screen->cellForRow(0);
         QCOMPARE(cell.text1.fontSize, 26.0);
         QVERIFY(cell.icon1.url.isEmpty());
-        QCOMPARE(cell.icon1.placeholder, u"placeholder.png"_s);
+        QCOMPARE(cell.icon1.name, u"placeholder.png"_s);
     }
 
     void onlyTheLatestAnswerApplies()

@@ -213,7 +213,8 @@ private slots:
         QCOMPARE(details->sectionKey(0), u"emblems"_s);
         const ShowCell cell = details->cellForRowAtIndexPath(0, 0);
         QCOMPARE(cell.icon2.url, loaded);
-        QCOMPARE(cell.icon2.placeholder, u"placeholder.png"_s);
+        // Anything but a web address shows the placeholder alone.
+        QCOMPARE(loaded.isEmpty() ? cell.icon2.name : cell.icon2.placeholder, u"placeholder.png"_s);
     }
 
     void membersByRank_data()
