@@ -1,4 +1,5 @@
 #include "DemoApi.h"
+#include "DemoPlayerCases.h"
 
 #include <QJsonArray>
 
@@ -71,6 +72,19 @@ QJsonObject lookUp(const Params &p, const QString &name, IndexOf indexOf, Make m
     return okEnvelope(data);
 }
 
+// The record number of an account; the fixed case accounts come after the
+// generated ones (their identifier is kept in `caseId` for the look-up).
+auto accountIndexOrCase(const CommunityWorld &c, qint64 &caseId)
+{
+    return [&c, &caseId](qint64 id) {
+        if (playercases::owns(id)) {
+            caseId = id;
+            return c.accountCount();
+        }
+        return c.accountIndex(id);
+    };
+}
+
 } // namespace
 
 QJsonObject DemoApi::achievements(const Params &p, const QString &base)
@@ -98,22 +112,33 @@ QJsonObject DemoApi::accountList(const Params &p, const QString &)
     const QList<int> found = c.searchAccounts(search, *limit);
     for (int i : found)
         data.append(filtered(p, c.accountListRecord(i)));
+    for (const QJsonValue &record : playercases::search(search)) {
+        if (data.size() < *limit)
+            data.append(filtered(p, record.toObject()));
+    }
     return okEnvelope(data);
 }
 
 QJsonObject DemoApi::accountInfo(const Params &p, const QString &)
 {
     const CommunityWorld &c = m_world.community();
-    return lookUp(p, u"account_id"_s, [&c](qint64 id) { return c.accountIndex(id); },
-                  [&](int index) { return QJsonValue(filtered(p, c.accountInfo(index))); });
+    qint64 caseId = 0;
+    return lookUp(p, u"account_id"_s, accountIndexOrCase(c, caseId), [&](int index) {
+        if (index >= c.accountCount())
+            return QJsonValue(filtered(p, playercases::info(caseId, c)));
+        return QJsonValue(filtered(p, c.accountInfo(index)));
+    });
 }
 
 QJsonObject DemoApi::accountTanks(const Params &p, const QString &)
 {
     const CommunityWorld &c = m_world.community();
-    return lookUp(p, u"account_id"_s, [&c](qint64 id) { return c.accountIndex(id); }, [&](int index) {
+    qint64 caseId = 0;
+    return lookUp(p, u"account_id"_s, accountIndexOrCase(c, caseId), [&](int index) {
         QJsonArray tanks;
-        for (const QJsonValue &t : c.accountTanks(index))
+        const QJsonArray all = index >= c.accountCount() ? playercases::tanks(caseId, m_world.vehicles())
+                                                         : c.accountTanks(index);
+        for (const QJsonValue &t : all)
             tanks.append(filtered(p, t.toObject()));
         return QJsonValue(tanks);
     });
@@ -122,8 +147,12 @@ QJsonObject DemoApi::accountTanks(const Params &p, const QString &)
 QJsonObject DemoApi::accountAchievements(const Params &p, const QString &)
 {
     const CommunityWorld &c = m_world.community();
-    return lookUp(p, u"account_id"_s, [&c](qint64 id) { return c.accountIndex(id); },
-                  [&](int index) { return QJsonValue(filtered(p, c.accountAchievements(index))); });
+    qint64 caseId = 0;
+    return lookUp(p, u"account_id"_s, accountIndexOrCase(c, caseId), [&](int index) {
+        if (index >= c.accountCount())
+            return QJsonValue(filtered(p, playercases::achievements(caseId, c)));
+        return QJsonValue(filtered(p, c.accountAchievements(index)));
+    });
 }
 
 QJsonObject DemoApi::clansList(const Params &p, const QString &base)

@@ -12,7 +12,6 @@ Item {
     Rectangle { anchors.fill: parent; color: "#000000" }
     Image {
         anchors.fill: parent
-        z: -1
         source: view.screen ? view.screen.backgroundImage : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true

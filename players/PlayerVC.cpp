@@ -424,6 +424,17 @@ ShowCell PlayerVC::vehicleCell(const QJsonObject &entry) const
         localizedText(u"Battles:"_s),
         QString::number(Json::integer(Json::at(body, u"statistics"_s, u"battles"_s))));
     cell.textHalfDown.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // Texts 20 points right of the picture, left-aligned; the badge and its
+    // digit at seven eighths of the row's width.
+    const qreal width = services().device.width();
+    const qreal left = 72 + 20;
+    const qreal textWidth = qMax<qreal>(0, width * 0.875 - 30 - left);
+    cell.textHalfUp.frame = QRectF(left, 6, textWidth, 26);
+    cell.textBigRight.frame = QRectF(left, 30, textWidth, 30);
+    cell.textHalfDown.frame = QRectF(left, 60, textWidth, 24);
+    const qreal x = int(width * 0.875);
+    cell.icon2.frame = QRectF(x - 25, 30, 50, 54);
+    cell.text3.frame = QRectF(x - 50, 0, 100, 34);
     cell.isOtstup2 = true;
     return cell;
 }

@@ -29,7 +29,10 @@ Item {
     }
 
     ShowCellImage { id: icon1; part: cellView.cell ? cellView.cell.icon1 : null; x: 8; width: cellView.iconSize; height: cellView.iconSize; anchors.verticalCenter: parent.verticalCenter; visible: cellView.hasIcon1 }
-    ShowCellImage { id: icon2; part: cellView.cell ? cellView.cell.icon2 : null; x: cellView.contentRight + 6; width: 30; height: 30; anchors.verticalCenter: parent.verticalCenter; visible: cellView.hasIcon2 }
+    ShowCellImage { id: icon2; part: cellView.cell ? cellView.cell.icon2 : null
+        readonly property bool framed: !!part && part.frame.width > 0
+        x: framed ? part.frame.x : cellView.contentRight + 6; width: framed ? part.frame.width : 30; height: framed ? part.frame.height : 30
+        y: framed ? part.frame.y : (cellView.height - height) / 2; visible: cellView.hasIcon2 }
 
     Spinner { x: icon1.x + (icon1.width - width) / 2; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28; running: cellView.cell ? cellView.cell.achtivity1 : false; visible: running }
     Spinner { x: icon2.x; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28; running: cellView.cell ? cellView.cell.achtivity2 : false; visible: running }
