@@ -233,9 +233,57 @@ CommunityWorld::CommunityWorld(quint64 seed, const VehicleWorld &vehicles) : m_s
                                               : clan.members.at(crng.range(0, int(clan.members.size()) - 1)).account;
         m_clans.append(clan);
     }
+    addShowcaseClans(order, next, int(fixed.size()));
 
     for (const AchievementSeed &a : achievementSeeds())
         m_achievementKeys.append(a.key);
+}
+
+void CommunityWorld::addShowcaseClans(const QList<int> &order, int next, int fixedAccounts)
+{
+    struct Showcase
+    {
+        QString name, tag;
+        QJsonValue description;
+        QStringList roles;
+    };
+    const QList<Showcase> showcases = {
+        {u"Silent Watch"_s, u"SILNT"_s, QJsonValue(QJsonValue::Null),
+         {u"private"_s, u"commander"_s, u"recruit"_s, u"Zarn"_s, u"executive_officer"_s, u"reservist"_s}},
+        {u"Emblem Forge"_s, u"EMBLM"_s,
+         QJsonValue(u"Our new emblem is forge_emblem_v2.png; vote for it in the clan chat."_s),
+         {u"commander"_s, u"junior_officer"_s, u"private"_s, u"private"_s}},
+        {u"<b>Bold</b> & <i>Brave</i>"_s, u"B_B"_s,
+         QJsonValue(u"<script>alert('hi')</script> Join us & <a href=\"http://example.com\">win</a> <b>now</b>!"_s),
+         {u"commander"_s, u"quartermaster"_s, u"veteran"_s}},
+    };
+    Rng rng(mix(m_seed, ClanSalt + 1));
+    for (const Showcase &s : showcases) {
+        Clan clan;
+        clan.name = s.name;
+        clan.tag = s.tag;
+        clan.folded = foldText(clan.name);
+        clan.foldedTag = foldText(clan.tag);
+        clan.createdAt = WorldEpoch - rng.range(100, 900) * 86400LL;
+        clan.ownDescription = true;
+        clan.description = s.description;
+        const int index = int(m_clans.size());
+        for (const QString &role : s.roles) {
+            // Accounts of the fixed nicknames stay as they are.
+            while (next < order.size() && order.at(next) < fixedAccounts)
+                ++next;
+            if (next >= order.size())
+                break;
+            const int account = order.at(next++);
+            // The last member of the first showcase has no joining date.
+            const bool undated = index == ClanCount && role == s.roles.last();
+            clan.members.append({account, role, undated ? 0 : clan.createdAt + rng.range(0, 90) * 86400LL});
+            m_clanOfAccount[account] = index;
+        }
+        clan.membersCount = int(clan.members.size());
+        clan.creator = clan.members.isEmpty() ? 0 : clan.members.first().account;
+        m_clans.append(clan);
+    }
 }
 
 // ---- Achievements ------------------------------------------------------------------
@@ -554,7 +602,9 @@ QJsonObject CommunityWorld::clanInfo(int index, bool ru, const QString &base) co
         }
     }
     QString description;
-    if (c.descriptionKind == 1) {
+    if (c.ownDescription) {
+        description = c.description.toString();
+    } else if (c.descriptionKind == 1) {
         description = ru ? u"Играем вместе."_s : u"We play together."_s;
     } else if (c.descriptionKind == 2) {
         description = ru ? u"Мы — сообщество опытных танкистов. Проводим тренировки каждый вечер, участвуем в "
@@ -562,13 +612,18 @@ QJsonObject CommunityWorld::clanInfo(int index, bool ru, const QString &base) co
                          : u"We are a community of experienced tankers. We train every evening, take part in "
                            u"tournaments and welcome new players who are ready to learn and to play as a team."_s;
     }
+    const bool nullDescription = c.ownDescription && c.description.isNull();
+    const QJsonValue descriptionValue = nullDescription ? QJsonValue(QJsonValue::Null) : QJsonValue(description);
+    const QJsonValue descriptionHtml = nullDescription      ? QJsonValue(QJsonValue::Null)
+                                       : description.isEmpty() ? QJsonValue(QString())
+                                                               : QJsonValue(u"<p>"_s + description + u"</p>"_s);
     return QJsonObject{
         {u"clan_id"_s, clanIdAt(index)},
         {u"name"_s, c.nameNull ? QJsonValue(QJsonValue::Null) : QJsonValue(c.name)},
         {u"tag"_s, c.tag},
         {u"is_clan_disbanded"_s, c.disbanded},
-        {u"description"_s, description},
-        {u"description_html"_s, description.isEmpty() ? QString() : u"<p>"_s + description + u"</p>"_s},
+        {u"description"_s, descriptionValue},
+        {u"description_html"_s, descriptionHtml},
         {u"motto"_s, c.descriptionKind ? QJsonValue(u"Forward!"_s) : QJsonValue(QJsonValue::Null)},
         {u"creator_name"_s, m_nicknameNull.at(c.creator) ? u"unknown"_s : m_nicknames.at(c.creator)},
         {u"creator_id"_s, accountIdAt(c.creator)},

@@ -63,7 +63,13 @@ private:
         int creator = -1;
         qint64 createdAt = 0;
         int descriptionKind = 0; // 0 empty, 1 short, 2 long
+        // The showcase clans: a description of their own (JSON null included).
+        bool ownDescription = false;
+        QJsonValue description;
     };
+    // The showcase clans after the generated ones: a null description, one
+    // naming a picture file, markup characters in name and description.
+    void addShowcaseClans(const QList<int> &order, int next, int fixedAccounts);
 
     quint64 m_seed;
     const VehicleWorld &m_vehicles;

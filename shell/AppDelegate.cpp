@@ -21,7 +21,7 @@ QPointer<AppDelegate> g_delegate;
 }
 
 const QStringList AppDelegate::TabRootScreens = {
-    u"MainMenuVC"_s, u"RootGuidesVC"_s, u"CollectionVC"_s, u"PlayerSearchVC"_s, u"ClanSearchVC"_s};
+    u"MainMenuVC"_s, u"RootGuidesVC"_s, u"CollectionVC"_s, u"PlayerSearchVC"_s, u"ClanVC"_s};
 
 QString AppDelegate::currentBuildVersion()
 {

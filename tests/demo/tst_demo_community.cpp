@@ -310,6 +310,41 @@ private slots:
         QVERIFY(lookUp(u"/pbn/clans/info/"_s, u"clan_id"_s, 3).isNull());
     }
 
+    void showcaseClans_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QJsonValue>("description");
+        QTest::newRow("null description") << u"SILNT"_s << u"Silent Watch"_s << QJsonValue(QJsonValue::Null);
+        QTest::newRow("picture file named") << u"EMBLM"_s << u"Emblem Forge"_s
+                                            << QJsonValue(u"Our new emblem is forge_emblem_v2.png; vote for it in the clan chat."_s);
+        QTest::newRow("markup") << u"B_B"_s << u"<b>Bold</b> & <i>Brave</i>"_s
+                                << QJsonValue(u"<script>alert('hi')</script> Join us & <a href=\"http://example.com\">win</a> <b>now</b>!"_s);
+    }
+
+    void showcaseClans()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, name);
+        QFETCH(QJsonValue, description);
+        QJsonObject found;
+        for (const QJsonValue &v : search(u"/pbn/clans/list/"_s, tag)) {
+            if (v.toObject().value(u"tag"_s).toString() == tag)
+                found = v.toObject();
+        }
+        QCOMPARE(found.value(u"name"_s).toString(), name);
+        const QJsonObject c = lookUp(u"/pbn/clans/info/"_s, u"clan_id"_s, found.value(u"clan_id"_s).toInteger()).toObject();
+        QCOMPARE(c.value(u"description"_s), description);
+        const QJsonArray members = c.value(u"members"_s).toArray();
+        QVERIFY(!members.isEmpty());
+        QCOMPARE(c.value(u"members_count"_s).toInt(), members.size());
+        for (const QJsonValue &m : members) {
+            const qint64 account = m.toObject().value(u"account_id"_s).toInteger();
+            QCOMPARE(lookUp(u"/ivl/account/info/"_s, u"account_id"_s, account).toObject().value(u"clan_id"_s).toInteger(),
+                     found.value(u"clan_id"_s).toInteger());
+        }
+    }
+
     void achievementCatalogue()
     {
         const QJsonObject data = m_client->api(u"/ivl/encyclopedia/achievements/"_s, {{u"language"_s, u"en"_s}})

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import Ironvale.Core
+
+// The view of a search on the chosen region (RegionSearchScreen): the search
+// bar over the rows of the latest answer, with pull to refresh and the row
+// entrance animation. Rows, texts and heights come from the screen; taps go
+// back to it.
+Item {
+    id: view
+    property var screen: null
+    property alias searchBar: bar
+    property alias list: list
+
+    Rectangle { anchors.fill: parent; color: Theme.background }
+    Image {
+        anchors.fill: parent
+        source: view.screen ? view.screen.backgroundImage : ""
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+    }
+
+    ListSearchBar {
+        id: bar
+        objectName: "searchBar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        screen: view.screen
+    }
+
+    ListView {
+        id: list
+        objectName: "resultList"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        clip: true
+        model: view.screen ? view.screen.rowCount : 0
+        boundsBehavior: Flickable.DragOverBounds
+        ScrollBar.vertical: ScrollBar { }
+
+        delegate: ShowCellView {
+            id: row
+            required property int index
+            width: list.width
+            height: view.screen ? view.screen.rowHeight : Theme.rowHeight
+            cell: view.screen ? (view.screen.rowsRevision, view.screen.cellForRow(index)) : null
+            onClicked: view.screen.didSelectRow(index)
+            RowEntrance {
+                id: entrance
+                target: row
+                kind: view.screen ? view.screen.entranceKind : 2
+                delay: Math.min(row.index, 10) * 40
+            }
+            Connections {
+                target: view.screen
+                function onEntranceRequested() { entrance.start() }
+            }
+        }
+
+        PullToRefresh {
+            flickable: list
+            refreshing: view.screen ? view.screen.refreshing : false
+            pullText: view.screen ? view.screen.refreshTitle : ""
+            releaseText: view.screen ? view.screen.refreshTitle : ""
+            onRefresh: view.screen.pullToRefresh()
+        }
+    }
+}

@@ -1,0 +1,339 @@
+#include "ClanVC2.h"
+
+#include "ClanSections.h"
+#include "ClansLog.h"
+
+#include "api/GameApi.h"
+#include "json/Json.h"
+#include "lists/ListRules.h"
+#include "services/Device.h"
+#include "services/Navigator.h"
+#include "services/ProgressOverlay.h"
+#include "services/ScreenFactory.h"
+#include "services/Services.h"
+#include "vocabulary/Helper.h"
+#include "vocabulary/Vocabulary.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString PlayerScreen = u"PlayerVC"_s;
+const QString Placeholder = u"placeholder.png"_s;
+constexpr int MemberNameSize = 24;
+constexpr int JoinedDateSize = 18;
+constexpr int DetailTextSize = 24;
+// The wide label is narrowed by 30 points from the left, then moved 15 back.
+constexpr int WideInset = 15;
+} // namespace
+
+ClanVC2::ClanVC2(Services &services, QObject *parent)
+    : RegionListScreen(services, u"ClanVC2"_s, u"Ironvale/Clans"_s, MenuLabels::ClanSearch, parent)
+{
+    setTableViewIndexAnimation(ListRules::FlipOver);
+}
+
+void ClanVC2::setClanID(qint64 id)
+{
+    if (m_clanID == id)
+        return;
+    m_clanID = id;
+    emit clanChanged();
+}
+
+void ClanVC2::openClanDetails()
+{
+    Services &s = services();
+    const int tab = s.navigator.currentTab();
+    const QPointer<Screen> opener = s.navigator.top(tab);
+    s.overlay.show(ListScreen::LoadingStatus);
+    sendLatest(
+        s.gameApi().clansInfo(client(), AppID(), QString::number(m_clanID)),
+        [this, opener, tab](const QJsonValue &document) { takeAnswer(document, opener, tab); },
+        [this, opener](const HttpError &error) { failOpening(opener, error.message); });
+}
+
+void ClanVC2::takeAnswer(const QJsonValue &document, QPointer<Screen> opener, int tab)
+{
+    const QJsonValue record = Json::at(document, u"data"_s, QString::number(m_clanID));
+    if (!record.isObject()) {
+        const QString apiError = Json::text(Json::at(document, u"error"_s, u"message"_s));
+        failOpening(opener, apiError.isEmpty() ? u"no clan %1"_s.arg(m_clanID) : apiError);
+        return;
+    }
+    Services &s = services();
+    s.overlay.dismiss();
+    if (!opener) {
+        // The opener was closed while the clan loaded: nothing to show it on.
+        deleteLater();
+        return;
+    }
+    setDataSource(record.toObject());
+    s.navigator.pushOnTab(tab, this, true);
+}
+
+void ClanVC2::failOpening(QPointer<Screen> opener, const QString &why)
+{
+    qCInfo(lcClans).noquote() << u"Error: %1"_s.arg(why);
+    if (auto *list = qobject_cast<ListScreen *>(opener.data()))
+        list->displayLoadFailure();
+    else if (opener)
+        displayLoadFailure();
+    else
+        services().overlay.dismiss();
+    deleteLater();
+}
+
+void ClanVC2::setDataSource(const QJsonObject &record)
+{
+    m_dataSource = record;
+    m_dataSourceSaved = {};
+    m_isTableViewExist = false;
+}
+
+void ClanVC2::viewDidLoad()
+{
+    services().overlay.dismiss();
+    setTitle(localizedText(u"Clans"_s));
+    m_isTableViewExist = false;
+    setupListScreen();
+    configSearchController();
+    // The clan's name; a clan without one goes by its tag.
+    const QJsonValue name = m_dataSource.value(u"name"_s);
+    const QString tag = Json::text(m_dataSource.value(u"tag"_s));
+    if (name.isString())
+        setTitle(name.toString());
+    else if (!tag.isEmpty())
+        setTitle(tag);
+}
+
+void ClanVC2::viewDidAppear()
+{
+    if (!m_isTableViewExist) {
+        m_isTableViewExist = true;
+        setupTableView();
+    }
+}
+
+void ClanVC2::setupTableView()
+{
+    m_dataSource = prepareDataSourceForDisplay(m_dataSource);
+    m_dataSourceSaved = m_dataSource;
+    reloadData();
+    starAnimationWithTableView(ListRules::FlipOver);
+}
+
+QJsonObject ClanVC2::prepareDataSourceForDisplay(const QJsonObject &clan)
+{
+    return ClanSections::prepare(clan);
+}
+
+void ClanVC2::reloadData()
+{
+    m_keys = ClanSections::keysInOrder(m_dataSource);
+    m_shimmerTextSearch.clear();
+    ++m_rowsRevision;
+    emit rowsChanged();
+}
+
+int ClanVC2::numberOfSections() const
+{
+    return int(m_keys.size());
+}
+
+QString ClanVC2::sectionKey(int section) const
+{
+    return m_keys.value(section);
+}
+
+QString ClanVC2::titleForHeaderInSection(int section) const
+{
+    return Helper::customString(sectionKey(section), services().localizer);
+}
+
+int ClanVC2::numberOfRowsInSection(int section) const
+{
+    if (section < 0 || section >= m_keys.size())
+        return 0;
+    return ClanSections::rowCount(m_dataSource.value(m_keys.at(section)));
+}
+
+bool ClanVC2::isEmblemSection(int section) const
+{
+    return sectionKey(section) == ClanSections::Emblems;
+}
+
+ShowCell ClanVC2::cellForRowAtIndexPath(int section, int row) const
+{
+    const QJsonValue s = m_dataSource.value(sectionKey(section));
+    ShowCell cell = s.isArray() ? playerCell(row, s.toArray()) : showlCell(section);
+    // willDisplayCell: the row tint.
+    cell.backgroundColor = ListRules::rowTint(row);
+    return cell;
+}
+
+ShowCell ClanVC2::playerCell(int row, const QJsonArray &members) const
+{
+    const QJsonObject m = members.at(row).toObject();
+    ShowCell cell;
+    if (canOpenPlayers())
+        cell.setDisclosureIndicator();
+    cell.height = ClanSections::MemberRowHeight;
+
+    const QString name = Json::text(m.value(u"account_name"_s));
+    cell.text1.text = name;
+    cell.text1.fontFamily = Vocabulary::BoldFontFamily;
+    cell.text1.fontSize = MemberNameSize;
+    cell.text1.lines = 2;
+    cell.text2.text = Helper::customString(Json::text(m.value(u"role_i18n"_s)), services().localizer);
+    if (ListRules::isExactMatch(name, searchText())) {
+        qCInfo(lcClans).noquote() << u"---> '%1':'%2'"_s.arg(name, searchText());
+        cell.text1.fontSize = ListRules::HighlightFontSize;
+        cell.text1.shimmer = true;
+        m_shimmerTextSearch = name.toUpper();
+    }
+    const QString icon = Helper::rankToImage(Json::text(m.value(u"role"_s)));
+    if (!icon.isEmpty())
+        cell.icon1 = ImageState::bundled(icon);
+    // A missing or non-positive joining date shows nothing.
+    const QJsonValue joined = m.value(u"joined_at"_s);
+    if (Json::number(joined, 0) > 0) {
+        cell.text3.text = Helper::getPrettyDate(joined);
+        cell.text3.fontFamily = Vocabulary::BoldFontFamily;
+        cell.text3.fontSize = JoinedDateSize;
+    }
+    cell.backgroundColor = QColor(Qt::transparent);
+    return cell;
+}
+
+ShowCell ClanVC2::showlCell(int section) const
+{
+    const QString k = sectionKey(section);
+    const QJsonValue v = m_dataSource.value(k);
+    ShowCell cell;
+    cell.height = ClanSections::rowHeight(v);
+    if (k == ClanSections::Emblems) {
+        // The indicator turns while the picture loads (the view stops it).
+        cell.icon2 = ImageState::webPicture(Json::text(v.toObject().value(u"portal"_s)), Placeholder);
+        cell.icon2.activity = !cell.icon2.url.isEmpty();
+    } else {
+        const QString t = Json::text(v);
+        if (t.size() < ClanSections::WideTextLength) {
+            if (k == ClanSections::Disbanded) {
+                const bool disbanded = Json::integer(v) != 0;
+                cell.textBig2.text = localizedText(disbanded ? u"Disbanded"_s : u"Active"_s);
+                cell.textBig2.color = disbanded ? QColor(Qt::red) : QColor(Qt::green);
+            } else {
+                cell.textBig2.text = t;
+            }
+            cell.textBig2.alignment = Qt::AlignCenter;
+        } else {
+            cell.textBig1.text = t;
+            cell.textBig1.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+            cell.textBig1.lines = 0;
+            cell.textBig1.frame = QRectF(WideInset, 0, services().device.width() - 2 * WideInset, cell.height);
+            cell.isOtstup = true;
+        }
+    }
+    cell.textBig2.fontFamily = Vocabulary::BoldFontFamily;
+    cell.textBig2.fontSize = DetailTextSize;
+    cell.backgroundColor = QColor(Qt::transparent);
+    return cell;
+}
+
+qreal ClanVC2::heightForRowAtIndexPath(int section, int row)
+{
+    Q_UNUSED(row);
+    m_showCellHeight = ClanSections::rowHeight(m_dataSource.value(sectionKey(section)));
+    return qreal(m_showCellHeight);
+}
+
+int ClanVC2::countChars(const QJsonValue &value)
+{
+    return ClanSections::countChars(value);
+}
+
+int ClanVC2::flatRowCount() const
+{
+    int rows = 0;
+    for (int section = 0; section < numberOfSections(); ++section)
+        rows += numberOfRowsInSection(section);
+    return rows;
+}
+
+std::pair<int, int> ClanVC2::indexPathOfFlatRow(int flat) const
+{
+    for (int section = 0; section < numberOfSections(); ++section) {
+        const int rows = numberOfRowsInSection(section);
+        if (flat < rows)
+            return {section, flat};
+        flat -= rows;
+    }
+    return {-1, -1};
+}
+
+int ClanVC2::sectionOfFlatRow(int flat) const
+{
+    return indexPathOfFlatRow(flat).first;
+}
+
+int ClanVC2::rowOfFlatRow(int flat) const
+{
+    return indexPathOfFlatRow(flat).second;
+}
+
+void ClanVC2::searchBarTextDidChange(const QString &text)
+{
+    setSearchText(text);
+    setShowsCancelButton(!text.isEmpty());
+    // The results updater: every change narrows the members again.
+    filterWithString(text, 0);
+}
+
+void ClanVC2::searchBarCancelButtonClicked()
+{
+    setShowsCancelButton(false);
+    setSearchText(QString());
+    filterWithString(QString(), 0);
+}
+
+void ClanVC2::filterWithString(const QString &text, int kind)
+{
+    m_dataSource = m_dataSourceSaved;
+    if (text.isEmpty()) {
+        reloadData();
+        return;
+    }
+    const QJsonArray members = m_dataSourceSaved.value(ClanSections::Members).toArray();
+    m_dataSource = prepareDataSourceForDisplay(
+        QJsonObject{{ClanSections::Members, ClanSections::filterMembers(members, text, kind)}});
+    reloadData();
+    starAnimationWithTableView(ListRules::FlipOver);
+}
+
+bool ClanVC2::canOpenPlayers() const
+{
+    return services().factory.has(PlayerScreen);
+}
+
+bool ClanVC2::isRowSelectable(int section, int row) const
+{
+    return m_dataSource.value(sectionKey(section)).isArray() && row >= 0
+           && row < numberOfRowsInSection(section) && canOpenPlayers();
+}
+
+void ClanVC2::didSelectRowAtIndexPath(int section, int row)
+{
+    if (!isRowSelectable(section, row))
+        return;
+    const QJsonObject m = m_dataSource.value(sectionKey(section)).toArray().at(row).toObject();
+    Services &s = services();
+    Screen *player = s.factory.create(PlayerScreen, s);
+    if (!player)
+        return;
+    player->setProperty("client", client());
+    player->setProperty("AppID", AppID());
+    player->setProperty("accountID", QVariant::fromValue(Json::integer(m.value(u"account_id"_s))));
+    player->setProperty("mytitle", Json::text(m.value(u"account_name"_s)));
+    const int tab = s.navigator.tabOf(this);
+    s.navigator.pushOnTab(tab >= 0 ? tab : s.navigator.currentTab(), player, true);
+}

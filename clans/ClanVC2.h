@@ -1,0 +1,97 @@
+#pragma once
+
+#include "lists/RegionListScreen.h"
+#include "ui/ShowCell.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+// One clan: its emblem, state, description, creator, leader, member count and
+// its members by rank (role, role icon, joining date). The search bar narrows
+// the members by name or role name; a member opens that player's profile.
+//
+// Opened through openClanDetails(): the opener creates it by name, sets
+// `client`, `AppID` and `clanID`, and calls openClanDetails(), which fetches the
+// clan and pushes the screen on the opener's tab, or shows the opener's failure
+// alert and deletes the screen.
+class ClanVC2 : public RegionListScreen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are built in C++")
+    Q_PROPERTY(qint64 clanID READ clanID WRITE setClanID NOTIFY clanChanged)
+    Q_PROPERTY(int flatRowCount READ flatRowCount NOTIFY rowsChanged)
+    Q_PROPERTY(int rowsRevision READ rowsRevision NOTIFY rowsChanged)
+public:
+    explicit ClanVC2(Services &services, QObject *parent = nullptr);
+
+    qint64 clanID() const { return m_clanID; }
+    void setClanID(qint64 id);
+
+    // Open clan details: "Loading...", the clan request, then push on the
+    // opener's tab (the current tab now) or the failure alert on the opener.
+    Q_INVOKABLE void openClanDetails();
+
+    void viewDidLoad() override;
+    void viewDidAppear() override;
+    void setupTableView();
+
+    // The clan record as received (before the first appearance), then the map shown.
+    QJsonObject dataSource() const { return m_dataSource; }
+    QJsonObject dataSourceSaved() const { return m_dataSourceSaved; }
+    void setDataSource(const QJsonObject &record);
+    bool isTableViewExist() const { return m_isTableViewExist; }
+    static QJsonObject prepareDataSourceForDisplay(const QJsonObject &clan);
+
+    // The list: sections in the fixed order of the map's keys.
+    Q_INVOKABLE int numberOfSections() const;
+    Q_INVOKABLE QString sectionKey(int section) const;
+    Q_INVOKABLE QString titleForHeaderInSection(int section) const;
+    Q_INVOKABLE int numberOfRowsInSection(int section) const;
+    Q_INVOKABLE ShowCell cellForRowAtIndexPath(int section, int row) const;
+    Q_INVOKABLE qreal heightForRowAtIndexPath(int section, int row);
+    Q_INVOKABLE bool isEmblemSection(int section) const;
+    ShowCell playerCell(int row, const QJsonArray &members) const;
+    ShowCell showlCell(int section) const;
+    static int countChars(const QJsonValue &value);
+    qint64 showCellHeight() const { return m_showCellHeight; }
+    // Header colours: black tint, cyan text.
+    static QColor headerTint() { return QColor(Qt::black); }
+    static QColor headerTextColor() { return QColor(Qt::cyan); }
+
+    // The rows of every section one after the other, as the view lists them.
+    int flatRowCount() const;
+    Q_INVOKABLE int sectionOfFlatRow(int flat) const;
+    Q_INVOKABLE int rowOfFlatRow(int flat) const;
+    std::pair<int, int> indexPathOfFlatRow(int flat) const;
+    int rowsRevision() const { return m_rowsRevision; }
+
+    // Search bar.
+    Q_INVOKABLE void searchBarTextDidChange(const QString &text);
+    Q_INVOKABLE void searchBarCancelButtonClicked();
+    void filterWithString(const QString &text, int kind);
+    QString shimmerTextSearch() const { return m_shimmerTextSearch; }
+
+    // A member row: opens the player's profile (when the players area is built).
+    Q_INVOKABLE void didSelectRowAtIndexPath(int section, int row);
+    Q_INVOKABLE bool isRowSelectable(int section, int row) const;
+
+signals:
+    void clanChanged();
+    void rowsChanged();
+
+private:
+    void reloadData();
+    void takeAnswer(const QJsonValue &document, QPointer<Screen> opener, int tab);
+    void failOpening(QPointer<Screen> opener, const QString &why);
+    bool canOpenPlayers() const;
+
+    qint64 m_clanID = 0;
+    QJsonObject m_dataSource;
+    QJsonObject m_dataSourceSaved;
+    QStringList m_keys;
+    bool m_isTableViewExist = false;
+    qint64 m_showCellHeight = 0;
+    int m_rowsRevision = 0;
+    mutable QString m_shimmerTextSearch;
+};

@@ -1,0 +1,3 @@
+#include "ClansLog.h"
+
+Q_LOGGING_CATEGORY(lcClans, "ironvale.clans")

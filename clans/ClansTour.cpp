@@ -1,0 +1,131 @@
+#include "ClansTour.h"
+
+#include "ClanVC.h"
+#include "ClanVC2.h"
+#include "Tour.h"
+
+#include "json/Json.h"
+#include "services/AlertPresenter.h"
+#include "services/MenuPresenter.h"
+#include "services/Navigator.h"
+#include "services/Services.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Tab = 4;
+
+void resizeWindow(int width, int height)
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible())
+            window->resize(width, height);
+    }
+}
+
+void closeOverlays(Services &s)
+{
+    while (s.alerts.isShowing())
+        s.alerts.dismissCurrent();
+    if (s.menus.isOpen())
+        s.menus.close();
+}
+
+ClanVC *search(Services &s)
+{
+    const QList<Screen *> stack = s.navigator.stack(Tab);
+    return stack.isEmpty() ? nullptr : qobject_cast<ClanVC *>(stack.first());
+}
+
+ClanVC2 *details(Services &s)
+{
+    return qobject_cast<ClanVC2 *>(s.navigator.top(Tab));
+}
+
+// Searches `text` on the Clans tab, back at its root.
+void searchFor(Services &s, Tour &t, const QString &text)
+{
+    closeOverlays(s);
+    s.navigator.setCurrentTab(Tab);
+    s.navigator.popToRoot(Tab);
+    ClanVC *clans = search(s);
+    if (!clans)
+        return t.fail(u"no clan search on the Clans tab"_s);
+    clans->searchBarTextDidChange(text);
+}
+
+// Opens the row whose name is `name` (the first row when none is).
+void openRow(Services &s, Tour &t, const QString &name)
+{
+    ClanVC *clans = search(s);
+    if (!clans || clans->rowCount() == 0)
+        return t.fail(u"the clan search found nothing for \"%1\""_s.arg(clans ? clans->searchText() : QString()));
+    int row = 0;
+    for (int i = 0; i < clans->rowCount(); ++i) {
+        if (Json::text(clans->record(i).value(u"name"_s)) == name)
+            row = i;
+    }
+    clans->didSelectRow(row);
+}
+
+void checkDetails(Services &s, Tour &t)
+{
+    ClanVC2 *clan = details(s);
+    if (!clan || clan->numberOfSections() == 0)
+        t.fail(u"no clan details on the Clans tab"_s);
+}
+
+void addLayoutSteps(Tour &tour, Services &services, const QString &layout)
+{
+    Services *s = &services;
+    Tour *t = &tour;
+    tour.addStep(u"clans-search-"_s + layout, [s, t] { searchFor(*s, *t, u"iron"_s); }, 1500);
+    tour.addStep(u"clans-details-"_s + layout, [s, t] { openRow(*s, *t, u"Iron Legion"_s); }, 1500);
+    tour.addStep(u"clans-members-"_s + layout, [s, t] {
+        checkDetails(*s, *t);
+        // The list scrolled to its members is the view's own; here the filter shows them.
+        if (ClanVC2 *clan = details(*s))
+            clan->searchBarTextDidChange(u"officer"_s);
+    }, 1200);
+    tour.addStep(u"clans-markup-search-"_s + layout, [s, t] { searchFor(*s, *t, u"bold"_s); }, 1200);
+    tour.addStep(u"clans-markup-details-"_s + layout, [s, t] { openRow(*s, *t, u"<b>Bold</b> & <i>Brave</i>"_s); },
+                 1500);
+    tour.addStep(u"clans-null-description-"_s + layout, [s, t] {
+        checkDetails(*s, *t);
+        searchFor(*s, *t, u"silnt"_s);
+    }, 1200);
+    tour.addStep(u"clans-null-description-details-"_s + layout, [s, t] { openRow(*s, *t, u"Silent Watch"_s); },
+                 1500);
+    tour.addStep(u"clans-picture-name-"_s + layout, [s, t] {
+        checkDetails(*s, *t);
+        searchFor(*s, *t, u"emblm"_s);
+    }, 1000);
+    tour.addStep(u"clans-picture-name-details-"_s + layout, [s, t] { openRow(*s, *t, u"Emblem Forge"_s); }, 1500);
+}
+
+} // namespace
+
+void addClansTourSteps(Tour &tour, Services &services)
+{
+    Services *s = &services;
+    Tour *t = &tour;
+    addLayoutSteps(tour, services, u"phone"_s);
+    tour.addStep(u"clans-tablet"_s, [s, t] {
+        checkDetails(*s, *t);
+        closeOverlays(*s);
+        s->navigator.popToRoot(Tab);
+        resizeWindow(1024, 768);
+    }, 800);
+    addLayoutSteps(tour, services, u"tablet"_s);
+    tour.addStep(u"clans-done"_s, [s] {
+        closeOverlays(*s);
+        s->navigator.popToRoot(Tab);
+        if (ClanVC *clans = search(*s))
+            clans->searchBarCancelButtonClicked();
+        resizeWindow(390, 844);
+    }, 800);
+}
