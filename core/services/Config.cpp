@@ -238,6 +238,8 @@ bool Config::parseCommandLine(Config &config, const QStringList &arguments,
         u"language"_s, u"Use the localization table of CODE (e.g. ru)."_s, u"CODE"_s);
     parser.addOptions({configOption, backendOption, setOption, demoOption, tourOption,
                        languageOption});
+    parser.addPositionalArgument(u"link"_s, u"An ironvale:// link to open (a shared comparison board)."_s,
+                                 u"[link]"_s);
 
     auto fail = [error](const QString &text) {
         if (error)
@@ -283,6 +285,15 @@ bool Config::parseCommandLine(Config &config, const QStringList &arguments,
     result.demo = parser.isSet(demoOption);
     result.tourDirectory = parser.value(tourOption);
     result.language = parser.value(languageOption);
+    // The desktop entry hands a link over as the only argument.
+    for (const QString &argument : parser.positionalArguments()) {
+        const QUrl url(argument);
+        if (url.scheme().compare(LinkScheme, Qt::CaseInsensitive) != 0)
+            return fail(u"Not an %1:// link: %2"_s.arg(LinkScheme, argument));
+        if (!result.openLink.isEmpty())
+            return fail(u"Only one link can be opened at a time"_s);
+        result.openLink = argument;
+    }
     config = std::move(result);
     return true;
 }

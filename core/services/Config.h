@@ -63,6 +63,10 @@ public:
     bool demo = false;
     QString tourDirectory;
     QString language; // empty: system locale
+    // An ironvale:// link given on the command line (by the desktop entry's
+    // handler, for example), to open once the window is up; empty for none.
+    QString openLink;
+    static inline const QString LinkScheme = QStringLiteral("ironvale");
 
     // Parses the command line (--help and --version exit through the parser).
     // Order: defaults, --config FILE (or ironvale.conf in the config folder),
