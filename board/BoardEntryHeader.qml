@@ -18,8 +18,8 @@ Rectangle {
     Text {
         id: name
         objectName: "entryName_" + header.index
-        x: 6; y: 4
-        width: parent.width - 12
+        x: 26; y: 4
+        width: parent.width - 52
         height: 22
         text: header.entry ? header.entry.name : ""
         textFormat: Text.PlainText
@@ -55,6 +55,24 @@ Rectangle {
         }
     }
 
+    // Class and tier beside the name.
+    Image {
+        x: 4; y: 5
+        width: 20; height: 20
+        source: header.entry && header.entry.classImage.length > 0 ? Theme.image(header.entry.classImage) : ""
+        sourceSize: Qt.size(40, 40)
+        fillMode: Image.PreserveAspectFit
+    }
+    Image {
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        y: 5
+        width: 20; height: 20
+        source: header.entry && header.entry.tierImage.length > 0 ? Theme.image(header.entry.tierImage) : ""
+        sourceSize: Qt.size(40, 40)
+        fillMode: Image.PreserveAspectFit
+    }
+
     // Place on the board.
     Row {
         id: controls
@@ -65,40 +83,31 @@ Rectangle {
         BoardButton {
             objectName: "moveLeft_" + header.index
             text: "\u25c0"
-            width: 30
+            width: 26
+            fontSize: 11
             enabled: header.entry !== null && !header.entry.first
             onClicked: header.screen.moveEntry(header.index, -1)
-        }
-        Image {
-            width: 24; height: 24
-            anchors.verticalCenter: parent.verticalCenter
-            source: header.entry && header.entry.classImage.length > 0 ? Theme.image(header.entry.classImage) : ""
-            sourceSize: Qt.size(48, 48)
-            fillMode: Image.PreserveAspectFit
-        }
-        Image {
-            width: 24; height: 24
-            anchors.verticalCenter: parent.verticalCenter
-            source: header.entry && header.entry.tierImage.length > 0 ? Theme.image(header.entry.tierImage) : ""
-            sourceSize: Qt.size(48, 48)
-            fillMode: Image.PreserveAspectFit
         }
         BoardButton {
             objectName: "stockButton_" + header.index
             text: AppContext.tr("Stock")
+            width: 46
+            fontSize: 11
             enabled: header.entry !== null && !header.entry.stock
             onClicked: header.screen.resetToStock(header.index)
         }
         BoardButton {
             objectName: "removeButton_" + header.index
             text: "\u2715"
-            width: 30
+            width: 26
+            fontSize: 11
             onClicked: header.screen.removeEntry(header.index)
         }
         BoardButton {
             objectName: "moveRight_" + header.index
             text: "\u25b6"
-            width: 30
+            width: 26
+            fontSize: 11
             enabled: header.entry !== null && !header.entry.last
             onClicked: header.screen.moveEntry(header.index, 1)
         }
@@ -149,7 +158,9 @@ Rectangle {
                 required property var modelData
                 required property int index
                 objectName: "shellButton_" + header.index + "_" + (index + 1)
-                text: modelData.title
+                // The picture says which shell; its name only without one.
+                text: modelData.image.length > 0 ? "" : modelData.title
+                width: modelData.image.length > 0 ? 34 : implicitWidth
                 image: modelData.image
                 selected: modelData.selected
                 fontSize: 11

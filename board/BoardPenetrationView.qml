@@ -8,7 +8,7 @@ import Ironvale.Components
 Rectangle {
     id: panel
     property var screen: null
-    property var data: screen ? screen.penetration : ({})
+    property var pen: screen ? screen.penetration : ({})
     property var entries: screen ? screen.entries : []
     property bool tablet: false
 
@@ -43,7 +43,7 @@ Rectangle {
                 required property var modelData
                 width: content.width
                 spacing: 4
-                visible: (panel.data.names || []).length > 1
+                visible: (panel.pen.names || []).length > 1
                 Text {
                     width: 64
                     height: 30
@@ -55,8 +55,8 @@ Rectangle {
                 }
                 Repeater {
                     model: modelData.role === "shell"
-                           ? (panel.entries.length > panel.data.attacker ? panel.entries[panel.data.attacker].shells : [])
-                           : (panel.data.names || [])
+                           ? (panel.entries.length > panel.pen.attacker ? panel.entries[panel.pen.attacker].shells : [])
+                           : (panel.pen.names || [])
                     delegate: BoardButton {
                         required property var modelData
                         required property int index
@@ -65,7 +65,7 @@ Rectangle {
                         text: typeof modelData === "string" ? modelData : modelData.title
                         image: typeof modelData === "string" ? "" : modelData.image
                         selected: typeof modelData === "string"
-                                  ? (role === "attacker" ? panel.data.attacker === index : panel.data.target === index)
+                                  ? (role === "attacker" ? panel.pen.attacker === index : panel.pen.target === index)
                                   : modelData.selected
                         onClicked: {
                             if (role === "attacker")
@@ -73,7 +73,7 @@ Rectangle {
                             else if (role === "target")
                                 panel.screen.setPenetrationTarget(index)
                             else
-                                panel.screen.btnAmmo(panel.data.attacker, index + 1)
+                                panel.screen.btnAmmo(panel.pen.attacker, index + 1)
                         }
                     }
                 }
@@ -82,7 +82,7 @@ Rectangle {
         Text {
             objectName: "penetrationCaption"
             width: content.width
-            text: panel.data.caption || ""
+            text: panel.pen.caption || ""
             textFormat: Text.PlainText
             color: "white"
             font.family: Theme.fontFamily
@@ -91,12 +91,12 @@ Rectangle {
         }
         // The table.
         Grid {
-            visible: panel.data.available === true
+            visible: panel.pen.available === true
             columns: 4
             readonly property real plateWidth: Math.min(content.width * 0.4, 200)
             readonly property real chanceWidth: Math.min((content.width - plateWidth) / 3, 110)
             Repeater {
-                model: panel.data.available ? panel.data.header : []
+                model: panel.pen.available ? panel.pen.header : []
                 delegate: Text {
                     required property string modelData
                     required property int index
@@ -111,12 +111,12 @@ Rectangle {
                 }
             }
             Repeater {
-                model: panel.data.available ? panel.data.rows.length * 4 : 0
+                model: panel.pen.available ? panel.pen.rows.length * 4 : 0
                 delegate: Rectangle {
                     required property int index
                     readonly property int r: Math.floor(index / 4)
                     readonly property int c: index % 4
-                    readonly property var row: panel.data.rows[r]
+                    readonly property var row: panel.pen.rows[r]
                     width: c === 0 ? parent.plateWidth : parent.chanceWidth
                     height: panel.cellHeight
                     color: r % 2 ? "#0dcfe2f3" : "transparent"
@@ -138,7 +138,7 @@ Rectangle {
         }
         Text {
             width: content.width
-            text: panel.data.note || ""
+            text: panel.pen.note || ""
             color: Theme.secondaryText
             font.family: Theme.fontFamily
             font.pixelSize: 12

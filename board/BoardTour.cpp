@@ -76,6 +76,7 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
         ComparisonBoardVC *board = topBoard(*sp);
         if (!board)
             return t->fail(u"no board on top"_s);
+        board->setSegment(1);
         board->setPenetrationAttacker(2);
         board->setPenetrationTarget(0);
         if (board->penetrationChances().isEmpty())
@@ -85,6 +86,7 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
         ComparisonBoardVC *board = topBoard(*sp);
         if (!board)
             return t->fail(u"no board on top"_s);
+        board->setSegment(0);
         board->presentShareMenu();
         if (!sp->menus.isOpen())
             t->fail(u"the share menu did not open"_s);

@@ -534,6 +534,14 @@ void ComparisonBoardVC::setPenetrationTarget(int entry)
     emit boardChanged();
 }
 
+void ComparisonBoardVC::setSegment(int segment)
+{
+    if (segment != 0 && segment != 1)
+        return;
+    m_segment = segment;
+    emit segmentChanged();
+}
+
 void ComparisonBoardVC::fixPenetrationPair()
 {
     if (m_attacker < 0 || m_attacker >= count())

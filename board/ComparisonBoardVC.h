@@ -40,6 +40,7 @@ class ComparisonBoardVC : public Screen, public BoardEntrySink
     Q_PROPERTY(QString hint READ hint NOTIFY boardChanged)
     Q_PROPERTY(QString shareStatus READ shareStatus NOTIFY shareStatusChanged)
     Q_PROPERTY(bool isTablet READ isTablet NOTIFY layoutChanged)
+    Q_PROPERTY(int segment READ segment NOTIFY segmentChanged)
 public:
     // The settings key that keeps the board (its link text).
     static inline const QString DefaultsKey = QStringLiteral("comparisonBoard");
@@ -68,6 +69,9 @@ public:
     Q_INVOKABLE void retry(int entry);
     Q_INVOKABLE void setPenetrationAttacker(int entry);
     Q_INVOKABLE void setPenetrationTarget(int entry);
+    // 0: the characteristics, 1: the penetration table.
+    Q_INVOKABLE void setSegment(int segment);
+    int segment() const { return m_segment; }
     Q_INVOKABLE void presentShareMenu(const QRectF &anchor = {});
     Q_INVOKABLE void copyText();
     Q_INVOKABLE void copyCsv();
@@ -105,6 +109,7 @@ public:
 signals:
     void boardChanged();
     void shareStatusChanged();
+    void segmentChanged();
     void layoutChanged();
 
 private:
@@ -152,4 +157,5 @@ private:
     int m_attacker = 0;
     int m_target = 1;
     QString m_shareStatus;
+    int m_segment = 0;
 };

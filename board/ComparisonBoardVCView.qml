@@ -14,9 +14,9 @@ Item {
     readonly property var entries: screen ? screen.entries : []
     readonly property var rows: screen ? screen.rows : []
 
-    readonly property real titleWidth: tablet ? 230 : 118
+    readonly property real titleWidth: tablet ? 230 : 110
     readonly property real cellWidth: tablet ? Math.max(190, (width - titleWidth - 24) / Math.max(2, entries.length))
-                                             : Math.max(136, (width - titleWidth - 8) / Math.max(2, entries.length))
+                                             : Math.max(138, (width - titleWidth - 8) / Math.max(2, entries.length))
     readonly property real headerHeight: 272
     readonly property real rowHeight: tablet ? 46 : 42
     readonly property real headingHeight: tablet ? 32 : 28
@@ -46,13 +46,30 @@ Item {
             enabled: view.screen ? view.screen.canAdd : false
             onClicked: view.screen.addVehicle()
         }
+        Row {
+            anchors.right: count.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            Repeater {
+                model: [AppContext.tr("Table"), AppContext.tr("Penetration")]
+                delegate: BoardButton {
+                    required property string modelData
+                    required property int index
+                    objectName: "segment_" + index
+                    text: modelData
+                    fontSize: 14
+                    selected: view.screen ? view.screen.segment === index : index === 0
+                    onClicked: view.screen.setSegment(index)
+                }
+            }
+        }
         Text {
-            anchors.left: addButton.right
-            anchors.leftMargin: 10
+            id: count
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            text: view.screen ? (view.screen.count + " / 4") : ""
+            text: view.screen ? (view.screen.count + "/4") : ""
             color: Theme.secondaryText
             font.family: Theme.fontFamily
             font.pixelSize: 14
@@ -82,7 +99,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: status.top
-        visible: view.entries.length > 0
+        visible: view.entries.length > 0 && view.screen !== null && view.screen.segment === 0
         clip: true
         contentWidth: width
         contentHeight: body.height + 16
@@ -237,13 +254,26 @@ Item {
                 }
             }
 
-            BoardPenetrationView {
-                x: 8
-                width: parent.width - 16
-                height: implicitHeight
-                screen: view.screen
-                tablet: view.tablet
-            }
+        }
+    }
+
+    Flickable {
+        anchors.top: topBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: status.top
+        visible: view.entries.length > 0 && view.screen !== null && view.screen.segment === 1
+        clip: true
+        contentWidth: width
+        contentHeight: penetration.height + 16
+        BoardPenetrationView {
+            id: penetration
+            objectName: "penetrationView"
+            x: 8; y: 8
+            width: parent.width - 16
+            height: implicitHeight
+            screen: view.screen
+            tablet: view.tablet
         }
     }
 
