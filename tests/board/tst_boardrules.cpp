@@ -4,6 +4,7 @@
 #include "BoardRules.h"
 #include "BoardShare.h"
 #include "VehicleComparison.h"
+#include "services/Config.h"
 
 #include <QtTest>
 
@@ -72,6 +73,8 @@ private slots:
     void badLinks();
     void csvReadsBack();
     void textMarksBestAndChanges();
+    void commandLineLink_data();
+    void commandLineLink();
 };
 
 void TstBoardRules::bestAmongSeveral_data()
@@ -333,6 +336,35 @@ void TstBoardRules::textMarksBestAndChanges()
     const QImage picture = BoardShare::picture(smallBoard());
     QVERIFY(!picture.isNull());
     QVERIFY(picture.height() > 4 * 26);
+}
+
+void TstBoardRules::commandLineLink_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("none") << QStringList{} << true << QString();
+    QTest::newRow("the desktop entry's link") << QStringList{u"ironvale://board?e=1&e=2"_s} << true
+                                              << u"ironvale://board?e=1&e=2"_s;
+    QTest::newRow("with options") << QStringList{u"--demo"_s, u"ironvale://board?e=1"_s} << true
+                                  << u"ironvale://board?e=1"_s;
+    QTest::newRow("another scheme") << QStringList{u"https://example.com/"_s} << false << QString();
+    QTest::newRow("two links") << QStringList{u"ironvale://board?e=1"_s, u"ironvale://board?e=2"_s} << false
+                               << QString();
+}
+
+void TstBoardRules::commandLineLink()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, ok);
+    QFETCH(QString, link);
+    Config config;
+    QString error;
+    QCOMPARE(Config::parseCommandLine(config, QStringList{u"ironvale"_s} + arguments, {}, &error), ok);
+    if (ok)
+        QCOMPARE(config.openLink, link);
+    else
+        QVERIFY(!error.isEmpty());
 }
 
 QTEST_MAIN(TstBoardRules)
