@@ -26,6 +26,13 @@
 #if defined(IRONVALE_HAS_VEHICLE) && !defined(IRONVALE_REGISTER_VEHICLE)
 #warning "ironvale_vehicle is built but vehicle/VehicleScreens.h (registerVehicleScreens) is missing: its screens stay unregistered"
 #endif
+#if defined(IRONVALE_HAS_BOARD) && __has_include("board/BoardScreens.h")
+#include "board/BoardScreens.h"
+#define IRONVALE_REGISTER_BOARD 1
+#endif
+#if defined(IRONVALE_HAS_BOARD) && !defined(IRONVALE_REGISTER_BOARD)
+#warning "ironvale_board is built but board/BoardScreens.h (registerBoardScreens) is missing: its screens stay unregistered"
+#endif
 #if defined(IRONVALE_HAS_PLAYERS) && __has_include("players/PlayersScreens.h")
 #include "players/PlayersScreens.h"
 #define IRONVALE_REGISTER_PLAYERS 1
@@ -63,6 +70,10 @@
 #if defined(IRONVALE_HAS_VEHICLE) && __has_include("vehicle/VehicleTour.h")
 #include "vehicle/VehicleTour.h"
 #define IRONVALE_TOUR_VEHICLE 1
+#endif
+#if defined(IRONVALE_HAS_BOARD) && __has_include("board/BoardTour.h")
+#include "board/BoardTour.h"
+#define IRONVALE_TOUR_BOARD 1
 #endif
 #if defined(IRONVALE_HAS_PLAYERS) && __has_include("players/PlayersTour.h")
 #include "players/PlayersTour.h"
@@ -102,6 +113,9 @@ Q_IMPORT_QML_PLUGIN(Ironvale_CataloguePlugin)
 #endif
 #if defined(IRONVALE_HAS_VEHICLE_QML)
 Q_IMPORT_QML_PLUGIN(Ironvale_VehiclePlugin)
+#endif
+#if defined(IRONVALE_HAS_BOARD_QML)
+Q_IMPORT_QML_PLUGIN(Ironvale_BoardPlugin)
 #endif
 #if defined(IRONVALE_HAS_PLAYERS_QML)
 Q_IMPORT_QML_PLUGIN(Ironvale_PlayersPlugin)
@@ -212,8 +226,12 @@ Application::Application(QGuiApplication &app, Config config)
     http->setAnswerLimit(m_config.answerLimitBytes());
     m_http = std::move(http);
     // The tour never hands anything to a real browser or mail client.
-    if (touring)
-        m_system = std::make_unique<TourSystemServices>();
+    if (touring) {
+        auto system = std::make_unique<TourSystemServices>();
+        // Pictures the tour saves (the shared board) go with its own.
+        system->setPictureFolder(m_config.tourDirectory);
+        m_system = std::move(system);
+    }
     else
         m_system = std::make_unique<DesktopSystemServices>();
     m_navigator = std::make_unique<Navigator>(5);
@@ -279,6 +297,9 @@ void Application::registerScreens()
 #endif
 #if defined(IRONVALE_REGISTER_VEHICLE)
     registerVehicleScreens(m_factory);
+#endif
+#if defined(IRONVALE_REGISTER_BOARD)
+    registerBoardScreens(m_factory);
 #endif
 #if defined(IRONVALE_REGISTER_PLAYERS)
     registerPlayersScreens(m_factory);
@@ -353,6 +374,9 @@ void Application::buildTour(QQuickWindow *window)
 #if defined(IRONVALE_TOUR_VEHICLE) && defined(IRONVALE_HAS_DEMO)
     addVehicleTourSteps(m_tour, *m_services);
 #endif
+#if defined(IRONVALE_TOUR_BOARD) && defined(IRONVALE_HAS_DEMO)
+    addBoardTourSteps(m_tour, *m_services);
+#endif
 #if defined(IRONVALE_TOUR_PLAYERS) && defined(IRONVALE_HAS_DEMO)
     addPlayersTourSteps(m_tour, *m_services);
 #endif
@@ -403,6 +427,17 @@ int Application::runTour()
     return code;
 }
 
+void Application::openLink(const QString &link)
+{
+#if defined(IRONVALE_REGISTER_BOARD)
+    // A link that is not a board's is refused by the board itself, with a message.
+    openBoardLink(*m_services, link);
+#else
+    Q_UNUSED(link);
+    qCWarning(lcShell).noquote() << u"This build cannot open the link it was given"_s;
+#endif
+}
+
 int Application::run()
 {
     if (!m_startError.isEmpty()) {
@@ -421,5 +456,7 @@ int Application::run()
     }
     if (!m_config.tourDirectory.isEmpty())
         return runTour();
+    if (!m_config.openLink.isEmpty())
+        openLink(m_config.openLink);
     return QGuiApplication::exec();
 }

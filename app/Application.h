@@ -51,6 +51,8 @@ private:
     bool loadWindow();
     void buildTour(QQuickWindow *window);
     int runTour();
+    // An ironvale:// link of the command line, opened once the window is up.
+    void openLink(const QString &link);
 
     QGuiApplication &m_app;
     Config m_config;

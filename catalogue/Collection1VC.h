@@ -143,6 +143,11 @@ public:
     // The vehicle id of the latest cell that shimmers, empty when none does.
     QString shimmeringView() const { return m_shimmeringView; }
 
+    // The pick adds the vehicle (stock modules) to the comparison board instead
+    // of opening its profile.
+    void setPickForBoard(bool on) { m_pickForBoard = on; }
+    bool pickForBoard() const { return m_pickForBoard; }
+
     // When embedded in a container, the navigation stack is the container's.
     void setContainer(Screen *container) { m_container = container; }
 
@@ -200,6 +205,7 @@ private:
     int m_unitNumber = 0;
     UnitRecord m_unit1, m_unit2;
     QString m_tankId;
+    bool m_pickForBoard = false;
     mutable QString m_shimmeringView;
     QString m_stoppedShimmer; // shows still until the next redraw
     bool m_refreshing = false;

@@ -3,6 +3,7 @@
 
 #include "CatalogueLog.h"
 #include "HullbookModel.h"
+#include "BoardHandOver.h"
 #include "ui/StackRule.h"
 #include "TankVC.h"
 
@@ -176,6 +177,13 @@ void Collection1VC::displayData(const QString &title, const QString &message)
 void Collection1VC::goToDetailView()
 {
     Services &s = services();
+    if (m_pickForBoard) {
+        const Screen *holder = m_container ? m_container.data() : this;
+        if (BoardHandOver::handOver(s, holder, {BoardSetup{m_zqTANK, {}, 0}}))
+            return;
+        qCWarning(lcCatalogue).noquote() << u"no comparison board to add the vehicle to"_s;
+        return;
+    }
     const QString name = s.device.isTablet() ? u"TankVC_iPad"_s : u"TankVC"_s;
     Screen *screen = s.factory.create(name, s);
     auto *tank = qobject_cast<TankVC *>(screen);

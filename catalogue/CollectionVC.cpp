@@ -28,6 +28,7 @@ void CollectionVC::prepareForSegue()
     auto *catalogue = new Collection1VC(services(), this);
     catalogue->setContainer(this);
     catalogue->setUnitNumber(m_unitNumber);
+    catalogue->setPickForBoard(m_pickForBoard);
     if (m_unitNumber != 0) {
         catalogue->setUnit1(m_unit1);
         catalogue->setUnit2(m_unit2);
@@ -41,7 +42,7 @@ void CollectionVC::viewDidLoad()
 {
     // The embedded catalogue loads with this screen's view, before its own set-up.
     prepareForSegue();
-    setTitle(localizedText(u"Hullbook"_s));
+    setTitle(localizedText(m_pickForBoard ? u"Add to board"_s : u"Hullbook"_s));
     ButtonState refresh;
     refresh.title = u"\u21BB"_s; // the system refresh item
     setRightBarButton(refresh, [this] { reloadAll(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardHandOver.h"
 #include "UnitRecord.h"
 #include "VehiclePicker.h"
 #include "ui/Screen.h"
@@ -11,7 +12,7 @@ class Collection1VC;
 // The container of the catalogue: "Hullbook" with a refresh button (a complete
 // new download) and "Reset" (re-open from the cache, clearing filters, sort and
 // search). The profile screen opens it to pick the vehicle of one column.
-class CollectionVC : public Screen, public VehiclePicker
+class CollectionVC : public Screen, public VehiclePicker, public BoardPicker
 {
     Q_OBJECT
     QML_ELEMENT
@@ -25,6 +26,9 @@ public:
 
     // VehiclePicker: which column the pick fills and the records kept.
     void setPickContext(int unitNumber, const UnitRecord &unit1, const UnitRecord &unit2) override;
+    // BoardPicker: the pick adds the vehicle to the comparison board.
+    void setPickForBoard(bool on) override { m_pickForBoard = on; }
+    bool pickForBoard() const override { return m_pickForBoard; }
 
     // The refresh button: the embedded catalogue's Reload.
     Q_INVOKABLE void reloadAll();
@@ -48,5 +52,6 @@ signals:
 private:
     int m_unitNumber = 0;
     UnitRecord m_unit1, m_unit2;
+    bool m_pickForBoard = false;
     QPointer<Collection1VC> m_collection1VC;
 };

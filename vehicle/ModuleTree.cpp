@@ -75,6 +75,15 @@ QList<ModuleEntry> unmetPrerequisites(const QJsonObject &tree, const QString &pi
     return result;
 }
 
+QString pleaseSelectFirst(const ModuleEntry &prerequisite,
+                          const std::function<QString(const QString &)> &tr)
+{
+    QString kindWord = Json::text(prerequisite.value(u"type"_s));
+    kindWord.remove(u"vehicle"_s);
+    return u"%1 %2 %3 %4"_s.arg(tr(u"Please select"_s), tr(kindWord),
+                                Json::text(prerequisite.value(u"name"_s)), tr(u"first."_s));
+}
+
 ModuleEntry defaultEntry(const QList<ModuleEntry> &list)
 {
     ModuleEntry chosen;

@@ -39,6 +39,12 @@ QList<ModuleEntry> findModules(const QJsonObject &tree, const QString &treeType)
 QList<ModuleEntry> unmetPrerequisites(const QJsonObject &tree, const QString &pickedId,
                                       const std::function<QString(const QString &)> &chosenIdOfType);
 
+// The warning for an unmet prerequisite: "Please select", the entry's kind word
+// (its `type` without "vehicle": Gun, Turret, ...), its name and "first.", each
+// fixed word through `tr`, joined by single blanks.
+QString pleaseSelectFirst(const ModuleEntry &prerequisite,
+                          const std::function<QString(const QString &)> &tr);
+
 // The default entry of a list: the last one whose `is_default` text is "1".
 // Empty when none is marked.
 ModuleEntry defaultEntry(const QList<ModuleEntry> &list);

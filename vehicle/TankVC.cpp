@@ -1,5 +1,6 @@
 #include "TankVC.h"
 
+#include "BoardHandOver.h"
 #include "VehicleLog.h"
 #include "VehiclePicker.h"
 #include "api/ContentServer.h"
@@ -83,7 +84,23 @@ void TankVC::viewDidLoad()
     setupScrollView();
     m_segment = 0;
     emit modeChanged();
+    if (BoardHandOver::isAvailable(services())) {
+        ButtonState board;
+        board.title = localizedText(u"Add to board"_s);
+        setRightBarButton(board, [this] { addToBoard(); });
+    }
     LoadAll();
+}
+
+void TankVC::addToBoard()
+{
+    QList<BoardSetup> setups;
+    for (const Column &c : m_col) {
+        if (Unit::isPresent(c.unit))
+            setups.append(BoardSetup{c.unit, c.chosen, c.ammoIndex});
+    }
+    if (!setups.isEmpty())
+        BoardHandOver::handOver(services(), this, setups);
 }
 
 void TankVC::setupScrollView()
@@ -293,10 +310,7 @@ QString TankVC::isModuleFitsMessage(const QJsonObject &tree, const QString &pick
     QString message;
     const QList<ModuleEntry> unmet = ModuleTree::unmetPrerequisites(tree, pickedId, chosenOfType);
     for (const ModuleEntry &entry : unmet) {
-        QString kindWord = Json::text(entry.value(u"type"_s));
-        kindWord.remove(u"vehicle"_s);
-        message = u"%1 %2 %3 %4"_s.arg(localizedText(u"Please select"_s), localizedText(kindWord),
-                                       Json::text(entry.value(u"name"_s)), localizedText(u"first."_s));
+        message = ModuleTree::pleaseSelectFirst(entry, [this](const QString &key) { return localizedText(key); });
         // Several warnings of one pick are queued one after another.
         alertMessage(u"Incompatible module"_s, message, localizedText(u"Ok"_s));
         qCInfo(lcVehicle).noquote() << u"message: %1 "_s.arg(message);

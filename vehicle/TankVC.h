@@ -124,6 +124,9 @@ public:
 
     // Replace a vehicle: tag 200 picks column 1, tag 201 column 2.
     Q_INVOKABLE void prepareForSegue(int senderTag);
+    // "Add to board": the vehicles shown, each with its module setup and
+    // shell, go onto the comparison board, which opens. Nothing without a board.
+    Q_INVOKABLE void addToBoard();
 
     // Photo browser.
     int numberOfPhotosInPhotoBrowser() const override { return int(m_photos.size()); }

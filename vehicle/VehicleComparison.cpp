@@ -145,22 +145,52 @@ float read(const QString &text, Reading reading, bool grouped, const QLocale &lo
 QHash<QString, int> winners(const Input &column1, const Input &column2, const QLocale &locale)
 {
     QHash<QString, int> result;
-    const bool bothTurrets = !column1.texts.value(u"TurretArmor"_s).isEmpty()
-        && !column2.texts.value(u"TurretArmor"_s).isEmpty();
-    const bool samePremium = (column1.premium == u"1"_s && column2.premium == u"1"_s)
-        || (column1.premium == u"0"_s && column2.premium == u"0"_s);
+    const QHash<QString, QList<int>> marked = best({column1, column2}, Missing::ReadsZero, locale);
+    for (auto it = marked.constBegin(); it != marked.constEnd(); ++it) {
+        if (it.value().size() == 1)
+            result.insert(it.key(), it.value().constFirst() + 1);
+    }
+    return result;
+}
+
+QHash<QString, QList<int>> best(const QList<Input> &entries, Missing missing, const QLocale &locale)
+{
+    QHash<QString, QList<int>> result;
     for (const Rule &rule : rules()) {
-        if (rule.turretRow && !bothTurrets)
-            continue;
-        if (rule.costRow && !samePremium)
-            continue;
         const VehicleTable::Row *row = VehicleTable::row(rule.row);
         const bool grouped = row && row->grouped;
-        const float a = read(column1.texts.value(rule.row), rule.reading, grouped, locale);
-        const float b = read(column2.texts.value(rule.row), rule.reading, grouped, locale);
-        if (a == b)
-            continue;
-        result.insert(rule.row, ((a > b) == rule.higherWins) ? 1 : 2);
+        // The entries that take part, by group (one group but for the cost row).
+        QHash<QString, QList<int>> groups;
+        for (int i = 0; i < entries.size(); ++i) {
+            const Input &entry = entries.at(i);
+            if (rule.turretRow && entry.texts.value(u"TurretArmor"_s).isEmpty())
+                continue;
+            if (missing == Missing::LeftOut && entry.texts.value(rule.row).isEmpty())
+                continue;
+            if (rule.costRow && entry.premium != u"1"_s && entry.premium != u"0"_s)
+                continue;
+            groups[rule.costRow ? entry.premium : QString()].append(i);
+        }
+        for (const QList<int> &group : std::as_const(groups)) {
+            if (group.size() < 2)
+                continue;
+            QList<float> values;
+            for (int i : group)
+                values.append(read(entries.at(i).texts.value(rule.row), rule.reading, grouped, locale));
+            float top = values.constFirst();
+            bool allEqual = true;
+            for (float v : std::as_const(values)) {
+                allEqual = allEqual && v == values.constFirst();
+                if (rule.higherWins ? v > top : v < top)
+                    top = v;
+            }
+            if (allEqual)
+                continue;
+            for (int k = 0; k < group.size(); ++k) {
+                if (values.at(k) == top)
+                    result[rule.row].append(group.at(k));
+            }
+        }
     }
     return result;
 }

@@ -47,4 +47,19 @@ struct Input
 QHash<QString, int> winners(const Input &column1, const Input &column2,
                             const QLocale &locale = QLocale());
 
+// What an entry without a value in a row does there.
+enum class Missing {
+    ReadsZero, // its empty text reads as 0 and takes part (the two columns)
+    LeftOut,   // it takes no part in the row
+};
+
+// The best entries of each compared row among any number of entries (indexes
+// into `entries`): every entry that shares the best value. The turret rows
+// compare the entries that have a turret; the cost row compares premium
+// vehicles with each other and the others with each other, never across. A row
+// (or cost group) is marked only when at least two entries take part and their
+// values are not all equal.
+QHash<QString, QList<int>> best(const QList<Input> &entries, Missing missing,
+                                const QLocale &locale = QLocale());
+
 } // namespace VehicleComparison

@@ -332,6 +332,8 @@ bool Config::parseCommandLine(Config &config, const QStringList &arguments,
         u"DIR"_s);
     parser.addOptions({configOption, backendOption, setOption, demoOption, tourOption,
                        languageOption, profileOption});
+    parser.addPositionalArgument(u"link"_s, u"An ironvale:// link to open (a shared comparison board)."_s,
+                                 u"[link]"_s);
 
     auto fail = [error](const QString &text) {
         if (error)
@@ -393,6 +395,15 @@ bool Config::parseCommandLine(Config &config, const QStringList &arguments,
     if (parser.isSet(tourOption) && result.tourDirectory.isEmpty())
         return fail(u"--tour needs a folder"_s);
     result.language = parser.value(languageOption);
+    // The desktop entry hands a link over as the only argument.
+    for (const QString &argument : parser.positionalArguments()) {
+        const QUrl url(argument);
+        if (url.scheme().compare(LinkScheme, Qt::CaseInsensitive) != 0)
+            return fail(u"Not an %1:// link: %2"_s.arg(LinkScheme, argument));
+        if (!result.openLink.isEmpty())
+            return fail(u"Only one link can be opened at a time"_s);
+        result.openLink = argument;
+    }
     config = std::move(result);
     return true;
 }

@@ -79,6 +79,10 @@ public:
     // The in-process demo backend serves this run: --demo, or a tour that was
     // not pointed at a server of its own.
     bool usesDemoBackend() const { return demo || (!tourDirectory.isEmpty() && backend.isEmpty()); }
+    // An ironvale:// link given on the command line (by the desktop entry's
+    // handler, for example), to open once the window is up; empty for none.
+    QString openLink;
+    static inline const QString LinkScheme = QStringLiteral("ironvale");
 
     // Parses the command line (--help and --version exit through the parser).
     // Order: defaults, --config FILE (or ironvale.conf in the profile folder with

@@ -2,8 +2,14 @@
 
 #include "services/HttpClient.h"
 
+#include <QClipboard>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QStandardPaths>
 #include <QLocale>
 #include <QSysInfo>
 
@@ -70,4 +76,37 @@ QString DesktopSystemServices::systemVersion() const
 QStringList DesktopSystemServices::preferredLanguages() const
 {
     return QLocale::system().uiLanguages();
+}
+
+void DesktopSystemServices::copyToClipboard(const QString &text, const QString &mimeType)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    auto *data = new QMimeData;
+    data->setText(text);
+    if (!mimeType.isEmpty())
+        data->setData(mimeType, text.toUtf8());
+    clipboard->setMimeData(data);
+}
+
+QString DesktopSystemServices::picturePath(const QString &folder, const QString &baseName,
+                                           const QDateTime &when)
+{
+    const QString stem = baseName + u"-"_s + when.toString(u"yyyyMMdd-HHmmss"_s);
+    QString path = QDir(folder).filePath(stem + u".png"_s);
+    for (int n = 2; QFile::exists(path); ++n)
+        path = QDir(folder).filePath(stem + u"-"_s + QString::number(n) + u".png"_s);
+    return path;
+}
+
+QString DesktopSystemServices::savePicture(const QImage &image, const QString &baseName)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    if (folder.isEmpty() || image.isNull() || !QDir().mkpath(folder))
+        return {};
+    const QString path = picturePath(folder, baseName, QDateTime::currentDateTime());
+    return image.save(path, "PNG") ? path : QString();
 }

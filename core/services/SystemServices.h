@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+
+class QDateTime;
 
 #include <functional>
 
@@ -21,6 +24,12 @@ public:
     virtual QString systemName() const = 0;   // operating system name
     virtual QString systemVersion() const = 0;
     virtual QStringList preferredLanguages() const = 0;
+    // Puts a text on the clipboard: as plain text, and under `mimeType` too
+    // when one is given (for example "text/csv").
+    virtual void copyToClipboard(const QString &text, const QString &mimeType = {}) = 0;
+    // Saves a picture as a PNG file in the user's pictures folder, named
+    // `baseName` with the date and time; its path, or empty when it could not be written.
+    virtual QString savePicture(const QImage &image, const QString &baseName) = 0;
 };
 
 // The real one: QDesktopServices, a mailto: address, DMI and QSysInfo.
@@ -35,6 +44,10 @@ public:
     QString systemName() const override;
     QString systemVersion() const override;
     QStringList preferredLanguages() const override;
+    void copyToClipboard(const QString &text, const QString &mimeType = {}) override;
+    QString savePicture(const QImage &image, const QString &baseName) override;
+    // A free "<baseName>-<yyyyMMdd-HHmmss>[-n].png" path in `folder`.
+    static QString picturePath(const QString &folder, const QString &baseName, const QDateTime &when);
     // The mailto: address composeMail opens (recipients, subject and body percent-encoded).
     // The product name the file at `path` holds (a DMI product_name), else
     // "Desktop": never the operating system or the host name.

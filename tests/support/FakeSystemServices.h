@@ -33,15 +33,27 @@ public:
     QString systemName() const override { return system; }
     QString systemVersion() const override { return version; }
     QStringList preferredLanguages() const override { return languages; }
+    void copyToClipboard(const QString &text, const QString &mimeType = {}) override
+    {
+        clipboard.append({text, mimeType});
+    }
+    QString savePicture(const QImage &image, const QString &baseName) override
+    {
+        pictures.append({image, baseName});
+        return savePictureResult;
+    }
 
     // What the program asked for.
     QList<QUrl> openedUrls;
     QList<Mail> mails;
+    QList<std::pair<QString, QString>> clipboard; // (text, MIME type)
+    QList<std::pair<QImage, QString>> pictures;  // (picture, base name)
 
     // What the system answers.
     bool openResult = true;
     bool mailAvailable = true;
     bool composeResult = true;
+    QString savePictureResult = QStringLiteral("/pictures/board.png");
     QString model = QStringLiteral("Test Model");
     QString system = QStringLiteral("TestOS");
     QString version = QStringLiteral("1.0");

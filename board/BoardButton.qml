@@ -1,0 +1,51 @@
+import QtQuick
+import Ironvale.Components
+
+// A small control of the board in the program's look: a rounded tile with a
+// text (and an optional image); `selected` draws it in the accent colour.
+Rectangle {
+    id: control
+    property string text: ""
+    property string image: ""
+    property bool selected: false
+    property real fontSize: 13
+    signal clicked()
+
+    implicitWidth: Math.max(32, row.implicitWidth + 16)
+    implicitHeight: 30
+    radius: 6
+    color: selected ? "#60d9a441" : tap.pressed ? "#40ffffff" : "#26ffffff"
+    border.color: selected ? Theme.accent : Theme.separator
+    border.width: selected ? 2 : 1
+    opacity: enabled ? 1 : 0.4
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, control.width - 8)
+        spacing: 4
+        Image {
+            visible: control.image.length > 0
+            anchors.verticalCenter: parent.verticalCenter
+            width: visible ? control.height - 10 : 0
+            height: width
+            source: control.image.length > 0 ? Theme.image(control.image) : ""
+            sourceSize: Qt.size(48, 48)
+            fillMode: Image.PreserveAspectFit
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, control.width - 12 - (control.image.length > 0 ? control.height : 0))
+            text: control.text
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: control.fontSize
+            elide: Text.ElideRight
+        }
+    }
+    MouseArea {
+        id: tap
+        anchors.fill: parent
+        onClicked: control.clicked()
+    }
+}

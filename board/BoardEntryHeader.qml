@@ -1,0 +1,171 @@
+import QtQuick
+import Ironvale.Core
+import Ironvale.Components
+
+// One entry's header: its name and setup, its place on the board (move,
+// remove, back to stock), its five module buttons and its shell buttons.
+Rectangle {
+    id: header
+    property var entry: null
+    property int index: 0
+    property var screen: null
+    property real moduleHeight: 30
+
+    color: "#30d9a441"
+    radius: 4
+    border.color: Theme.separator
+
+    Text {
+        id: name
+        objectName: "entryName_" + header.index
+        x: 26; y: 4
+        width: parent.width - 52
+        height: 22
+        text: header.entry ? header.entry.name : ""
+        textFormat: Text.PlainText
+        color: "white"
+        font.family: Theme.boldFontFamily
+        font.bold: true
+        font.pixelSize: 17
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+    }
+    Text {
+        id: setup
+        objectName: "entrySetup_" + header.index
+        anchors.top: name.bottom
+        x: 6
+        width: parent.width - 12
+        height: 18
+        text: !header.entry ? ""
+              : header.entry.problem.length > 0 ? header.entry.problem
+              : header.entry.loading && !header.entry.ready ? AppContext.tr("Loading...")
+              : header.entry.setup
+        textFormat: Text.PlainText
+        color: header.entry && header.entry.problem.length > 0 ? Theme.danger
+               : header.entry && header.entry.stock ? Theme.secondaryText : Theme.accent
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        MouseArea {
+            anchors.fill: parent
+            enabled: header.entry !== null && header.entry.problem.length > 0
+            onClicked: header.screen.retry(header.index)
+        }
+    }
+
+    // Class and tier beside the name.
+    Image {
+        x: 4; y: 5
+        width: 20; height: 20
+        source: header.entry && header.entry.classImage.length > 0 ? Theme.image(header.entry.classImage) : ""
+        sourceSize: Qt.size(40, 40)
+        fillMode: Image.PreserveAspectFit
+    }
+    Image {
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        y: 5
+        width: 20; height: 20
+        source: header.entry && header.entry.tierImage.length > 0 ? Theme.image(header.entry.tierImage) : ""
+        sourceSize: Qt.size(40, 40)
+        fillMode: Image.PreserveAspectFit
+    }
+
+    // Place on the board.
+    Row {
+        id: controls
+        anchors.top: setup.bottom
+        anchors.topMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 4
+        BoardButton {
+            objectName: "moveLeft_" + header.index
+            text: "\u25c0"
+            width: 26
+            fontSize: 11
+            enabled: header.entry !== null && !header.entry.first
+            onClicked: header.screen.moveEntry(header.index, -1)
+        }
+        BoardButton {
+            objectName: "stockButton_" + header.index
+            text: AppContext.tr("Stock")
+            width: 46
+            fontSize: 11
+            enabled: header.entry !== null && !header.entry.stock
+            onClicked: header.screen.resetToStock(header.index)
+        }
+        BoardButton {
+            objectName: "removeButton_" + header.index
+            text: "\u2715"
+            width: 26
+            fontSize: 11
+            onClicked: header.screen.removeEntry(header.index)
+        }
+        BoardButton {
+            objectName: "moveRight_" + header.index
+            text: "\u25b6"
+            width: 26
+            fontSize: 11
+            enabled: header.entry !== null && !header.entry.last
+            onClicked: header.screen.moveEntry(header.index, 1)
+        }
+    }
+
+    // Modules: each opens the entry's list of that kind.
+    Column {
+        id: modules
+        anchors.top: controls.bottom
+        anchors.topMargin: 4
+        x: 4
+        width: parent.width - 8
+        spacing: 0
+        Repeater {
+            model: header.entry ? header.entry.modules : []
+            delegate: Item {
+                required property var modelData
+                width: modules.width
+                height: header.moduleHeight
+                BoardButton {
+                    id: moduleButton
+                    objectName: "moduleButton_" + header.index + "_" + modelData.kind
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    text: modelData.title
+                    image: modelData.image
+                    selected: !modelData.stock
+                    fontSize: 12
+                    enabled: modelData.enabled
+                    onClicked: {
+                        var r = moduleButton.mapToItem(null, 0, 0, moduleButton.width, moduleButton.height)
+                        header.screen.btnShowList(header.index, modelData.kind, r)
+                    }
+                }
+            }
+        }
+    }
+
+    // Shells.
+    Row {
+        anchors.top: modules.bottom
+        anchors.topMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 4
+        Repeater {
+            model: header.entry ? header.entry.shells : []
+            delegate: BoardButton {
+                required property var modelData
+                required property int index
+                objectName: "shellButton_" + header.index + "_" + (index + 1)
+                // The picture says which shell; its name only without one.
+                text: modelData.image.length > 0 ? "" : modelData.title
+                width: modelData.image.length > 0 ? 34 : implicitWidth
+                image: modelData.image
+                selected: modelData.selected
+                fontSize: 11
+                onClicked: header.screen.btnAmmo(header.index, index + 1)
+            }
+        }
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class ScreenFactory;
+class Services;
+
+// Registers the comparison board under "ComparisonBoardVC".
+void registerBoardScreens(ScreenFactory &factory);
+
+// Opens an ironvale://board link (from the command line or the desktop entry):
+// the board on the Hullbook tab shows the link's entries. False for a link
+// that is not a board's.
+bool openBoardLink(Services &services, const QString &link);

@@ -1,0 +1,121 @@
+#include "BoardTour.h"
+
+#include "BoardLink.h"
+#include "BoardScreens.h"
+#include "ComparisonBoardVC.h"
+#include "Tour.h"
+#include "services/AlertPresenter.h"
+#include "services/MenuPresenter.h"
+#include "services/Navigator.h"
+#include "services/Services.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Tab = 2;
+
+void resizeWindow(int width, int height)
+{
+    const QList<QWindow *> windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows) {
+        if (window->isVisible())
+            window->resize(width, height);
+    }
+}
+
+void closeOverlays(Services &s)
+{
+    while (s.alerts.isShowing())
+        s.alerts.dismissCurrent();
+    if (s.menus.isOpen())
+        s.menus.close();
+}
+
+ComparisonBoardVC *topBoard(Services &s)
+{
+    return qobject_cast<ComparisonBoardVC *>(s.navigator.top(Tab));
+}
+
+void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
+{
+    Tour *t = &tour;
+    Services *sp = &s;
+    // Three entries: 59393 twice (stock, and with its last gun), and 273.
+    tour.addStep(u"board-"_s + layout, [sp, t] {
+        closeOverlays(*sp);
+        sp->navigator.popToRoot(Tab);
+        BoardEntrySpec first, second, third;
+        first.tankId = second.tankId = u"59393"_s;
+        third.tankId = u"273"_s;
+        if (!openBoardLink(*sp, BoardLink::encode({first, second, third})))
+            t->fail(u"the board link did not open"_s);
+    }, 2500);
+    tour.addStep(u"board-gun-list-"_s + layout, [sp, t] {
+        ComparisonBoardVC *board = topBoard(*sp);
+        if (!board || board->count() != 3)
+            return t->fail(u"no board of three entries on top"_s);
+        board->btnShowList(1, int(ModuleKind::Gun), QRectF(140, 320, 130, 30));
+        if (!sp->menus.isOpen())
+            t->fail(u"the gun list of the second entry did not open"_s);
+    }, 900);
+    tour.addStep(u"board-setups-"_s + layout, [sp, t] {
+        if (sp->menus.isOpen())
+            sp->menus.choose(int(sp->menus.request().items.size()) - 1);
+        closeOverlays(*sp);
+        ComparisonBoardVC *board = topBoard(*sp);
+        if (!board)
+            return t->fail(u"no board on top"_s);
+        if (board->setupText(1) == board->setupText(0))
+            t->fail(u"the second entry kept the stock setup"_s);
+    }, 2000);
+    tour.addStep(u"board-penetration-"_s + layout, [sp, t] {
+        ComparisonBoardVC *board = topBoard(*sp);
+        if (!board)
+            return t->fail(u"no board on top"_s);
+        board->setSegment(1);
+        board->setPenetrationAttacker(2);
+        board->setPenetrationTarget(0);
+        if (board->penetrationChances().isEmpty())
+            t->fail(u"no penetration table"_s);
+    }, 900);
+    tour.addStep(u"board-share-menu-"_s + layout, [sp, t] {
+        ComparisonBoardVC *board = topBoard(*sp);
+        if (!board)
+            return t->fail(u"no board on top"_s);
+        board->setSegment(0);
+        board->presentShareMenu();
+        if (!sp->menus.isOpen())
+            t->fail(u"the share menu did not open"_s);
+    }, 900);
+    // "Save as picture": the tour keeps the board's picture with its own.
+    tour.addStep(u"board-saved-"_s + layout, [sp, t] {
+        if (sp->menus.isOpen())
+            sp->menus.choose(2);
+        ComparisonBoardVC *board = topBoard(*sp);
+        if (!board || !board->shareStatus().contains(u".png"_s))
+            t->fail(u"the board's picture was not saved"_s);
+    }, 900);
+}
+
+} // namespace
+
+void addBoardTourSteps(Tour &tour, Services &services)
+{
+    Services *s = &services;
+    addLayoutSteps(tour, services, u"phone"_s);
+    tour.addStep(u"board-tablet"_s, [s] {
+        closeOverlays(*s);
+        s->navigator.popToRoot(Tab);
+        resizeWindow(1024, 768);
+    }, 800);
+    addLayoutSteps(tour, services, u"tablet"_s);
+    tour.addStep(u"board-done"_s, [s] {
+        closeOverlays(*s);
+        s->navigator.popToRoot(Tab);
+        resizeWindow(390, 844);
+    }, 600);
+}

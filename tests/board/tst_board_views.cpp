@@ -1,0 +1,139 @@
+// The board's view drawn offscreen on a phone and a tablet: what a user taps
+// (a module button, move and remove, the penetration segment and its chips)
+// and what the board then shows, without a QML warning.
+#include "BoardFixtures.h"
+
+#include "ViewHarness.h"
+#include "services/MenuPresenter.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(Ironvale_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Ironvale_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Ironvale_BoardPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// By object name, through the visual tree (a Repeater's items have no QObject parent).
+QQuickItem *find(QQuickItem *from, const QString &name)
+{
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems()) {
+        if (QQuickItem *found = find(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *item(QQuickView &view, const QString &name)
+{
+    return find(view.rootObject(), name);
+}
+
+QString textOf(QQuickView &view, const QString &name)
+{
+    QQuickItem *i = item(view, name);
+    return i ? i->property("text").toString() : u"<no %1>"_s.arg(name);
+}
+
+bool tap(QQuickView &view, const QString &name)
+{
+    QQuickItem *i = item(view, name);
+    if (!i || !i->isVisible())
+        return false;
+    const QPointF centre = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
+    QTest::qWait(30);
+    return true;
+}
+
+} // namespace
+
+class TstBoardViews : public QObject
+{
+    Q_OBJECT
+    ViewHarness harness;
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void init() { harness.warnings.clear(); }
+
+    void board_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("board-phone") << QSize(390, 800);
+        QTest::newRow("board-tablet") << QSize(1024, 768);
+    }
+
+    void board()
+    {
+        QFETCH(QSize, size);
+        ThreeEntryBoard f;
+        f.ts.device.setScreenSize(size.width(), size.height() - 44);
+        const auto view = harness.show(f.board, size);
+        f.answerAll();
+        ViewHarness::settle(*view, QString::fromLatin1(QTest::currentDataTag()));
+
+        // What the board shows: names, setups, the best value and a change.
+        QCOMPARE(textOf(*view, u"entryName_0"_s), u"Alpha"_s);
+        QCOMPARE(textOf(*view, u"entrySetup_1"_s), u"G2"_s);
+        QQuickItem *rate = item(*view, u"value_gunRateOfFire_1"_s);
+        QVERIFY(rate);
+        QCOMPARE(rate->property("text").toString(), u"11 r/m"_s);
+        QCOMPARE(rate->property("color").value<QColor>(), QColor(0, 255, 0));
+        QCOMPARE(item(*view, u"value_gunRateOfFire_0"_s)->property("color").value<QColor>(), QColor(Qt::white));
+        QCOMPARE(textOf(*view, u"change_gunRateOfFire_1"_s), u"+3.5"_s);
+        QVERIFY(!item(*view, u"change_gunRateOfFire_0"_s)->isVisible());
+
+        // The first entry's gun button opens its list; a pick asks for that setup.
+        QVERIFY(tap(*view, u"moduleButton_0_0"_s));
+        QVERIFY(f.ts.menus.isOpen());
+        f.ts.menus.choose(2);
+        QCOMPARE(f.ts.http.last().param(u"gun_id"_s), u"13"_s);
+        f.answerAll();
+        QTest::qWait(30);
+        QCOMPARE(textOf(*view, u"entrySetup_0"_s), u"G3"_s);
+
+        // Move the G2 entry first, then remove the last one.
+        QVERIFY(tap(*view, u"moveLeft_1"_s));
+        QCOMPARE(textOf(*view, u"entrySetup_0"_s), u"G2"_s);
+        QVERIFY(tap(*view, u"removeButton_0"_s));
+        QCOMPARE(f.board->count(), 2);
+        QCOMPARE(textOf(*view, u"entrySetup_0"_s), u"G3"_s);
+        QCOMPARE(textOf(*view, u"entryName_1"_s), u"Bravo"_s);
+
+        // The penetration segment: Bravo shoots at Alpha.
+        QVERIFY(tap(*view, u"segment_1"_s));
+        QVERIFY(item(*view, u"penetrationView"_s)->isVisible());
+        QVERIFY(tap(*view, u"attackerChip_1"_s));
+        QCOMPARE(f.board->penetrationAttacker(), 1);
+        QVERIFY(textOf(*view, u"penetrationCaption"_s).contains(u"2. Bravo"_s));
+        const QList<QList<double>> chances = f.board->penetrationChances();
+        QCOMPARE(textOf(*view, u"penetrationCell_0_0"_s), Penetration::percentText(chances.at(0).at(0)));
+        QCOMPARE(textOf(*view, u"penetrationCell_2_2"_s), Penetration::percentText(chances.at(2).at(2)));
+        ViewHarness::settle(*view, QString::fromLatin1(QTest::currentDataTag()) + u"-penetration"_s);
+        QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
+    }
+
+    void emptyBoard()
+    {
+        TestServices ts;
+        auto *board = new ComparisonBoardVC(ts.services);
+        ts.navigator.setRoot(0, board);
+        const auto view = harness.show(board, QSize(390, 800));
+        ViewHarness::settle(*view, u"board-empty"_s);
+        QVERIFY(item(*view, u"boardHint"_s)->isVisible());
+        QVERIFY(textOf(*view, u"boardHint"_s).contains(u"empty"_s));
+        QVERIFY(item(*view, u"addVehicleButton"_s)->isEnabled());
+        QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TstBoardViews)
+#include "tst_board_views.moc"

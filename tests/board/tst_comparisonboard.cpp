@@ -1,0 +1,340 @@
+// The board screen against faked answers: hand-over, loading, best marks and
+// changes from stock, pickers, order, persistence, links, share forms.
+#include "BoardFixtures.h"
+#include "BoardScreens.h"
+#include "TankVC.h"
+#include "VehicleScreens.h"
+
+#include "cache/DataCache.h"
+#include "services/MenuPresenter.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+class TstComparisonBoard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void threeEntriesBestAndChanges();
+    void requestsCarryEachSetup();
+    void keptAcrossRuns();
+    void linkOpensTheSameBoard();
+    void badLinkKeepsTheBoard();
+    void modulePickAndStock();
+    void shellChoiceRefillsWithoutRequest();
+    void orderAndRemoval();
+    void fullBoardRefusesAFifth();
+    void onlyTheLatestAnswerCounts();
+    void failureShowsOnTheEntry();
+    void penetrationOfOneAgainstAnother();
+    void shareForms();
+    void addToBoardFromTheProfile();
+};
+
+void TstComparisonBoard::threeEntriesBestAndChanges()
+{
+    ThreeEntryBoard f;
+    f.answerAll();
+    ComparisonBoardVC &b = *f.board;
+    QCOMPARE(b.count(), 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(b.isReady(i));
+    // The same vehicle twice: the stock setup and the one with G2.
+    QCOMPARE(b.setupText(0), u"Stock"_s);
+    QCOMPARE(b.setupText(1), u"G2"_s);
+    // Rate of fire: G2's 11 beats both others.
+    QCOMPARE(b.cell(1, u"gunRateOfFire"_s).text, u"11 r/m"_s);
+    QVERIFY(b.cell(1, u"gunRateOfFire"_s).best);
+    QVERIFY(!b.cell(0, u"gunRateOfFire"_s).best);
+    // Equal hit points of both Alphas against Bravo's.
+    const bool alphaBest = b.cell(0, u"HitPoints"_s).best;
+    QCOMPARE(b.cell(1, u"HitPoints"_s).best, alphaBest);
+    // Changes from stock: only the second entry has any, coloured by the row's rule.
+    QCOMPARE(b.cell(1, u"gunRateOfFire"_s).change.text, u"+3.5"_s);
+    QCOMPARE(b.cell(1, u"gunRateOfFire"_s).change.better, 1);
+    QCOMPARE(b.cell(1, u"gunWeight"_s).change.text, u"+300"_s);
+    QCOMPARE(b.cell(1, u"gunWeight"_s).change.better, -1);
+    for (const QString &row : {u"gunRateOfFire"_s, u"gunWeight"_s, u"HitPoints"_s}) {
+        QVERIFY(b.cell(0, row).change.text.isEmpty());
+        QVERIFY(b.cell(2, row).change.text.isEmpty());
+    }
+}
+
+void TstComparisonBoard::requestsCarryEachSetup()
+{
+    ThreeEntryBoard f;
+    // Three setup requests and one stock request for both vehicles.
+    QCOMPARE(f.ts.http.count(), 4);
+    int stock = -1;
+    QList<int> setups;
+    for (int i = 0; i < 4; ++i)
+        (f.ts.http.at(i).path().endsWith(u"//"_s) ? setups.append(i) : void(stock = i));
+    QVERIFY(stock >= 0);
+    QCOMPARE(f.ts.http.at(stock).param(u"tank_id"_s), u"1001,2002"_s);
+    QCOMPARE(setups.size(), 3);
+    const auto &g2 = f.ts.http.at(setups.at(1));
+    QCOMPARE(g2.param(u"tank_id"_s), u"1001"_s);
+    QCOMPARE(g2.param(u"gun_id"_s), u"12"_s);
+    for (const QString &other : {u"turret_id"_s, u"engine_id"_s, u"suspension_id"_s, u"radio_id"_s})
+        QCOMPARE(g2.param(other), QString(u""_s));
+    // The stock module handed over as chosen counts as stock.
+    TestServices ts;
+    ComparisonBoardVC board(ts.services);
+    board.addBoardEntry(setupOf(alphaRecord(), ModuleKind::Gun, u"11"_s));
+    QVERIFY(board.specs().constFirst().isStock());
+}
+
+void TstComparisonBoard::keptAcrossRuns()
+{
+    TestServices ts;
+    auto *first = new ComparisonBoardVC(ts.services);
+    first->addBoardEntry(setupOf(alphaRecord(), ModuleKind::Gun, u"13"_s));
+    first->addBoardEntry(setupOf(bravoRecord()));
+    const QList<BoardEntrySpec> kept = first->specs();
+    delete first;
+
+    // Alpha's own record is in the cache; Bravo comes from the server.
+    ts.cache.save(DataCache::vehicleFile(u"1001"_s), alphaRecord());
+    ts.cache.waitForWrites();
+    ComparisonBoardVC second(ts.services);
+    QCOMPARE(second.specs(), kept);
+    second.loadViewIfNeeded();
+    const int list = ts.http.pendingIndex(u"/encyclopedia/vehicles/"_s);
+    QVERIFY(list >= 0);
+    QCOMPARE(ts.http.at(list).param(u"tank_id"_s), u"2002"_s);
+    QJsonObject data{{u"2002"_s, Unit::core(bravoRecord())}};
+    ts.http.respond(list, QJsonObject{{u"status"_s, u"ok"_s}, {u"data"_s, data}});
+    // Both entries now ask for their setups.
+    int setups = 0;
+    for (int i : ts.http.pending())
+        setups += ts.http.at(i).path().endsWith(u"//"_s) ? 1 : 0;
+    QCOMPARE(setups, 2);
+    QCOMPARE(second.entryName(1), u"Bravo"_s);
+    // Only identifiers and module choices are stored.
+    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey),
+             u"ironvale://board?e=1001.g13&e=2002"_s);
+}
+
+void TstComparisonBoard::linkOpensTheSameBoard()
+{
+    ThreeEntryBoard f;
+    f.answerAll();
+    f.board->btnAmmo(2, 2);
+    const QString link = f.board->link();
+
+    TestServices other;
+    auto *opened = new ComparisonBoardVC(other.services);
+    other.navigator.setRoot(0, opened);
+    QVERIFY(opened->openLink(link));
+    QCOMPARE(opened->specs(), f.board->specs());
+    QCOMPARE(opened->link(), link);
+}
+
+void TstComparisonBoard::badLinkKeepsTheBoard()
+{
+    ThreeEntryBoard f;
+    const QList<BoardEntrySpec> before = f.board->specs();
+    QVERIFY(!f.board->openLink(u"https://example.com/board?e=1"_s));
+    QVERIFY(f.ts.alerts.isShowing());
+    QCOMPARE(f.board->specs(), before);
+    f.ts.alerts.dismissCurrent();
+    // A board link without entries keeps the board too.
+    QVERIFY(f.board->openLink(u"ironvale://board"_s));
+    QCOMPARE(f.board->specs(), before);
+}
+
+void TstComparisonBoard::modulePickAndStock()
+{
+    ThreeEntryBoard f;
+    f.answerAll();
+    ComparisonBoardVC &b = *f.board;
+    b.btnShowList(0, int(ModuleKind::Gun));
+    QVERIFY(f.ts.menus.isOpen());
+    QCOMPARE(f.ts.menus.request().items.size(), 4);
+    QCOMPARE(f.ts.menus.request().items.at(1).text, u"G2"_s);
+    const int before = f.ts.http.count();
+    f.ts.menus.choose(1);
+    QCOMPARE(f.ts.http.count(), before + 1);
+    QCOMPARE(f.ts.http.last().param(u"gun_id"_s), u"12"_s);
+    QCOMPARE(b.specs().at(0).modules[size_t(ModuleKind::Gun)], u"12"_s);
+    f.answerAll();
+    QCOMPARE(b.cell(0, u"gunRateOfFire"_s).change.text, u"+3.5"_s);
+    // The same module again asks nothing.
+    b.pickModule(0, ModuleKind::Gun, 1);
+    QCOMPARE(f.ts.http.count(), before + 1);
+    // Back to stock: the stored stock profile shows at once.
+    b.resetToStock(0);
+    QVERIFY(b.specs().at(0).isStock());
+    QCOMPARE(f.ts.http.count(), before + 1);
+    QCOMPARE(b.cell(0, u"gunRateOfFire"_s).text, u"7.5 r/m"_s);
+    QVERIFY(b.cell(0, u"gunRateOfFire"_s).change.text.isEmpty());
+}
+
+void TstComparisonBoard::shellChoiceRefillsWithoutRequest()
+{
+    ThreeEntryBoard f;
+    f.answerAll();
+    const int before = f.ts.http.count();
+    QCOMPARE(f.board->cell(0, u"gunPenetration"_s).text, u"108/144/180"_s);
+    f.board->btnAmmo(0, 2);
+    QCOMPARE(f.board->cell(0, u"gunPenetration"_s).text, u"150/200/250"_s);
+    QCOMPARE(f.ts.http.count(), before);
+    QCOMPARE(f.board->specs().at(0).shell, 1);
+}
+
+void TstComparisonBoard::orderAndRemoval()
+{
+    ThreeEntryBoard f;
+    f.answerAll();
+    ComparisonBoardVC &b = *f.board;
+    b.setPenetrationAttacker(2);
+    b.setPenetrationTarget(1);
+    b.moveEntry(2, -1); // Bravo to the middle
+    QCOMPARE(b.entryName(1), u"Bravo"_s);
+    QCOMPARE(b.setupText(2), u"G2"_s);
+    QCOMPARE(b.penetrationAttacker(), 1);
+    QCOMPARE(b.penetrationTarget(), 2);
+    b.moveEntry(0, -1); // nowhere to go
+    QCOMPARE(b.entryName(0), u"Alpha"_s);
+    b.removeEntry(1);
+    QCOMPARE(b.count(), 2);
+    QCOMPARE(b.setupText(1), u"G2"_s);
+    QVERIFY(b.penetrationAttacker() != b.penetrationTarget());
+    QCOMPARE(f.ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey), u"ironvale://board?e=1001&e=1001.g12"_s);
+}
+
+void TstComparisonBoard::fullBoardRefusesAFifth()
+{
+    ThreeEntryBoard f;
+    QVERIFY(f.board->addBoardEntry(setupOf(bravoRecord())));
+    QVERIFY(!f.board->canAdd());
+    QVERIFY(!f.board->addBoardEntry(setupOf(alphaRecord())));
+    QCOMPARE(f.board->count(), 4);
+    QVERIFY(f.ts.alerts.isShowing());
+}
+
+void TstComparisonBoard::onlyTheLatestAnswerCounts()
+{
+    ThreeEntryBoard f;
+    f.answerAll();
+    ComparisonBoardVC &b = *f.board;
+    b.pickModule(0, ModuleKind::Gun, 1); // G2
+    const int g2 = f.ts.http.count() - 1;
+    b.pickModule(0, ModuleKind::Gun, 2); // G3
+    const int g3 = f.ts.http.count() - 1;
+    QJsonObject withG3 = alphaProfile();
+    QJsonObject gun = withG3.value(u"gun"_s).toObject();
+    gun.insert(u"name"_s, u"G3"_s);
+    gun.insert(u"caliber"_s, 100);
+    withG3.insert(u"gun"_s, gun);
+    f.ts.http.respond(g3, answer(u"1001"_s, withG3));
+    f.ts.http.respond(g2, answer(u"1001"_s, alphaWithG2()));
+    QCOMPARE(b.cell(0, u"gunCaliber"_s).text, u"100 mm"_s);
+    QCOMPARE(b.cell(0, u"gunRateOfFire"_s).text, u"7.5 r/m"_s);
+    QVERIFY(!f.ts.overlay.isVisible());
+}
+
+void TstComparisonBoard::failureShowsOnTheEntry()
+{
+    ThreeEntryBoard f;
+    f.ts.overlay.show(u"Loading..."_s);
+    for (int i : f.ts.http.pending()) {
+        if (f.ts.http.at(i).param(u"tank_id"_s) == u"2002"_s)
+            f.ts.http.fail(i);
+        else if (f.ts.http.at(i).param(u"tank_id"_s) == u"1001"_s && f.ts.http.at(i).param(u"gun_id"_s).isEmpty())
+            f.ts.http.respondApiError(i);
+    }
+    f.answerAll();
+    QVERIFY(!f.ts.overlay.isVisible());
+    QCOMPARE(f.board->problem(2), u"Can not load data"_s);
+    QCOMPARE(f.board->problem(0), u"Can not load data"_s);
+    QVERIFY(f.board->isReady(1));
+    // A failed entry takes no part in the marks.
+    QVERIFY(f.board->cell(1, u"gunRateOfFire"_s).text.size() > 0);
+    QVERIFY(!f.board->cell(1, u"gunRateOfFire"_s).best);
+    f.board->retry(2);
+    f.answerAll();
+    QVERIFY(f.board->isReady(2));
+    QVERIFY(f.board->problem(2).isEmpty());
+}
+
+void TstComparisonBoard::penetrationOfOneAgainstAnother()
+{
+    ThreeEntryBoard f;
+    QVERIFY(f.board->penetrationChances().isEmpty());
+    f.answerAll();
+    ComparisonBoardVC &b = *f.board;
+    b.setPenetrationAttacker(0);
+    b.setPenetrationTarget(2);
+    b.btnAmmo(0, 2); // APCR: 200 mm
+    const QList<QList<double>> table = b.penetrationChances();
+    QCOMPARE(table.size(), 3);
+    const QJsonObject hull = Json::at(bravoProfile(), u"armor"_s, u"hull"_s).toObject();
+    const QString plates[] = {u"front"_s, u"sides"_s, u"rear"_s};
+    for (int r = 0; r < 3; ++r) {
+        QCOMPARE(table.at(r).size(), 3);
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(table.at(r).at(c),
+                     Penetration::chance(200, Json::number(hull.value(plates[r])), Penetration::angles().at(c)));
+    }
+    // Choosing the target as shooter swaps the two.
+    b.setPenetrationAttacker(2);
+    QCOMPARE(b.penetrationTarget(), 0);
+}
+
+void TstComparisonBoard::shareForms()
+{
+    ThreeEntryBoard f;
+    f.answerAll();
+    ComparisonBoardVC &b = *f.board;
+    b.presentShareMenu();
+    QCOMPARE(f.ts.menus.request().items.size(), 4);
+    f.ts.menus.choose(0);
+    QCOMPARE(f.ts.system.clipboard.size(), 1);
+    QVERIFY(f.ts.system.clipboard.at(0).first.contains(u"Rate of fire (rounds/min): 7.5 r/m | 11 r/m (+3.5) * | 10 r/m"_s));
+    QVERIFY(f.ts.system.clipboard.at(0).first.contains(b.link()));
+    b.copyCsv();
+    QCOMPARE(f.ts.system.clipboard.at(1).second, u"text/csv"_s);
+    QVERIFY(f.ts.system.clipboard.at(1).first.contains(u"Alpha (G2) change from stock"_s));
+    b.copyLink();
+    QCOMPARE(f.ts.system.clipboard.at(2).first, b.link());
+    QVERIFY(b.shareStatus().contains(u"link"_s));
+    b.savePicture();
+    QCOMPARE(f.ts.system.pictures.size(), 1);
+    QVERIFY(!f.ts.system.pictures.at(0).first.isNull());
+    QVERIFY(b.shareStatus().contains(f.ts.system.savePictureResult));
+    f.ts.system.savePictureResult.clear();
+    b.savePicture();
+    QCOMPARE(b.shareStatus(), u"The picture could not be saved."_s);
+}
+
+void TstComparisonBoard::addToBoardFromTheProfile()
+{
+    TestServices ts;
+    registerVehicleScreens(ts.factory);
+    registerBoardScreens(ts.factory);
+    auto *profile = qobject_cast<TankVC *>(ts.factory.create(u"TankVC"_s, ts.services));
+    profile->setUnits(0, alphaRecord());
+    ts.navigator.setRoot(0, profile);
+    ts.http.respondTo(u"vehicleprofile//"_s, answer(u"1001"_s, alphaProfile()));
+    // The profile offers the board in its bar; a gun pick goes with the entry.
+    QVERIFY(profile->hasRightBarButton());
+    profile->pickModule(1, ModuleKind::Gun, 1);
+    profile->triggerBarButton(1);
+    auto *board = qobject_cast<ComparisonBoardVC *>(ts.navigator.top(0));
+    QVERIFY(board);
+    QCOMPARE(board->count(), 1);
+    QCOMPARE(board->specs().at(0).modules[size_t(ModuleKind::Gun)], u"12"_s);
+    // From another profile on the same tab, the open board takes the entry.
+    auto *second = qobject_cast<TankVC *>(ts.factory.create(u"TankVC"_s, ts.services));
+    second->setUnits(0, bravoRecord());
+    ts.navigator.push(second, false);
+    second->addToBoard();
+    QCOMPARE(ts.navigator.top(0), board);
+    QCOMPARE(board->count(), 2);
+    QCOMPARE(board->entryName(1), u"Bravo"_s);
+}
+
+QTEST_MAIN(TstComparisonBoard)
+#include "tst_comparisonboard.moc"
