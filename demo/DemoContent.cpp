@@ -152,7 +152,7 @@ QByteArray mixedHumourFeed(const QString &base)
                + "</link>\n";
         if (r.age >= 0)
             xml += "<pubDate>" + stamp(FeedEpoch - r.age) + "</pubDate>\n";
-        xml += "<description><![CDATA[" + QString::fromUtf16(r.summary).arg(base).toUtf8() + "]]></description>\n</item>\n";
+        xml += "<description><![CDATA[" + QString::fromUtf16(r.summary).replace(u"%1"_s, base).toUtf8() + "]]></description>\n</item>\n";
         ++i;
     }
     xml += "</channel>\n</rss>\n";
