@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "AppFonts.h"
+#include "BrowserProfile.h"
 #include "ShellLog.h"
 #include "ShellScreens.h"
 #include "TourSystemServices.h"
@@ -147,6 +148,8 @@ Application::Application(QGuiApplication &app)
     const bool touring = !m_config.tourDirectory.isEmpty();
     if (touring)
         TourLog::install();
+    // The tour browses on a throwaway web profile, like its settings and cache.
+    BrowserProfile::configure(touring);
     if (m_config.demo || touring)
         startDemoBackend();
 

@@ -116,6 +116,63 @@ QList<FeedItem> feedItems(const QString &name, quint64 seed, const QString &base
     return items;
 }
 
+// A humour feed as a careless site writes it: no channel title, items out of
+// date order (old, new, middle, ...), a picture item without a height and one
+// without any picture address.
+QByteArray mixedHumourFeed(const QString &base)
+{
+    auto stamp = [](qint64 secs) {
+        return QLocale::c()
+            .toString(QDateTime::fromSecsSinceEpoch(secs, QTimeZone::utc()),
+                      u"ddd, dd MMM yyyy hh:mm:ss +0000"_s)
+            .toUtf8();
+    };
+    struct Row
+    {
+        const char16_t *title;
+        const char16_t *summary; // %1: the server's base address
+        qint64 age;              // seconds before the epoch; < 0: no date
+    };
+    static const Row rows[] = {
+        {u"Картинка: старая, но добрая", u"<p><img src=\"%1/images/feeds/humour-0.png\" height=\"240\" width=\"400\" alt=\"\" /></p>", 3 * 86400},
+        {u"Пост: свежий анекдот", u"<p><img src=\"%1/images/feeds/humour-1.png\" height=\"200\" width=\"400\" alt=\"\" /></p>", 600},
+        {u"Картинка без высоты", u"<p><img src=\"%1/images/feeds/humour-3.png\" width=\"400\" alt=\"\" /></p>", 86400},
+        {u"Картинка без адреса", u"<p>Картинка потерялась по дороге.</p>", 2 * 86400},
+        {u"Ночная смена &amp;amp; &amp;lt;b&amp;gt;разметка&amp;lt;/b&amp;gt;", u"<p>Текст с &lt;b&gt;разметкой&lt;/b&gt;, показанной как есть.</p>", 4 * 3600},
+        {u"картинка в строчных буквах — это текст", u"<p>Обычный пост, без картинки.</p>", 5 * 86400},
+        {u"Без даты", u"<p>У этой записи нет даты.</p>", -1},
+    };
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\">\n<channel>\n<link>"
+                     + escapeXml(base + u"/web/official"_s) + "</link>\n<description>Ironvale humour, unsorted</description>\n";
+    int i = 0;
+    for (const Row &r : rows) {
+        const QString link = i == 1 ? QString(base + u"/web/links"_s)
+                                      : QString(base + u"/web/humour/mixed-"_s + QString::number(i));
+        xml += "<item>\n<title>" + QString::fromUtf16(r.title).toUtf8() + "</title>\n<link>" + escapeXml(link)
+               + "</link>\n";
+        if (r.age >= 0)
+            xml += "<pubDate>" + stamp(FeedEpoch - r.age) + "</pubDate>\n";
+        xml += "<description><![CDATA[" + QString::fromUtf16(r.summary).arg(base).toUtf8() + "]]></description>\n</item>\n";
+        ++i;
+    }
+    xml += "</channel>\n</rss>\n";
+    return xml;
+}
+
+// Links the in-app browser must not follow, beside ones it must.
+QString awkwardLinks(const QString &base)
+{
+    return u"<p>Links of every kind, for the in-app browser:</p><ul>"
+           u"<li><a href=\"javascript:alert('hello')\">javascript: link</a></li>"
+           u"<li><a href=\"file:///etc/passwd\">file: link</a></li>"
+           u"<li><a href=\"data:text/html,&lt;h1&gt;data&lt;/h1&gt;\">data: link</a></li>"
+           u"<li><a href=\"mailto:someone@example.com\">mailto: link</a></li>"
+           u"<li><a href=\""_s + base + u"/web/blog\" target=\"_blank\">target=_blank link (the blog)</a></li>"
+           u"<li><a href=\"#\" onclick=\"window.open('"_s + base + u"/web/twitter'); return false;\">window.open link</a></li>"
+           u"<li><a href=\"#\" onclick=\"window.open('file:///etc/hosts'); return false;\">window.open to file:</a></li>"
+           u"<li><a href=\"/web/official\">relative link</a></li></ul>"_s;
+}
+
 } // namespace
 
 QJsonArray ContentWorld::guides(bool ru, const QString &base) const
@@ -281,6 +338,8 @@ std::optional<Reply> ContentWorld::feed(const QString &path, const QString &base
     const QString name = file.left(file.lastIndexOf(u'.'));
     if (name.isEmpty() || name.contains(u'/'))
         return std::nullopt;
+    if (name == u"humour-mixed" && !atom)
+        return Reply::text(200, "application/rss+xml; charset=utf-8", mixedHumourFeed(base));
     const QList<FeedItem> items = feedItems(name, m_seed, base);
     const QString title = name == u"humour" ? u"Ironvale Humour"_s : u"Ironvale — "_s + name;
     auto stamp = [](qint64 secs, bool iso) {
@@ -418,6 +477,10 @@ std::optional<Reply> ContentWorld::webPage(const QString &path, const QString &b
         title = u"Ironvale — "_s + rest; // escaped by htmlPage
     Rng rng(mixText(m_seed, path));
     QString body = u"<p>This page is served by the Ironvale demo backend.</p>"_s;
+    if (rest == u"links" || first == u"blog")
+        body += awkwardLinks(base);
+    if (rest == u"links")
+        title = u"Ironvale — Links of every kind"_s;
     for (int i = 0, n = rng.range(1, 4); i < n; ++i)
         body += u"<p>Paragraph %1: tanks, maps and tactics.</p>"_s.arg(i + 1);
     return Reply::text(200, "text/html; charset=utf-8", htmlPage(title, body, base));

@@ -4,6 +4,7 @@
 #include "MainMenuVC.h"
 #include "Tour.h"
 #include "TourSystemServices.h"
+#include "UniversalWebView.h"
 #include "services/AlertPresenter.h"
 #include "services/MenuPresenter.h"
 #include "services/Navigator.h"
@@ -16,6 +17,9 @@ void registerShellScreens(ScreenFactory &factory)
 {
     factory.registerScreen(u"MainMenuVC"_s,
                            [](Services &services) -> Screen * { return new MainMenuVC(services); });
+    factory.registerScreen(u"UniversalWebView"_s, [](Services &services) -> Screen * {
+        return new UniversalWebView(services);
+    });
 }
 
 namespace {

@@ -73,6 +73,7 @@ Config::Config()
         {StoreSeller, u"QORMIAN"_s},
         {StoreProduct, u"https://apps.apple.com/app/id"_s},
         {DemoPort, u"28417"_s},
+        {BrowserLoadLimit, u"15"_s},
     };
 }
 

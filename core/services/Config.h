@@ -30,6 +30,8 @@ public:
     // Loopback port of the in-process demo backend (--demo); a stable port keeps
     // the picture addresses in its cached answers valid from one run to the next.
     static inline const QString DemoPort = QStringLiteral("demo.port");
+    // Seconds the in-app browser's loading overlay stays up at most.
+    static inline const QString BrowserLoadLimit = QStringLiteral("browser.loadlimit");
     static QString apiHostKey(const QString &region);  // "api.na.host"
     static QString apiKeyKey(const QString &region);   // "api.na.key"
 

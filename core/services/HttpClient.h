@@ -30,23 +30,38 @@ struct HttpError
         HttpStatus,  // status outside 200–299
         ContentType, // not application/json, text/json or text/javascript
         Parse,       // body is not JSON
+        TooLarge,    // the body grew past the limit the caller set (raw fetches)
     };
     Kind kind = Kind::Transport;
     int status = 0;   // HTTP status when one arrived
     QString message;  // readable text; never holds an application key
 };
 
-// The one way out to the game API and the content server.
+// A raw answer: the body as it came, with its content type.
+struct RawResponse
+{
+    QByteArray body;
+    QByteArray contentType; // as sent, parameters included; may be empty
+    QUrl url;               // where the answer came from, after redirects
+};
+
+// The one way out to the game API, the content server and the feeds.
 // Callbacks run on the main thread, and only while `context` is alive.
 class HttpClient
 {
 public:
     using Success = std::function<void(const QJsonValue &document)>;
     using Failure = std::function<void(const HttpError &error)>;
+    using RawSuccess = std::function<void(const RawResponse &response)>;
 
     virtual ~HttpClient() = default;
     virtual void send(const HttpRequest &request, QObject *context, Success onSuccess,
                       Failure onFailure) = 0;
+    // GET `url` and hand back its bytes, whatever their type: success for any
+    // 2xx status. A body past `maxBytes` stops the transfer and fails with
+    // TooLarge. When `context` is destroyed the transfer is abandoned.
+    virtual void fetch(const QUrl &url, qint64 maxBytes, QObject *context, RawSuccess onSuccess,
+                       Failure onFailure) = 0;
 };
 
 namespace HttpEncoding {

@@ -30,31 +30,40 @@ struct Outcome
     HttpError error;
 };
 
-Outcome evaluate(QNetworkReply *reply, const QUrl &url)
+// The failures every answer can have, whatever its body: no answer, a status
+// outside 2xx, a transfer that broke off. False when the transfer went well.
+bool transferFailed(QNetworkReply *reply, const QUrl &url, HttpError &error)
 {
-    Outcome out;
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
-    out.error.status = status;
+    error.status = status;
 
     if (status == 0) {
-        out.error.kind = HttpError::Kind::Transport;
-        out.error.message = reply->errorString();
-        if (out.error.message.isEmpty())
-            out.error.message = u"No answer from "_s + printable(url);
-        return out;
+        error.kind = HttpError::Kind::Transport;
+        error.message = reply->errorString();
+        if (error.message.isEmpty())
+            error.message = u"No answer from "_s + printable(url);
+        return true;
     }
     if (status < 200 || status > 299) {
-        out.error.kind = HttpError::Kind::HttpStatus;
-        out.error.message = u"HTTP %1 from %2"_s.arg(status).arg(printable(url));
-        return out;
+        error.kind = HttpError::Kind::HttpStatus;
+        error.message = u"HTTP %1 from %2"_s.arg(status).arg(printable(url));
+        return true;
     }
     if (reply->error() != QNetworkReply::NoError) {
         // A status arrived but the transfer broke off (timeout, reset).
-        out.error.kind = HttpError::Kind::Transport;
-        out.error.message = reply->errorString();
-        return out;
+        error.kind = HttpError::Kind::Transport;
+        error.message = reply->errorString();
+        return true;
     }
+    return false;
+}
+
+Outcome evaluate(QNetworkReply *reply, const QUrl &url)
+{
+    Outcome out;
+    if (transferFailed(reply, url, out.error))
+        return out;
     const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     if (!HttpEncoding::isJsonContentType(contentType)) {
         out.error.kind = HttpError::Kind::ContentType;
@@ -147,4 +156,54 @@ void QtHttpClient::send(const HttpRequest &request, QObject *context, Success on
                              onFailure(outcome.error);
                          }
                      });
+}
+
+void QtHttpClient::fetch(const QUrl &url, qint64 maxBytes, QObject *context,
+                         RawSuccess onSuccess, Failure onFailure)
+{
+    QNetworkRequest networkRequest(url);
+    networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                                QNetworkRequest::AlwaysNetwork);
+    networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    QNetworkReply *reply = m_manager.get(networkRequest);
+
+    // Past the limit (announced or received) the transfer stops.
+    auto tooLarge = std::make_shared<bool>(false);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [reply, maxBytes, tooLarge](qint64 received, qint64 total) {
+                         if (maxBytes >= 0 && (received > maxBytes || total > maxBytes)
+                             && !*tooLarge) {
+                             *tooLarge = true;
+                             reply->abort();
+                         }
+                     });
+    const bool guarded = context != nullptr;
+    QPointer<QObject> guard(context);
+    if (context)
+        QObject::connect(context, &QObject::destroyed, reply, &QNetworkReply::abort);
+    const QStringList secrets = m_secrets;
+    QObject::connect(
+        reply, &QNetworkReply::finished, reply,
+        [reply, url, maxBytes, tooLarge, guarded, guard, secrets,
+         onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)]() {
+            reply->deleteLater();
+            if (guarded && guard.isNull())
+                return;
+            HttpError error;
+            if (*tooLarge) {
+                error.kind = HttpError::Kind::TooLarge;
+                error.message = u"More than %1 bytes from %2"_s.arg(maxBytes).arg(printable(url));
+            } else if (!transferFailed(reply, url, error)) {
+                if (onSuccess)
+                    onSuccess(RawResponse{
+                        reply->readAll(),
+                        reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+                        reply->url()});
+                return;
+            }
+            error.message = scrub(error.message, url, secrets);
+            qCWarning(lcHttp).noquote() << "Request failed:" << error.message;
+            if (onFailure)
+                onFailure(error);
+        });
 }

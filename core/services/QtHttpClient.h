@@ -22,6 +22,10 @@ public:
 
     void send(const HttpRequest &request, QObject *context, Success onSuccess,
               Failure onFailure) override;
+    // A GET on the same manager (its redirect policy and timeout), without
+    // the JSON checks; never taken from or put into the disk cache.
+    void fetch(const QUrl &url, qint64 maxBytes, QObject *context, RawSuccess onSuccess,
+               Failure onFailure) override;
 
     // The address that goes on the wire: url + "?" + encoded pairs (GET).
     static QUrl requestUrl(const HttpRequest &request);

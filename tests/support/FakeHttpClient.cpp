@@ -63,6 +63,32 @@ void FakeHttpClient::send(const HttpRequest &request, QObject *context, Success 
     }
 }
 
+void FakeHttpClient::fetch(const QUrl &url, qint64 maxBytes, QObject *context,
+                           RawSuccess onSuccess, Failure onFailure)
+{
+    Request recorded;
+    recorded.request.url = url;
+    recorded.method = u"GET"_s;
+    recorded.url = url;
+    recorded.raw = true;
+    recorded.maxBytes = maxBytes;
+    m_requests.append(recorded);
+    m_callbacks.append({context, context != nullptr, {}, std::move(onFailure), std::move(onSuccess)});
+}
+
+bool FakeHttpClient::respondRaw(int index, const QByteArray &body, const QByteArray &contentType)
+{
+    if (answerable(index) && m_requests.at(index).maxBytes >= 0
+        && body.size() > m_requests.at(index).maxBytes) {
+        return fail(index, HttpError::Kind::TooLarge,
+                    u"More than %1 bytes"_s.arg(m_requests.at(index).maxBytes));
+    }
+    return answer(index, [&](const Pending &p) {
+        if (p.onRaw)
+            p.onRaw(RawResponse{body, contentType, m_requests.at(index).url});
+    });
+}
+
 QList<int> FakeHttpClient::pending() const
 {
     QList<int> indexes;

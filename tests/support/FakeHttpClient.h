@@ -26,6 +26,8 @@ public:
         QList<std::pair<QString, QString>> pairs;  // in wire order
         QByteArray encoded;                        // the encoded query (GET) or form body (POST)
         bool answered = false;
+        bool raw = false;      // a fetch(): answered with respondRaw()
+        qint64 maxBytes = -1;  // the limit a fetch() set
 
         QString path() const { return url.path(); }
         // The value of the first pair called `name`; null when absent.
@@ -43,6 +45,9 @@ public:
 
     void send(const HttpRequest &request, QObject *context, Success onSuccess,
               Failure onFailure) override;
+    // Recorded as a GET with `raw` set; answer it with respondRaw() or fail().
+    void fetch(const QUrl &url, qint64 maxBytes, QObject *context, RawSuccess onSuccess,
+               Failure onFailure) override;
 
     const QList<Request> &requests() const { return m_requests; }
     int count() const { return int(m_requests.size()); }
@@ -57,6 +62,10 @@ public:
     // Success path with `document`. Returns false when the index is out of
     // range or already answered.
     bool respond(int index, const QJsonValue &document);
+    // Success path of a fetch(): `body` as it came. A body past the fetch's
+    // limit fails with TooLarge, as the real client does.
+    bool respondRaw(int index, const QByteArray &body,
+                    const QByteArray &contentType = QByteArrayLiteral("application/rss+xml"));
     // Success path with {"status":"error","error":{...}} (no `data`).
     bool respondApiError(int index, const QJsonObject &error = {{QStringLiteral("code"), 402},
                                                                {QStringLiteral("message"),
@@ -88,6 +97,7 @@ private:
         bool guarded = false;
         Success onSuccess;
         Failure onFailure;
+        RawSuccess onRaw;
     };
     bool answerable(int index) const;
     // Marks request `index` answered and hands its callbacks to `deliver`, unless

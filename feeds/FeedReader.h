@@ -1,0 +1,97 @@
+#pragma once
+
+#include "FeedItem.h"
+#include "FeedSectionsModel.h"
+#include "ui/Screen.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class FeedParser;
+class Services;
+
+// The feed reader both GrinboxRSS and MyRSS are: one RSS or Atom feed, newest
+// item first, one section per item (title above, text or picture, date below).
+// The opener sets `uurl` (QObject::setProperty("uurl", address)) before
+// pushing; a tap opens the item's link in UniversalWebView. Nothing is cached.
+class FeedReader : public Screen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the screen factory")
+    Q_PROPERTY(QString uurl READ uurl WRITE setUurl NOTIFY uurlChanged)
+    Q_PROPERTY(FeedSectionsModel *sections READ sections CONSTANT)
+    Q_PROPERTY(qreal tableOpacity READ tableOpacity NOTIFY tableStateChanged)
+    Q_PROPERTY(bool tableEnabled READ tableEnabled NOTIFY tableStateChanged)
+    Q_PROPERTY(int tableViewIndexAnimation READ tableViewIndexAnimation CONSTANT)
+    // Goes up by one whenever the rows should play their entrance.
+    Q_PROPERTY(int entranceRevision READ entranceRevision NOTIFY tableStateChanged)
+public:
+    // What sets the twins apart.
+    struct Look
+    {
+        bool pictures = false;       // picture items shown as pictures
+        qreal rowFontSize = 20;      // "GravenCondC" at this size
+        bool disclosure = false;     // the disclosure arrow on every row
+        bool blackHeaders = false;   // headers tinted black (else the row tint)
+        QColor headerText = QColor(Qt::white);
+        QString footerFont;          // family of the date
+    };
+
+    FeedReader(Services &services, const QString &className, const Look &look,
+               QObject *parent = nullptr);
+    ~FeedReader() override;
+
+    QString uurl() const { return m_uurl; }
+    void setUurl(const QString &address);
+    FeedSectionsModel *sections() { return &m_sections; }
+    qreal tableOpacity() const { return m_dimmed ? 0.3 : 1.0; }
+    bool tableEnabled() const { return !m_dimmed; }
+    int tableViewIndexAnimation() const { return m_tableViewIndexAnimation; }
+    int entranceRevision() const { return m_entranceRevision; }
+    const Look &look() const { return m_look; }
+
+    const QList<FeedItem> &parsedItems() const { return m_parsedItems; }
+    const QList<FeedItem> &itemsToDisplay() const { return m_itemsToDisplay; }
+    FeedParser *feedParser() const { return m_feedParser; }
+
+    void viewDidLoad() override;
+    void viewWillDisappear() override;
+
+    // The refresh button: read the feed again, the old rows dimmed meanwhile.
+    Q_INVOKABLE void refresh();
+    void updateTableWithParsedItems();
+    // Row height of a section's row.
+    int countChars(int section) const;
+    // A tap on a section's row: its link in the in-app browser.
+    Q_INVOKABLE void didSelectRow(int section);
+
+signals:
+    void uurlChanged();
+    void tableStateChanged();
+
+private:
+    void startParser();
+    void parsedFeedInfo(const FeedInfo &info);
+    void parsingFinished();
+    void parsingFailed(const QString &error);
+    void endLoading();
+    void rebuildSections();
+    FeedSection buildSection(int section) const;
+    // The host of `uurl`: the title of a feed that names none.
+    QString fallbackTitle() const;
+
+    Look m_look;
+    QString m_uurl;
+    FeedParser *m_feedParser = nullptr;
+    QList<FeedItem> m_parsedItems;
+    QList<FeedItem> m_itemsToDisplay;
+    FeedSectionsModel m_sections;
+    QString m_feedTitle;
+    int m_tableViewIndexAnimation = 2;
+    int m_entranceRevision = 0;
+    bool m_dimmed = false;
+    bool m_overlayShown = false;
+};

@@ -1,0 +1,133 @@
+import QtQuick
+import Ironvale.Core
+import Ironvale.Components
+import Ironvale.Feeds
+
+// The feed reader's table: one section per item, its title above, its text or
+// picture as the row, its date below. Dimmed and inert while refreshing.
+Item {
+    id: root
+    required property FeedReader screen
+
+    ScreenBackground { anchors.fill: parent }
+
+    ListView {
+        id: table
+        objectName: "feedTable"
+        anchors.fill: parent
+        clip: true
+        model: root.screen.sections
+        opacity: root.screen.tableOpacity
+        enabled: root.screen.tableEnabled
+        interactive: root.screen.tableEnabled
+        boundsBehavior: Flickable.StopAtBounds
+
+        delegate: Column {
+            id: section
+            required property int index
+            required property var header
+            required property color headerTint
+            required property var cell
+            required property bool picture
+            required property var footer
+            required property color footerTint
+            width: ListView.view.width
+
+            Rectangle {
+                width: section.width
+                height: headerText.implicitHeight + 12
+                color: section.headerTint
+                Text {
+                    id: headerText
+                    objectName: "sectionHeader"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.margins: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: section.header.text
+                    color: section.header.color
+                    font.family: section.header.fontFamily
+                    font.bold: true
+                    font.pixelSize: section.header.fontSize
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                }
+            }
+
+            Item {
+                id: row
+                objectName: "feedRow"
+                width: section.width
+                height: section.cell.height
+
+                ShowCellView {
+                    anchors.fill: parent
+                    visible: !section.picture
+                    cell: section.picture ? null : section.cell
+                    onClicked: root.screen.didSelectRow(section.index)
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    visible: section.picture
+                    color: section.cell.backgroundColor
+                    Image {
+                        id: picture
+                        objectName: "feedPicture"
+                        anchors.fill: parent
+                        source: section.picture ? section.cell.icon2.url : ""
+                        fillMode: Image.PreserveAspectFit
+                        asynchronous: true
+                    }
+                    Image {
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width, 160)
+                        height: Math.min(parent.height, 100)
+                        fillMode: Image.PreserveAspectFit
+                        source: section.picture && section.cell.icon2.placeholder.length > 0 ? Theme.image(section.cell.icon2.placeholder) : ""
+                        visible: picture.status !== Image.Ready && source.toString().length > 0
+                    }
+                    Spinner {
+                        anchors.centerIn: parent
+                        width: 28; height: 28
+                        running: section.cell.achtivity2 && picture.status === Image.Loading
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.screen.didSelectRow(section.index)
+                    }
+                }
+                RowEntrance {
+                    id: entrance
+                    target: row
+                    kind: root.screen.tableViewIndexAnimation
+                    delay: Math.max(0, Math.min(section.index, 10)) * 40
+                }
+                Connections {
+                    target: root.screen
+                    function onEntranceRevisionChanged() { entrance.start() }
+                }
+                Component.onCompleted: entrance.start()
+            }
+
+            Rectangle {
+                width: section.width
+                height: 26
+                color: section.footerTint
+                Text {
+                    objectName: "sectionFooter"
+                    anchors.fill: parent
+                    anchors.rightMargin: 10
+                    text: section.footer.text
+                    color: section.footer.color
+                    font.family: section.footer.fontFamily
+                    font.bold: section.footer.fontFamily === Theme.boldFontFamily
+                    font.pixelSize: section.footer.fontSize
+                    horizontalAlignment: Text.AlignRight
+                    verticalAlignment: Text.AlignVCenter
+                    textFormat: Text.PlainText
+                }
+            }
+        }
+    }
+}

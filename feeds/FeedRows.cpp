@@ -1,0 +1,74 @@
+#include "FeedRows.h"
+
+#include "HtmlText.h"
+
+using namespace Qt::StringLiterals;
+
+namespace FeedRows {
+
+QString titleText(const FeedItem &item)
+{
+    return item.title ? HtmlText::toPlainText(*item.title) : u"[No Title]"_s;
+}
+
+QString summaryText(const FeedItem &item)
+{
+    return item.summary ? HtmlText::toPlainText(*item.summary) : u"[No Summary]"_s;
+}
+
+bool isPictureItem(const QString &title)
+{
+    return title.contains(u"Картинка"_s, Qt::CaseSensitive)
+        || title.contains(u"Пост"_s, Qt::CaseSensitive);
+}
+
+int pictureHeight(const QString &rawSummary)
+{
+    static const QString attribute = u"height=\""_s;
+    const qsizetype at = rawSummary.indexOf(attribute);
+    if (at < 0)
+        return -1;
+    const qsizetype from = at + attribute.size();
+    const qsizetype end = rawSummary.indexOf(u"\" "_s, from);
+    if (end < 0)
+        return -1;
+    // Leading digits, read with the value held at the limit (no overflow).
+    int height = 0;
+    for (qsizetype i = from; i < end && rawSummary.at(i).isDigit(); ++i) {
+        height = height * 10 + rawSummary.at(i).digitValue();
+        if (height >= MaxPictureHeight) {
+            height = MaxPictureHeight;
+            break;
+        }
+    }
+    return height;
+}
+
+QUrl pictureAddress(const QString &rawSummary)
+{
+    const qsizetype from = rawSummary.indexOf(u"http"_s);
+    if (from < 0)
+        return {};
+    const qsizetype end = rawSummary.indexOf(u"\" "_s, from);
+    const QUrl url(rawSummary.mid(from, end < 0 ? -1 : end - from), QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || (scheme != u"http"_s && scheme != u"https"_s) || url.host().isEmpty())
+        return {};
+    return url;
+}
+
+int pictureRowHeight(const QString &rawSummary)
+{
+    const int height = pictureHeight(rawSummary);
+    return height < 0 ? LineHeight : height + LineHeight;
+}
+
+int textRowHeight(const QString &text, bool tablet)
+{
+    if (text.isEmpty())
+        return LineHeight;
+    const qsizetype perLine = tablet ? 147 : 49;
+    return int(text.size() / perLine + 1) * LineHeight;
+}
+
+} // namespace FeedRows

@@ -1,0 +1,40 @@
+#include "FeedSectionsModel.h"
+
+int FeedSectionsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_sections.size());
+}
+
+QVariant FeedSectionsModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const FeedSection &s = m_sections.at(index.row());
+    switch (role) {
+    case HeaderRole: return QVariant::fromValue(s.header);
+    case HeaderTintRole: return s.headerTint;
+    case CellRole: return QVariant::fromValue(s.cell);
+    case PictureRole: return s.picture;
+    case FooterRole: return QVariant::fromValue(s.footer);
+    case FooterTintRole: return s.footerTint;
+    case Qt::DisplayRole: return s.header.text;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> FeedSectionsModel::roleNames() const
+{
+    return {{HeaderRole, "header"}, {HeaderTintRole, "headerTint"}, {CellRole, "cell"},
+            {PictureRole, "picture"}, {FooterRole, "footer"}, {FooterTintRole, "footerTint"}};
+}
+
+void FeedSectionsModel::setSections(QList<FeedSection> sections)
+{
+    const bool countChanges = sections.size() != m_sections.size();
+    // Every row is rebuilt (new order, new sizes): one reset.
+    beginResetModel();
+    m_sections = std::move(sections);
+    endResetModel();
+    if (countChanges)
+        emit countChanged();
+}

@@ -1,0 +1,3 @@
+#include "FeedsLog.h"
+
+Q_LOGGING_CATEGORY(lcFeeds, "ironvale.feeds")

@@ -1,0 +1,106 @@
+#include "FeedsTour.h"
+
+#include "FeedParser.h"
+#include "FeedReader.h"
+#include "MainMenuVC.h"
+#include "Tour.h"
+#include "UniversalWebView.h"
+
+#include "services/Config.h"
+#include "services/Device.h"
+#include "services/Navigator.h"
+#include "services/ProgressOverlay.h"
+#include "services/ScreenFactory.h"
+#include "services/Services.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+MainMenuVC *menuOnTop(Services &s)
+{
+    s.navigator.setCurrentTab(0);
+    s.navigator.popToRoot(0);
+    const QList<Screen *> stack = s.navigator.stack(0);
+    if (auto *menu = stack.isEmpty() ? nullptr : qobject_cast<MainMenuVC *>(stack.first()))
+        return menu;
+    // An earlier walk left another screen at the root of the first tab: the menu comes back.
+    auto *menu = qobject_cast<MainMenuVC *>(s.factory.create(u"MainMenuVC"_s, s));
+    if (menu) {
+        menu->loadViewIfNeeded();
+        s.navigator.setRoot(0, menu);
+    }
+    return menu;
+}
+
+void resizeWindow(int width, int height)
+{
+    for (QWindow *w : QGuiApplication::topLevelWindows()) {
+        if (qobject_cast<QQuickWindow *>(w))
+            w->resize(width, height);
+    }
+}
+
+void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
+{
+    Services *s = &services;
+    Tour *t = &tour;
+    tour.addStep(u"feeds-humour-"_s + layout, [s, t, size] {
+        resizeWindow(size.width(), size.height());
+        MainMenuVC *menu = menuOnTop(*s);
+        if (!menu)
+            return t->fail(u"no main menu"_s);
+        menu->Grinbox();
+        if (!qobject_cast<FeedReader *>(s->navigator.top(0)))
+            t->fail(u"the humour feed did not open"_s);
+    }, 2500);
+    tour.addStep(u"feeds-humour-item-"_s + layout, [s, t] {
+        auto *reader = qobject_cast<FeedReader *>(s->navigator.top(0));
+        if (!reader || reader->itemsToDisplay().isEmpty())
+            return t->fail(u"the humour feed shows no items"_s);
+        // A text item: its page.
+        for (int i = 0; i < reader->sections()->count(); ++i) {
+            if (!reader->sections()->at(i).picture) {
+                reader->didSelectRow(i);
+                break;
+            }
+        }
+        if (!qobject_cast<UniversalWebView *>(s->navigator.top(0)))
+            t->fail(u"the item did not open in the browser"_s);
+    }, 3000);
+    tour.addStep(u"feeds-unsorted-"_s + layout, [s, t] {
+        menuOnTop(*s);
+        Screen *reader = s->factory.create(u"GrinboxRSS"_s, *s);
+        if (!reader)
+            return t->fail(u"no GrinboxRSS"_s);
+        const QUrl humour(s->config.value(Config::FeedHumour));
+        reader->setProperty("uurl", humour.resolved(QUrl(u"humour-mixed.rss"_s)).toString());
+        s->navigator.push(reader, false);
+    }, 2500);
+    tour.addStep(u"feeds-blog-"_s + layout, [s, t] {
+        MainMenuVC *menu = menuOnTop(*s);
+        if (!menu)
+            return t->fail(u"no main menu"_s);
+        menu->pushBlog();
+        auto *page = qobject_cast<UniversalWebView *>(s->navigator.top(0));
+        if (!page || page->pageUrl().isEmpty())
+            t->fail(u"the blog did not open in the browser"_s);
+    }, 3000);
+}
+
+} // namespace
+
+void addFeedsTourSteps(Tour &tour, Services &services)
+{
+    addWalk(tour, services, u"phone"_s, QSize(390, 844));
+    addWalk(tour, services, u"tablet"_s, QSize(1024, 768));
+    Services *s = &services;
+    tour.addStep(u"feeds-done"_s, [s] {
+        menuOnTop(*s);
+        resizeWindow(390, 844);
+    }, 300);
+}
