@@ -1,5 +1,6 @@
 #include "ShellScreens.h"
 
+#include "AppGalleryView.h"
 #include "GlobalMethod.h"
 #include "MainMenuVC.h"
 #include "Tour.h"
@@ -19,6 +20,9 @@ void registerShellScreens(ScreenFactory &factory)
                            [](Services &services) -> Screen * { return new MainMenuVC(services); });
     factory.registerScreen(u"UniversalWebView"_s, [](Services &services) -> Screen * {
         return new UniversalWebView(services);
+    });
+    factory.registerScreen(u"AppGalleryView"_s, [](Services &services) -> Screen * {
+        return new AppGalleryView(services);
     });
 }
 
