@@ -1,5 +1,7 @@
 #include "FeedsTour.h"
 
+#include "FeedListsTour.h"
+
 #include "FeedParser.h"
 #include "FeedReader.h"
 #include "MainMenuVC.h"
@@ -98,6 +100,7 @@ void addFeedsTourSteps(Tour &tour, Services &services)
 {
     addWalk(tour, services, u"phone"_s, QSize(390, 844));
     addWalk(tour, services, u"tablet"_s, QSize(1024, 768));
+    addFeedListsTourSteps(tour, services);
     Services *s = &services;
     tour.addStep(u"feeds-done"_s, [s] {
         menuOnTop(*s);

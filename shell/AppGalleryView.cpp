@@ -14,27 +14,43 @@
 #include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
+#include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-// Icons are drawn at most 116 points high: a smaller copy is kept.
-constexpr int IconSide = 256;
+// Icons are drawn 92 points wide with corners of 16 points: a copy of that
+// shape is kept, at twice the size.
+constexpr int IconSide = 184;
+constexpr qreal IconRadius = 32;
 
-// The icon as a PNG data: URL; empty when the bytes are no picture.
+// The icon as a PNG data: URL, scaled into a square with round corners;
+// empty when the bytes are no picture.
 QString iconDataUrl(const QByteArray &bytes)
 {
-    QImage image = QImage::fromData(bytes);
+    const QImage image = QImage::fromData(bytes);
     if (image.isNull())
         return {};
-    if (image.width() > IconSide || image.height() > IconSide)
-        image = image.scaled(IconSide, IconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage icon(IconSide, IconSide, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    {
+        QPainter painter(&icon);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        QPainterPath corners;
+        corners.addRoundedRect(QRectF(0, 0, IconSide, IconSide), IconRadius, IconRadius);
+        painter.setClipPath(corners);
+        painter.drawImage(QRectF(0, 0, IconSide, IconSide),
+                          image.scaled(IconSide, IconSide, Qt::KeepAspectRatioByExpanding,
+                                       Qt::SmoothTransformation));
+    }
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    if (!icon.save(&buffer, "PNG"))
         return {};
     return u"data:image/png;base64,"_s + QString::fromLatin1(png.toBase64());
 }

@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Ironvale.Core
 import Ironvale.Components
 import Ironvale.Shell
 
-// The more-apps gallery: one 116-point row per program (icon with round
-// corners, name, seller, five stars), pull to refresh, and the store page of
+// The more-apps gallery: one 116-point row per program (icon, its corners
+// rounded by the screen, name, seller, five stars), pull to refresh, and the store page of
 // a chosen program over the list, in the in-app browser's view.
 Item {
     id: root
@@ -49,12 +48,6 @@ Item {
                 width: 92; height: 92
                 anchors.verticalCenter: parent.verticalCenter
                 Rectangle {
-                    id: logoMask
-                    anchors.fill: parent
-                    radius: 16
-                    visible: false
-                }
-                Rectangle {
                     anchors.fill: parent
                     radius: 16
                     color: "#1b1e23"
@@ -66,13 +59,7 @@ Item {
                     anchors.fill: parent
                     source: row.icon
                     fillMode: Image.PreserveAspectCrop
-                    visible: false
-                }
-                OpacityMask {
-                    anchors.fill: parent
-                    source: logoImage
-                    maskSource: logoMask
-                    visible: logoImage.status === Image.Ready
+                    visible: status === Image.Ready
                 }
                 Spinner {
                     anchors.centerIn: parent

@@ -1,5 +1,6 @@
 #include "ShellScreens.h"
 
+#include "AppGalleryTour.h"
 #include "AppGalleryView.h"
 #include "GlobalMethod.h"
 #include "MainMenuVC.h"
@@ -109,6 +110,6 @@ void addShellTourSteps(Tour &tour, Services &services)
                                               u"OK"_s);
         }
     });
-    tour.addStep(
-        u"menu-home"_s, [s] { closeEverything(*s); }, 200);
+    tour.addStep(u"menu-home"_s, [s] { closeEverything(*s); }, 200);
+    addAppGalleryTourSteps(tour, services);
 }
