@@ -14,8 +14,6 @@
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
 
-#include <QGuiApplication>
-#include <QQuickWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -29,14 +27,6 @@ MainMenuVC *menuOnTop(Services &s)
     s.navigator.popToRoot(0);
     const QList<Screen *> stack = s.navigator.stack(0);
     return stack.isEmpty() ? nullptr : qobject_cast<MainMenuVC *>(stack.first());
-}
-
-void resizeWindow(QSize size)
-{
-    for (QWindow *w : QGuiApplication::topLevelWindows()) {
-        if (qobject_cast<QQuickWindow *>(w))
-            w->resize(size);
-    }
 }
 
 FeedSourceList *listOnTop(Services &s, int tab)
@@ -63,7 +53,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
     tour.addStep(
         u"news-"_s + layout,
         [s, t, size] {
-            resizeWindow(size);
+            Tour::resizeWindow(size.width(), size.height());
             MainMenuVC *menu = menuOnTop(*s);
             if (!menu)
                 return t->fail(u"no main menu"_s);
@@ -163,7 +153,7 @@ void addFeedListsTourSteps(Tour &tour, Services &services)
         u"every-entry-opens"_s,
         [s, t] {
             s->navigator.popToRoot(GuidesTab);
-            resizeWindow(QSize(390, 844));
+            Tour::resizeWindow(390, 844);
             MainMenuVC *menu = menuOnTop(*s);
             if (!menu)
                 return t->fail(u"no main menu"_s);

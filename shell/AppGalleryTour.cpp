@@ -7,20 +7,10 @@
 #include "services/Navigator.h"
 #include "services/Services.h"
 
-#include <QGuiApplication>
-#include <QQuickWindow>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void resizeWindow(QSize size)
-{
-    for (QWindow *w : QGuiApplication::topLevelWindows()) {
-        if (qobject_cast<QQuickWindow *>(w))
-            w->resize(size);
-    }
-}
 
 AppGalleryView *gallery(Services &s)
 {
@@ -34,7 +24,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
     tour.addStep(
         u"gallery-"_s + layout,
         [s, t, size] {
-            resizeWindow(size);
+            Tour::resizeWindow(size.width(), size.height());
             s->navigator.setCurrentTab(0);
             s->navigator.popToRoot(0);
             const QList<Screen *> stack = s->navigator.stack(0);
@@ -93,7 +83,7 @@ void addAppGalleryTourSteps(Tour &tour, Services &services)
         [s, t] {
             if (s->navigator.presented())
                 t->fail(u"Done did not close the gallery"_s);
-            resizeWindow(QSize(390, 844));
+            Tour::resizeWindow(390, 844);
         },
         300);
 }
