@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "FirstFrameProbe.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     }
     QGuiApplication app(argc, argv);
     Application::describe(app);
+    FirstFrameProbe::installIfAsked(app);
     Application application(app);
     return application.run();
 }
