@@ -2,9 +2,9 @@
 
 #include "json/Json.h"
 #include "services/Localizer.h"
+#include "ui/Pictures.h"
 #include "vocabulary/Helper.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -46,32 +46,21 @@ QString lowerText(const QJsonObject &record, const Localizer &localizer)
 QString bundledName(const QString &text)
 {
     const QString name = text.mid(text.lastIndexOf(u'/') + 1);
-    if (name.isEmpty() || name == u"."_s || name == u".."_s || name.contains(QChar(0)))
-        return {};
-    return QFileInfo(u":/images/"_s + name).isFile() ? name : QString();
+    return Pictures::isBundled(name) ? name : QString();
 }
 
 bool isWebAddress(const QString &text)
 {
-    const QUrl url(text, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == u"http"_s || scheme == u"https"_s) && !url.host().isEmpty();
+    return Pictures::isWebAddress(text);
 }
 
 ImageState picture(const QJsonValue &value, const QString &fallback)
 {
-    if (value.isString()) {
-        const QString text = value.toString();
-        const QString bundled = bundledName(text);
-        if (!bundled.isEmpty())
-            return ImageState::bundled(bundled);
-        if (isWebAddress(text)) {
-            ImageState remote = ImageState::remote(QUrl(text), Placeholder);
-            remote.activity = true;
-            return remote;
-        }
-    }
-    return fallback.isEmpty() ? ImageState() : ImageState::bundled(fallback);
+    if (!value.isString())
+        return Pictures::picture(QString(), fallback);
+    const QString text = value.toString();
+    const QString bundled = bundledName(text);
+    return Pictures::picture(bundled.isEmpty() ? text : bundled, fallback);
 }
 
 bool isImageValue(const QJsonValue &value)

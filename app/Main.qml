@@ -52,27 +52,40 @@ Window {
                 id: tabPage
                 required property int index
                 anchors.fill: parent
-                visible: window.navigator && window.navigator.currentTab === index
+                readonly property bool current: window.navigator !== null
+                                                && window.navigator.currentTab === index
+                // A tab's bar and views are built the first time it is shown,
+                // so start-up draws the first tab only.
+                property bool opened: false
+                onCurrentChanged: if (current) opened = true
+                Component.onCompleted: if (current) opened = true
+                visible: current
 
-                NavigationBar {
-                    id: navigationBar
-                    z: 2
-                    anchors.top: parent.top
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    screen: host.topScreen
-                    previousScreen: host.previousScreen
-                    depth: host.depth
-                    onBackClicked: window.navigator.pop(tabPage.index)
-                }
-                ScreenHost {
-                    id: host
-                    objectName: "host" + tabPage.index
-                    tab: tabPage.index
-                    anchors.top: navigationBar.visible ? navigationBar.bottom : parent.top
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
+                Loader {
+                    anchors.fill: parent
+                    active: tabPage.opened
+                    sourceComponent: Item {
+                        NavigationBar {
+                            id: navigationBar
+                            z: 2
+                            anchors.top: parent.top
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            screen: host.topScreen
+                            previousScreen: host.previousScreen
+                            depth: host.depth
+                            onBackClicked: window.navigator.pop(tabPage.index)
+                        }
+                        ScreenHost {
+                            id: host
+                            objectName: "host" + tabPage.index
+                            tab: tabPage.index
+                            anchors.top: navigationBar.visible ? navigationBar.bottom : parent.top
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                        }
+                    }
                 }
             }
         }

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "FirstFrameProbe.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    FirstFrameProbe::installIfAsked(app);
     Application application(app, std::move(config));
     return application.run();
 }

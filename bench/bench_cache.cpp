@@ -7,6 +7,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <ctime>
+#include <optional>
+
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
@@ -152,6 +155,46 @@ void BM_JsonFromJson(benchmark::State &state)
     report(state, f.json.size());
 }
 BENCHMARK(BM_JsonFromJson)->Unit(benchmark::kMillisecond);
+
+// The thread's own processor time: other work on the machine does not count.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The goal in one figure: reading the cache beside parsing the same document
+// as JSON text, taken in turns in the same iterations so machine load falls on
+// both. Iteration time is the cache decode (thread time, freeing the result
+// not included for either); `json_over_cache` is how many times faster than
+// the text parser it is.
+void BM_CacheDecodeVsFromJson(benchmark::State &state)
+{
+    const Fixture &f = fixture();
+    double cacheTotal = 0;
+    double jsonTotal = 0;
+    for (auto _ : state) {
+        const double start = threadSeconds();
+        std::optional<QJsonValue> read = DataCache::decode(f.cbor);
+        const double decoded = threadSeconds();
+        QJsonParseError error;
+        QJsonDocument parsed = QJsonDocument::fromJson(f.json, &error);
+        const double end = threadSeconds();
+        if (!read || parsed.isNull())
+            state.SkipWithError("document did not read back");
+        benchmark::DoNotOptimize(read);
+        benchmark::DoNotOptimize(parsed);
+        cacheTotal += decoded - start;
+        jsonTotal += end - decoded;
+        state.SetIterationTime(decoded - start);
+    }
+    const double iterations = double(state.iterations());
+    state.counters["cache_ms"] = 1000 * cacheTotal / iterations;
+    state.counters["fromJson_ms"] = 1000 * jsonTotal / iterations;
+    state.counters["json_over_cache"] = jsonTotal / cacheTotal;
+}
+BENCHMARK(BM_CacheDecodeVsFromJson)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_JsonToJson(benchmark::State &state)
 {

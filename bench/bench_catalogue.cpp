@@ -7,27 +7,8 @@
 #include "Collection1VC.h"
 #include "HullbookProgress.h"
 
-#include "cache/DataCache.h"
+#include "BenchRig.h"
 #include "json/Json.h"
-#include "services/AlertPresenter.h"
-#include "services/Config.h"
-#include "services/Device.h"
-#include "services/HttpClient.h"
-#include "services/Localizer.h"
-#include "services/MenuPresenter.h"
-#include "services/Navigator.h"
-#include "services/ProgressOverlay.h"
-#include "services/ScreenFactory.h"
-#include "services/Services.h"
-#include "services/SystemServices.h"
-#include "services/UserDefaults.h"
-
-#if __has_include("DemoServer.h") && __has_include("services/QtHttpClient.h")
-#include "DemoServer.h"
-#include "services/NetworkAccess.h"
-#include "services/QtHttpClient.h"
-#define HAVE_DEMO 1
-#endif
 
 #include <benchmark/benchmark.h>
 
@@ -48,14 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Answers nothing; the benchmarks feed the screen directly.
-class SilentHttpClient : public HttpClient
-{
-public:
-    void send(const HttpRequest &, QObject *, Success, Failure) override {}
-    void fetch(const QUrl &, qint64, QObject *, RawSuccess, Failure) override {}
-};
 
 const QStringList Nations{u"ussr"_s, u"usa"_s, u"uk"_s, u"china"_s, u"germany"_s, u"france"_s,
                           u"japan"_s, u"czech"_s, u"sweden"_s, u"poland"_s, u"italy"_s};
@@ -87,31 +60,6 @@ QJsonObject world(int n)
     }
     return data;
 }
-
-struct Env
-{
-    Env()
-        : defaults((QStandardPaths::setTestModeEnabled(true), dir.filePath(u"d.ini"_s)))
-        , cache(dir.filePath(u"cache"_s))
-        , services(config, localizer, http, defaults, cache, overlay, alerts, navigator, menus,
-                   device, system, factory)
-    {
-    }
-    QTemporaryDir dir;
-    Config config;
-    Localizer localizer;
-    SilentHttpClient http;
-    UserDefaults defaults;
-    DataCache cache;
-    ProgressOverlay overlay;
-    AlertPresenter alerts;
-    MenuPresenter menus;
-    Device device;
-    DesktopSystemServices system;
-    ScreenFactory factory;
-    Services services;
-    Navigator navigator;
-};
 
 // The same fields in a flat array: the floor for filtering and ordering.
 struct Flat
@@ -226,36 +174,6 @@ void BM_ReadHullbookIntoGrid(benchmark::State &state)
 }
 
 #ifdef HAVE_DEMO
-void pump(const std::function<bool()> &done)
-{
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
-
-// A demo server of `vehicles` vehicles and the real client pointed at it.
-struct DemoRig
-{
-    explicit DemoRig(int count) : vehicles(count), server(optionsFor(count)) {}
-    bool start()
-    {
-        if (!server.start())
-            return false;
-        env.config.pointAt(server.baseUrl());
-        http = std::make_unique<QtHttpClient>(NetworkAccess::manager(), env.config.secrets());
-        return true;
-    }
-    static DemoOptions optionsFor(int count)
-    {
-        DemoOptions options;
-        options.vehicles = count;
-        return options;
-    }
-    int vehicles;
-    DemoServer server;
-    Env env;
-    std::unique_ptr<QtHttpClient> http;
-};
-
 // A whole download through the catalogue (count check, every page, the merge,
 // the purge and the file), beside the same requests made back to back.
 void BM_DownloadFromDemo(benchmark::State &state)
@@ -319,11 +237,5 @@ BENCHMARK(BM_ReadHullbookIntoGrid)->Arg(600)->Arg(5000)->Unit(benchmark::kMillis
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
-    // The screen's log lines are not part of what is measured.
-    QLoggingCategory::setFilterRules(u"ironvale.*.info=false"_s);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -152,7 +152,7 @@ QByteArray mixedHumourFeed(const QString &base)
                + "</link>\n";
         if (r.age >= 0)
             xml += "<pubDate>" + stamp(FeedEpoch - r.age) + "</pubDate>\n";
-        xml += "<description><![CDATA[" + QString::fromUtf16(r.summary).arg(base).toUtf8() + "]]></description>\n</item>\n";
+        xml += "<description><![CDATA[" + QString::fromUtf16(r.summary).replace(u"%1"_s, base).toUtf8() + "]]></description>\n</item>\n";
         ++i;
     }
     xml += "</channel>\n</rss>\n";
@@ -228,6 +228,30 @@ QJsonArray ContentWorld::guides(bool ru, const QString &base) const
         });
         ++i;
     }
+    // A picture named bare that the app does not bundle (it shows the arrow),
+    // and a record whose link is empty (a tap opens nothing).
+    list.append(QJsonObject{
+        {u"id"_s, QString::number(100 + i)},
+        {u"title"_s, ru ? u"Камуфляж и окраска"_s : u"Camouflage and paint"_s},
+        {u"section"_s, u"tip"_s},
+        {u"type"_s, u"link"_s},
+        {u"cat"_s, u"vehicles"_s},
+        {u"img"_s, u"camo_tip.png"_s},
+        {u"rss"_s, 0},
+        {u"link"_s, QString(base + u"/web/guides/"_s + lang + u'-' + QString::number(i))},
+        {u"localization"_s, lang},
+    });
+    list.append(QJsonObject{
+        {u"id"_s, QString::number(101 + i)},
+        {u"title"_s, ru ? u"Скоро: гайд по взводам"_s : u"Coming soon: platoon guide"_s},
+        {u"section"_s, u"guide"_s},
+        {u"type"_s, u"link"_s},
+        {u"cat"_s, u"clans"_s},
+        {u"img"_s, QString()},
+        {u"rss"_s, 0},
+        {u"link"_s, QString()},
+        {u"localization"_s, lang},
+    });
     return list;
 }
 
@@ -274,6 +298,27 @@ QJsonArray ContentWorld::newsSources(const QString &base) const
         });
         ++i;
     }
+    // A bare picture name that is not bundled, and a source without a link yet.
+    list.append(QJsonObject{
+        {u"id"_s, QString::number(200 + i)},
+        {u"title"_s, u"Ironvale Radio"_s},
+        {u"section"_s, u"EU"_s},
+        {u"type"_s, u"News"_s},
+        {u"cat"_s, u"site"_s},
+        {u"img"_s, u"radio_logo.png"_s},
+        {u"rss"_s, 0},
+        {u"link"_s, QString(base + u"/web/news/source-"_s + QString::number(i))},
+    });
+    list.append(QJsonObject{
+        {u"id"_s, QString::number(201 + i)},
+        {u"title"_s, u"Regional news (coming soon)"_s},
+        {u"section"_s, u"NA"_s},
+        {u"type"_s, u"News"_s},
+        {u"cat"_s, u"feed"_s},
+        {u"img"_s, QJsonValue(QJsonValue::Null)},
+        {u"rss"_s, 1},
+        {u"link"_s, QString()},
+    });
     return list;
 }
 
@@ -323,6 +368,27 @@ QJsonArray ContentWorld::forumSources(const QString &base) const
         });
         ++i;
     }
+    // A bare picture name that is not bundled, and a forum whose link is empty.
+    list.append(QJsonObject{
+        {u"id"_s, QString::number(300 + i)},
+        {u"title"_s, u"Clan Recruitment"_s},
+        {u"section"_s, u"Community"_s},
+        {u"type"_s, u"Forum"_s},
+        {u"cat"_s, u"forum"_s},
+        {u"img"_s, u"recruit_banner.png"_s},
+        {u"rss"_s, u"0"_s},
+        {u"link"_s, QString(base + u"/web/forum/"_s + QString::number(i))},
+    });
+    list.append(QJsonObject{
+        {u"id"_s, QString::number(301 + i)},
+        {u"title"_s, u"Closed Beta Forum"_s},
+        {u"section"_s, u"EU"_s},
+        {u"type"_s, u"Forum"_s},
+        {u"cat"_s, u"forum"_s},
+        {u"img"_s, QString()},
+        {u"rss"_s, 0},
+        {u"link"_s, QString()},
+    });
     return list;
 }
 

@@ -1,5 +1,6 @@
 #include "DemoHttp.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
@@ -130,6 +131,9 @@ Reply Reply::png(const QByteArray &bytes)
     Reply r;
     r.contentType = "image/png";
     r.body = bytes;
+    // The same address and seed always draw the same picture.
+    r.cacheControl = "public, max-age=604800";
+    r.etag = '"' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16) + '"';
     return r;
 }
 

@@ -50,6 +50,10 @@ struct Reply
     int status = 200;
     QByteArray contentType = "application/json; charset=utf-8";
     QByteArray body;
+    // Set for answers that never change for their address (pictures): the
+    // client may keep them for a week and revalidate them by tag after that.
+    QByteArray cacheControl;
+    QByteArray etag;
 
     static Reply json(const QJsonObject &document);
     static Reply png(const QByteArray &bytes);

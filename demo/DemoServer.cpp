@@ -252,6 +252,14 @@ void DemoServerPrivate::serve(const httplib::Request &req, httplib::Response &re
     }
 
     res.status = reply.status;
+    if (reply.status == 200 && !reply.etag.isEmpty()) {
+        res.set_header("Cache-Control", reply.cacheControl.toStdString());
+        res.set_header("ETag", reply.etag.toStdString());
+        if (req.get_header_value("If-None-Match") == reply.etag.toStdString()) {
+            res.status = 304; // the client's copy is still this one
+            return;
+        }
+    }
     if (main && (main->kind == Kind::Drop || main->kind == Kind::Truncate)) {
         // Promise the whole body, send none or half of it, then hang up.
         const auto body = std::make_shared<QByteArray>(reply.body);

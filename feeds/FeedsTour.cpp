@@ -1,5 +1,7 @@
 #include "FeedsTour.h"
 
+#include "FeedListsTour.h"
+
 #include "FeedParser.h"
 #include "FeedReader.h"
 #include "MainMenuVC.h"
@@ -13,8 +15,6 @@
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
 
-#include <QGuiApplication>
-#include <QQuickWindow>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -37,20 +37,12 @@ MainMenuVC *menuOnTop(Services &s)
     return menu;
 }
 
-void resizeWindow(int width, int height)
-{
-    for (QWindow *w : QGuiApplication::topLevelWindows()) {
-        if (qobject_cast<QQuickWindow *>(w))
-            w->resize(width, height);
-    }
-}
-
 void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
 {
     Services *s = &services;
     Tour *t = &tour;
     tour.addStep(u"feeds-humour-"_s + layout, [s, t, size] {
-        resizeWindow(size.width(), size.height());
+        Tour::resizeWindow(size.width(), size.height());
         MainMenuVC *menu = menuOnTop(*s);
         if (!menu)
             return t->fail(u"no main menu"_s);
@@ -98,9 +90,10 @@ void addFeedsTourSteps(Tour &tour, Services &services)
 {
     addWalk(tour, services, u"phone"_s, QSize(390, 844));
     addWalk(tour, services, u"tablet"_s, QSize(1024, 768));
+    addFeedListsTourSteps(tour, services);
     Services *s = &services;
     tour.addStep(u"feeds-done"_s, [s] {
         menuOnTop(*s);
-        resizeWindow(390, 844);
+        Tour::resizeWindow(390, 844);
     }, 300);
 }

@@ -1,5 +1,7 @@
 #include "ShellScreens.h"
 
+#include "AppGalleryTour.h"
+#include "AppGalleryView.h"
 #include "GlobalMethod.h"
 #include "MainMenuVC.h"
 #include "Tour.h"
@@ -19,6 +21,9 @@ void registerShellScreens(ScreenFactory &factory)
                            [](Services &services) -> Screen * { return new MainMenuVC(services); });
     factory.registerScreen(u"UniversalWebView"_s, [](Services &services) -> Screen * {
         return new UniversalWebView(services);
+    });
+    factory.registerScreen(u"AppGalleryView"_s, [](Services &services) -> Screen * {
+        return new AppGalleryView(services);
     });
 }
 
@@ -105,6 +110,6 @@ void addShellTourSteps(Tour &tour, Services &services)
                                               u"OK"_s);
         }
     });
-    tour.addStep(
-        u"menu-home"_s, [s] { closeEverything(*s); }, 200);
+    tour.addStep(u"menu-home"_s, [s] { closeEverything(*s); }, 200);
+    addAppGalleryTourSteps(tour, services);
 }

@@ -3,6 +3,7 @@
 #include "ShellLog.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMutex>
 #include <QQuickWindow>
@@ -11,6 +12,14 @@
 #include <exception>
 
 using namespace Qt::StringLiterals;
+
+void Tour::resizeWindow(int width, int height)
+{
+    for (QWindow *w : QGuiApplication::topLevelWindows()) {
+        if (qobject_cast<QQuickWindow *>(w))
+            w->resize(width, height);
+    }
+}
 
 void Tour::addStep(const QString &name, std::function<void()> run, int settleMs)
 {

@@ -29,6 +29,8 @@ public:
 
     // A step reports what went wrong; the tour then fails.
     void fail(const QString &why);
+    // Resizes the application's window (a step switching phone and tablet layouts).
+    static void resizeWindow(int width, int height);
     const QStringList &failures() const { return m_failures; }
 
 private:

@@ -15,9 +15,14 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QSaveFile>
+#include <QStandardPaths>
+#include <QtCore/private/qcborvalue_p.h>
+#include <QtCore/private/qjson_p.h>
 
 #include <cmath>
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -186,6 +191,244 @@ private:
     qint64 m_size = -1;
 };
 
+// The quick way in, for files as our own writer stores a JSON document:
+// definite lengths, text map keys in the order a JSON object keeps them
+// (ascending, no repeats), integers that fit 64 bits, finite numbers, booleans
+// and null. One pass fills the containers a JSON document is made of directly,
+// with no value in between. On anything else, even a valid document in another
+// shape, read() gives up (freeing what it built) and the JsonReader above
+// decides.
+class DirectReader
+{
+    static constexpr qsizetype Align = alignof(QtCbor::ByteData);
+
+    // String bytes gathered for one container before they are copied into it.
+    // Grows once and is reused by every container at the same depth.
+    struct Strings
+    {
+        std::vector<char> buffer;
+        qsizetype size = 0;
+        qsizetype used = 0; // without alignment gaps, as the container counts it
+
+        char *append(qsizetype bytes)
+        {
+            const qsizetype offset = (size + Align - 1) & ~(Align - 1);
+            const qsizetype end = offset + qsizetype(sizeof(QtCbor::ByteData)) + bytes;
+            if (end > qsizetype(buffer.size()))
+                buffer.resize(std::max(size_t(end), 2 * buffer.size()));
+            size = end;
+            used += qsizetype(sizeof(QtCbor::ByteData)) + bytes;
+            return buffer.data() + offset;
+        }
+    };
+
+public:
+    explicit DirectReader(QByteArrayView bytes)
+        : m_at(reinterpret_cast<const uchar *>(bytes.data())), m_end(m_at + bytes.size()),
+          m_strings(MaximumDepth + 1)
+    {
+    }
+
+    std::optional<QJsonValue> read()
+    {
+        // The document is the one element of a holder array, so a lone scalar
+        // is stored like any other value.
+        auto *holder = new QCborContainerPrivate;
+        holder->ref.ref();
+        const QCborValue owner = QCborContainerPrivate::makeValue(
+            QCborValue::Array, -1, holder, QCborContainerPrivate::MoveContainer);
+        if (!fill(holder, 1, false, 0) || m_at != m_end)
+            return std::nullopt;
+        return QJsonPrivate::Value::fromTrustedCbor(holder->valueAt(0));
+    }
+
+private:
+    // A head's argument; false for reserved widths, indefinite lengths and short input.
+    bool argument(uchar info, quint64 *out)
+    {
+        if (info < 24) {
+            *out = info;
+            return true;
+        }
+        return info <= 27 && bigEndian(1 << (info - 24), out);
+    }
+
+    // The next `width` bytes as a big-endian number; false if they are not there.
+    bool bigEndian(int width, quint64 *out)
+    {
+        if (m_end - m_at < width)
+            return false;
+        quint64 v = 0;
+        for (int i = 0; i < width; ++i)
+            v = (v << 8) | m_at[i];
+        m_at += width;
+        *out = v;
+        return true;
+    }
+
+    // A float of `width` bytes whose exponent bits are not all set, as a double.
+    bool number(int width, QtCbor::Element *out)
+    {
+        quint64 bits = 0;
+        if (!bigEndian(width, &bits))
+            return false;
+        double value = 0;
+        if (width == 2) {
+            if ((bits & 0x7c00) == 0x7c00)
+                return false;
+            const quint16 narrow = quint16(bits);
+            qfloat16 half;
+            memcpy(static_cast<void *>(&half), &narrow, sizeof narrow);
+            value = double(half);
+        } else if (width == 4) {
+            if ((bits & 0x7f800000) == 0x7f800000)
+                return false;
+            const quint32 narrow = quint32(bits);
+            float single = 0;
+            memcpy(&single, &narrow, sizeof narrow);
+            value = double(single);
+        } else {
+            if ((bits & 0x7ff0000000000000) == 0x7ff0000000000000)
+                return false;
+            memcpy(&value, &bits, sizeof value);
+        }
+        *out = QtCbor::Element(qint64(0), QCborValue::Double);
+        memcpy(&out->value, &value, sizeof value);
+        return true;
+    }
+
+    // Text of `length` bytes at m_at, valid UTF-8, stored in `strings` (the byte
+    // data being gathered for one container).
+    bool text(quint64 length, Strings &strings, QtCbor::Element *out,
+              QByteArrayView *view = nullptr)
+    {
+        if (quint64(m_end - m_at) < length)
+            return false;
+        const QByteArrayView chars(m_at, qsizetype(length));
+        m_at += length;
+        uchar any = 0;
+        for (const char c : chars)
+            any |= uchar(c);
+        if ((any & 0x80) && !QUtf8StringView(chars).isValidUtf8())
+            return false;
+        char *at = strings.append(chars.size());
+        auto *b = new (at) QtCbor::ByteData;
+        b->len = chars.size();
+        memcpy(b->byte(), chars.data(), size_t(chars.size()));
+        // Kept as UTF-8, as the JSON parser keeps text beyond ASCII.
+        *out = QtCbor::Element(at - strings.buffer.data(), QCborValue::String,
+                               (any & 0x80) ? QtCbor::Element::HasByteData
+                                            : QtCbor::Element::HasByteData |
+                                                  QtCbor::Element::StringIsAscii);
+        if (view)
+            *view = chars;
+        return true;
+    }
+
+    // Whether key `a` sorts strictly before key `b`. Keys are kept as UTF-8,
+    // which a JSON object orders by code point: bytewise.
+    static bool before(QByteArrayView a, QByteArrayView b)
+    {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [](char x, char y) { return uchar(x) < uchar(y); });
+    }
+
+    // Fills `d`, which owns everything stored in it so far, with `count`
+    // values (pairs for a map) at nesting `depth`.
+    bool fill(QCborContainerPrivate *d, quint64 count, bool map, int depth)
+    {
+        if (depth > MaximumDepth)
+            return false;
+        // Each value takes at least one byte: a count beyond the rest is corrupt.
+        if (count > quint64(m_end - m_at) / (map ? 2 : 1))
+            return false;
+        d->elements.resize(qsizetype(map ? 2 * count : count));
+        QtCbor::Element *out = d->elements.data();
+        Strings &strings = m_strings[size_t(depth)];
+        strings.size = 0;
+        strings.used = 0;
+        QByteArrayView previous;
+        for (quint64 i = 0; i < count; ++i) {
+            if (map) {
+                quint64 length = 0;
+                QByteArrayView key;
+                if (m_at == m_end || (*m_at >> 5) != 3 || !argument(*m_at++ & 0x1f, &length) ||
+                    !text(length, strings, out++, &key))
+                    return false;
+                if (i > 0 && !before(previous, key))
+                    return false;
+                previous = key;
+            }
+            if (!value(strings, depth, out++))
+                return false;
+        }
+        if (strings.size > 0) {
+            d->data = QByteArray(strings.buffer.data(), strings.size);
+            d->usedData = strings.used;
+        }
+        return true;
+    }
+
+    bool value(Strings &strings, int depth, QtCbor::Element *out)
+    {
+        if (m_at == m_end)
+            return false;
+        const uchar head = *m_at++;
+        const uchar major = head >> 5;
+        const uchar info = head & 0x1f;
+        if (major == 7) {
+            switch (info) {
+            case 20:
+                *out = QtCbor::Element(qint64(0), QCborValue::False);
+                return true;
+            case 21:
+                *out = QtCbor::Element(qint64(0), QCborValue::True);
+                return true;
+            case 22:
+                *out = QtCbor::Element(qint64(0), QCborValue::Null);
+                return true;
+            case 25:
+                return number(2, out);
+            case 26:
+                return number(4, out);
+            case 27:
+                return number(8, out);
+            default:
+                return false;
+            }
+        }
+        quint64 n = 0;
+        if (!argument(info, &n))
+            return false;
+        switch (major) {
+        case 0: // unsigned integer
+        case 1: // negative integer, -1 - n
+            if (n > quint64(std::numeric_limits<qint64>::max()))
+                return false;
+            *out = QtCbor::Element(major == 0 ? qint64(n) : qint64(-1) - qint64(n),
+                                   QCborValue::Integer);
+            return true;
+        case 3:
+            return text(n, strings, out);
+        case 4:
+        case 5: {
+            auto *child = new QCborContainerPrivate;
+            child->ref.ref();
+            const auto type = major == 4 ? QCborValue::Array : QCborValue::Map;
+            // Stored at once, so its parent frees it should anything below fail.
+            *out = QtCbor::Element(child, type);
+            return fill(child, n, major == 5, depth + 1);
+        }
+        default: // byte strings and tags
+            return false;
+        }
+    }
+
+    const uchar *m_at;
+    const uchar *m_end;
+    std::vector<Strings> m_strings; // one per depth
+};
+
 } // namespace
 
 QString DataCache::vehicleFile(const QString &vehicleId)
@@ -334,6 +577,11 @@ QByteArray DataCache::encode(const QJsonValue &document)
 
 std::optional<QJsonValue> DataCache::decode(const QByteArray &bytes, QString *error)
 {
+    if (std::optional<QJsonValue> document = DirectReader(bytes).read()) {
+        if (error)
+            error->clear();
+        return document;
+    }
     QString why;
     JsonReader reader(bytes);
     reader.setSize(bytes.size());

@@ -11,8 +11,9 @@ using namespace Qt::StringLiterals;
 Q_LOGGING_CATEGORY(lcLists, "ironvale.lists")
 
 GroupedListScreen::GroupedListScreen(Services &services, const QString &className,
-                                     const QString &qmlModule, Member member, QObject *parent)
-    : Screen(services, className, qmlModule, parent), m_member(std::move(member)),
+                                     const QString &qmlModule, Member member, QObject *parent,
+                                     const QString &viewName)
+    : Screen(services, className, qmlModule, parent, viewName), m_member(std::move(member)),
       m_model(new GroupedListModel(this))
 {
     connect(&services.device, &Device::changed, this, &GroupedListScreen::layoutChanged);

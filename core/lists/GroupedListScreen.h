@@ -61,8 +61,9 @@ public:
         int searchKind = 0; // the search bar's condition kind
     };
 
+    // `viewName`: as for Screen (several members can share one view).
     GroupedListScreen(Services &services, const QString &className, const QString &qmlModule,
-                      Member member, QObject *parent = nullptr);
+                      Member member, QObject *parent = nullptr, const QString &viewName = {});
     // A load still in flight ends with the screen: the overlay goes.
     ~GroupedListScreen() override;
 

@@ -728,6 +728,19 @@ void placeholder(QPainter &p, const QSizeF &s)
     p.drawEllipse(QPointF(pic.right() - 12 * u, pic.top() + 11 * u), 4.5 * u, 4.5 * u);
 }
 
+// A rating star of the more-apps gallery: gold, lit or not by its opacity.
+void ratingStar(QPainter &p, const QSizeF &s)
+{
+    const QPointF c(s.width() / 2, s.height() / 2 + s.height() * 0.04);
+    const qreal r = qMin(s.width(), s.height()) * 0.48;
+    const QPainterPath path = star(c, r, r * 0.42);
+    QLinearGradient g(QPointF(0, 0), QPointF(0, s.height()));
+    g.setColorAt(0.0, kGoldLight);
+    g.setColorAt(1.0, kGold);
+    p.fillPath(path, g);
+    p.strokePath(path, QPen(QColor(0x8A, 0x64, 0x1A), qMax<qreal>(0.8, r * 0.06)));
+}
+
 // ---------------------------------------------------------------- arrows and medals
 
 Draw roundArrow(QColor top, QColor bottom)
@@ -1281,6 +1294,7 @@ const std::vector<Entry> &images()
     {"GreenArrow.png", 40, 40, roundArrow(QColor(0x6C, 0xD0, 0x6C), QColor(0x1E, 0x8A, 0x34))},
     {"RedArrow.png", 40, 40, roundArrow(QColor(0xF0, 0x64, 0x5C), QColor(0xAA, 0x1E, 0x1E))},
     {"markOfMastery4.png", 50, 54, masteryBadge},
+    {"star.png", 24, 24, ratingStar},
     };
     return table;
 }

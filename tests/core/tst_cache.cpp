@@ -3,6 +3,7 @@
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QCborStreamWriter>
 #include <QCborValue>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +25,10 @@ private slots:
     void init();
     void roundTrip_data();
     void roundTrip();
+    void builtObjectRoundTrip();
+    void otherShapesStillRead_data();
+    void otherShapesStillRead();
+    void storedFileStillOpens();
     void missingFile();
     void corruptFile_data();
     void corruptFile();
@@ -37,6 +45,7 @@ private slots:
 
 private:
     static void writeRaw(const QString &path, const QByteArray &bytes);
+    static void verifyLookups(const QJsonValue &read, const QJsonValue &expected);
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -54,6 +63,30 @@ void TestCache::writeRaw(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// Every member found by name and in the same order, all the way down: a
+// decoded object must answer lookups like one built by the JSON parser.
+void TestCache::verifyLookups(const QJsonValue &read, const QJsonValue &expected)
+{
+    QCOMPARE(read.type(), expected.type());
+    if (expected.isObject()) {
+        const QJsonObject object = read.toObject();
+        const QJsonObject want = expected.toObject();
+        QCOMPARE(object.keys(), want.keys());
+        for (auto it = want.begin(); it != want.end(); ++it) {
+            QVERIFY2(object.contains(it.key()), qPrintable(it.key()));
+            verifyLookups(object.value(it.key()), it.value());
+        }
+        QVERIFY(!object.contains(u"no such member"_s));
+    } else if (expected.isArray()) {
+        const QJsonArray array = read.toArray();
+        QCOMPARE(array.size(), expected.toArray().size());
+        for (qsizetype i = 0; i < array.size(); ++i)
+            verifyLookups(array.at(i), expected.toArray().at(i));
+    } else {
+        QCOMPARE(read, expected);
+    }
+}
+
 void TestCache::roundTrip_data()
 {
     QTest::addColumn<QByteArray>("json");
@@ -62,6 +95,8 @@ void TestCache::roundTrip_data()
               "2":{"name":"Löwe","tier":8,"is_premium":true,"images":{"small":"http://x/a.png"}}})"_ba;
     QTest::newRow("achievement list with numbers")
         << R"([{"order":1,"section_order":2,"weight":-0.5,"options":[1,2,3]},{"order":9007199254740993}])"_ba;
+    QTest::newRow("keys beyond ASCII, in the order objects keep them")
+        << R"({"zeta":1,"Äpfel":{"ß":"Straße"},"€":[3],"😀":"face","\uFFFD":5,"":6,"Zeta":7})"_ba;
     QTest::newRow("empty object") << "{}"_ba;
     QTest::newRow("empty array") << "[]"_ba;
     QTest::newRow("nested empties and null") << R"({"a":[],"b":{},"c":null,"d":[null,[null]]})"_ba;
@@ -91,6 +126,109 @@ void TestCache::roundTrip()
     // Same kinds and the same decimal texts: integers stay integers.
     QCOMPARE(Json::serialize(read.document), Json::serialize(document));
     QCOMPARE(DataCache::decode(DataCache::encode(document)), std::optional<QJsonValue>(document));
+    verifyLookups(read.document, document);
+}
+
+// Objects built member by member order keys beyond ASCII by UTF-16 code unit,
+// parsed ones by code point; both come back as they went in.
+void TestCache::builtObjectRoundTrip()
+{
+    QJsonObject built;
+    for (const QString &key : {u"😀"_s, u"\uFFFD"_s, u"zeta"_s, u"Äpfel"_s, QString()})
+        built.insert(key, key.size());
+    built.insert(u"inner"_s, QJsonObject{{u"😀"_s, 1}, {u"\uFFFD"_s, 2}});
+    const std::optional<QJsonValue> read = DataCache::decode(DataCache::encode(built));
+    QVERIFY(read.has_value());
+    QCOMPARE(*read, QJsonValue(built));
+    verifyLookups(*read, built);
+}
+
+// Valid CBOR of JSON kinds that our writer does not produce still reads, with
+// the content a JSON object would hold (a repeated key keeps its last value).
+void TestCache::otherShapesStillRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("json");
+    const auto written = [](const std::function<void(QCborStreamWriter &)> &write) {
+        QByteArray bytes;
+        QCborStreamWriter writer(&bytes);
+        write(writer);
+        return bytes;
+    };
+    QTest::newRow("lengths not given")
+        << written([](QCborStreamWriter &w) {
+               w.startMap();
+               w.append(u"list"_s);
+               w.startArray();
+               w.append(1);
+               w.append(u"two"_s);
+               w.endArray();
+               w.endMap();
+           })
+        << R"({"list":[1,"two"]})"_ba;
+    QTest::newRow("text in chunks") << "\x7f\x62" "ab\x61" "c\xff"_ba << R"("abc")"_ba;
+    QTest::newRow("keys out of order")
+        << QCborValue(QCborMap{{u"b"_s, 1}, {u"a"_s, QCborMap{{u"y"_s, 2}, {u"x"_s, 3}}}}).toCbor()
+        << R"({"a":{"x":3,"y":2},"b":1})"_ba;
+    QTest::newRow("repeated key")
+        << written([](QCborStreamWriter &w) {
+               w.startMap(3);
+               w.append(u"a"_s);
+               w.append(1);
+               w.append(u"b"_s);
+               w.append(2);
+               w.append(u"a"_s);
+               w.append(3);
+               w.endMap();
+           })
+        << R"({"a":3,"b":2})"_ba;
+    QTest::newRow("half and single floats")
+        << written([](QCborStreamWriter &w) {
+               w.startArray(2);
+               w.append(qfloat16(1.5f));
+               w.append(0.25f);
+               w.endArray();
+           })
+        << "[1.5,0.25]"_ba;
+    QTest::newRow("integers beyond 64 bits")
+        << written([](QCborStreamWriter &w) {
+               w.startArray(2);
+               w.append(std::numeric_limits<quint64>::max());
+               w.append(QCborNegativeInteger(std::numeric_limits<quint64>::max()));
+               w.endArray();
+           })
+        << "[18446744073709551615,-18446744073709551615]"_ba;
+}
+
+void TestCache::otherShapesStillRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, json);
+    const QJsonValue expected = Json::parse(json);
+    QVERIFY(!expected.isUndefined());
+    const std::optional<QJsonValue> read = DataCache::decode(bytes);
+    QVERIFY(read.has_value());
+    QCOMPARE(*read, expected);
+    verifyLookups(*read, expected);
+}
+
+// A catalogue stored by an earlier build (tests/data/cache/hullbook.dat holds
+// tests/data/catalogue/vehicles.json) still opens, unchanged.
+void TestCache::storedFileStillOpens()
+{
+    const QString data = qEnvironmentVariable("IRONVALE_TEST_DATA");
+    QFile text(data + u"/catalogue/vehicles.json"_s);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    const QJsonValue expected = Json::parse(text.readAll());
+    QVERIFY(expected.isObject());
+
+    DataCache cache(m_dir->path());
+    QVERIFY(QFile::copy(data + u"/cache/hullbook.dat"_s, cache.path(DataCache::Hullbook)));
+    const DataCache::ReadResult read = cache.load(DataCache::Hullbook);
+    QVERIFY(read.ok());
+    QCOMPARE(read.document, expected);
+    verifyLookups(read.document, expected);
+    QCOMPARE(read.document[u"2"_s][u"name"_s].toString(), u"Tiger I"_s);
 }
 
 void TestCache::missingFile()
@@ -121,6 +259,11 @@ void TestCache::corruptFile_data()
     QTest::newRow("integer map key") << QCborValue(QCborMap{{1, u"x"_s}}).toCbor();
     QTest::newRow("nested beyond reason") << QByteArray(100000, '\x81') + '\x00';
     QTest::newRow("not a number") << QCborValue(qQNaN()).toCbor();
+    QTest::newRow("infinite half float") << "\x81\xf9\x7c\x00"_ba;
+    QTest::newRow("text that is not UTF-8") << "\x82\x01\x63" "a\xff" "b"_ba;
+    QTest::newRow("key that is not UTF-8") << "\xa1\x62\xc3\x28\x01"_ba;
+    QTest::newRow("more members than bytes") << "\x9a\xff\xff\xff\xff\x00"_ba;
+    QTest::newRow("map ending after a key") << "\xa1\x61k"_ba;
 }
 
 void TestCache::corruptFile()

@@ -90,6 +90,7 @@ private:
     {
         QVERIFY(!records.isEmpty());
         int bundled = 0, address = 0, empty = 0, nullImage = 0, numberFlag = 0, textFlag = 0, nullFlag = 0;
+        int emptyLink = 0;
         for (const QJsonValue &v : records) {
             const QJsonObject r = v.toObject();
             QVERIFY(r.value(u"title"_s).isString() || r.value(u"title"_s).isNull());
@@ -111,6 +112,11 @@ private:
             const bool feed = rss.isDouble() ? rss.toInt() != 0 : rss.isString() && rss.toString() != u"0";
             if (rss.isNull())
                 continue;
+            // A record without a link yet: nothing to open.
+            if (r.value(u"link"_s).toString().isEmpty()) {
+                ++emptyLink;
+                continue;
+            }
             const DemoAnswer target = open(r.value(u"link"_s).toString());
             QCOMPARE(target.status, 200);
             if (feed)
@@ -120,6 +126,7 @@ private:
         }
         QVERIFY(bundled > 0 && address > 0 && empty > 0 && nullImage > 0);
         QVERIFY(numberFlag > 0 && textFlag > 0 && nullFlag > 0);
+        QVERIFY(emptyLink > 0);
     }
 
 private slots:

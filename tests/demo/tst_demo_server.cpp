@@ -413,6 +413,36 @@ private slots:
                      u"ok"_s);
     }
 
+    // Pictures never change for their address: kept by the client for a week,
+    // then revalidated by tag with an empty 304. API answers are not cached.
+    void picturesCarryCacheHeaders()
+    {
+        httplib::Client client("127.0.0.1", m_server.port());
+        const char *picture = "/images/vehicles/big/ussr-1.png";
+        const auto first = client.Get(picture);
+        QVERIFY(first);
+        QCOMPARE(first->status, 200);
+        QCOMPARE(first->get_header_value("Cache-Control"), std::string("public, max-age=604800"));
+        const std::string tag = first->get_header_value("ETag");
+        QVERIFY(tag.size() > 2 && tag.front() == '"' && tag.back() == '"');
+        QCOMPARE(client.Get(picture)->get_header_value("ETag"), tag);
+
+        const auto same = client.Get(picture, {{"If-None-Match", tag}});
+        QVERIFY(same);
+        QCOMPARE(same->status, 304);
+        QVERIFY(same->body.empty());
+        const auto other = client.Get(picture, {{"If-None-Match", "\"elsewhere\""}});
+        QCOMPARE(other->status, 200);
+        QCOMPARE(other->body, first->body);
+        QVERIFY(client.Get("/images/vehicles/big/ussr-2.png")->get_header_value("ETag") != tag);
+
+        const auto api = client.Get(("/ivl/encyclopedia/vehicles/?application_id=" +
+                                     DemoClient::NaKey.toStdString()).c_str());
+        QCOMPARE(api->status, 200);
+        QVERIFY(!api->has_header("Cache-Control"));
+        QVERIFY(!api->has_header("ETag"));
+    }
+
     void addressesFollowTheHost_data()
     {
         QTest::addColumn<QByteArray>("host");

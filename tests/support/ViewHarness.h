@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QQmlEngine>
+#include <QQmlNetworkAccessManagerFactory>
 #include <QQuickView>
 #include <QStringList>
 #include <QTest>
@@ -23,10 +24,14 @@ public:
     }
 
     QStringList warnings;
+    // When set, the view's engine loads remote pictures through it, as the app's does.
+    QQmlNetworkAccessManagerFactory *networkFactory = nullptr;
 
     std::unique_ptr<QQuickView> show(Screen *screen, QSize size)
     {
         auto view = std::make_unique<QQuickView>();
+        if (networkFactory)
+            view->engine()->setNetworkAccessManagerFactory(networkFactory);
         view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QObject::connect(view->engine(), &QQmlEngine::warnings, view.get(),
                          [this](const QList<QQmlError> &list) {

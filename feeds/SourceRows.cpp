@@ -1,0 +1,43 @@
+#include "SourceRows.h"
+
+#include "ui/Pictures.h"
+#include "json/Json.h"
+
+using namespace Qt::StringLiterals;
+
+namespace SourceRows {
+
+ImageState picture(const QJsonValue &img, const QString &arrow)
+{
+    return Pictures::picture(img.isString() ? img.toString() : QString(), arrow);
+}
+
+ShowCell cell(const QJsonObject &record, const QString &arrow, qreal rowHeight)
+{
+    ShowCell cell;
+    cell.height = rowHeight;
+    cell.setDisclosureIndicator();
+    const QJsonValue title = record.value(u"title"_s);
+    if (!title.isNull())
+        cell.textBig1.text = Json::text(title);
+    cell.textBig1.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    cell.icon1 = picture(record.value(u"img"_s), arrow);
+    cell.achtivity1 = false; // the picture's own indicator runs while it loads
+    cell.backgroundColor = QColor(Qt::transparent);
+    return cell;
+}
+
+Opener openerFor(const QJsonObject &record)
+{
+    const QJsonValue rss = record.value(u"rss"_s);
+    if (rss.isNull())
+        return {};
+    const QString link = Json::text(record.value(u"link"_s)).trimmed();
+    if (!Pictures::isWebAddress(link))
+        return {};
+    if (Json::integer(rss) != 0)
+        return {u"MyRSS"_s, u"uurl"_s, link};
+    return {u"UniversalWebView"_s, u"link"_s, link};
+}
+
+} // namespace SourceRows

@@ -1,0 +1,56 @@
+#include "FirstFrameProbe.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <cstdio>
+
+namespace {
+
+// Watches every event until the first Qt Quick window receives one (it is
+// created, long before it can draw) and then listens for its first frame.
+class Probe : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        Q_UNUSED(event);
+        auto *window = qobject_cast<QQuickWindow *>(watched);
+        if (!window || m_hooked)
+            return false;
+        m_hooked = true;
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [this] {
+                if (m_reported)
+                    return;
+                m_reported = true;
+                std::fputs("first frame\n", stdout);
+                std::fflush(stdout);
+                QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                          Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+        QCoreApplication::instance()->removeEventFilter(this);
+        return false;
+    }
+
+private:
+    bool m_hooked = false;
+    bool m_reported = false;
+};
+
+} // namespace
+
+namespace FirstFrameProbe {
+
+void installIfAsked(QGuiApplication &app)
+{
+    if (qEnvironmentVariableIsSet("IRONVALE_FIRST_FRAME_PROBE"))
+        app.installEventFilter(new Probe(&app));
+}
+
+} // namespace FirstFrameProbe

@@ -1,0 +1,11 @@
+#pragma once
+
+class QGuiApplication;
+
+// For start-up measurements (bench_startup): when IRONVALE_FIRST_FRAME_PROBE is
+// set, prints "first frame" on standard output as soon as the first Qt Quick
+// window has drawn its first frame, then quits the program. Does nothing
+// otherwise.
+namespace FirstFrameProbe {
+void installIfAsked(QGuiApplication &app);
+}

@@ -1,0 +1,186 @@
+// The more-apps gallery drawn offscreen and tapped as a user taps it: the
+// programs with their icons and stars, a program's store page inside the
+// gallery, "Done" back to the list.
+#include "AppGalleryView.h"
+#include "ShellScreens.h"
+#include "TestServices.h"
+#include "UniversalWebView.h"
+#include "ViewHarness.h"
+#include "services/Config.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(Ironvale_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Ironvale_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Ironvale_ShellPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+void collect(QQuickItem *item, QList<QQuickItem *> &out)
+{
+    if (!item || !item->isVisible())
+        return;
+    out.append(item);
+    for (QQuickItem *child : item->childItems())
+        collect(child, out);
+}
+
+QList<QQuickItem *> shown(QQuickView &view, const char *type)
+{
+    QList<QQuickItem *> all, out;
+    collect(view.rootObject(), all);
+    const QRectF window(0, 0, view.width(), view.height());
+    for (QQuickItem *item : all) {
+        if (item->inherits(type) && window.intersects(item->mapRectToScene(item->boundingRect())))
+            out.append(item);
+    }
+    return out;
+}
+
+QStringList shownTexts(QQuickView &view)
+{
+    QStringList texts;
+    for (QQuickItem *item : shown(view, "QQuickText"))
+        texts << item->property("text").toString();
+    return texts;
+}
+
+// The loaded pictures whose source is a data: URL (the downloaded icons).
+int iconsShown(QQuickView &view)
+{
+    int n = 0;
+    for (QQuickItem *item : shown(view, "QQuickImage"))
+        n += item->property("source").toUrl().scheme() == u"data"_s &&
+             item->property("status").toInt() == 1;
+    return n;
+}
+
+bool tapText(QQuickView &view, const QString &text)
+{
+    for (QQuickItem *item : shown(view, "QQuickText")) {
+        if (item->property("text").toString() == text) {
+            QTest::mouseClick(
+                &view, Qt::LeftButton, {},
+                item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+            return true;
+        }
+    }
+    return false;
+}
+
+QByteArray png(QColor colour)
+{
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QJsonObject app(qint64 id, const QString &name, double rating)
+{
+    return {{u"trackId"_s, id},
+            {u"trackName"_s, name},
+            {u"sellerName"_s, u"QORMIAN"_s},
+            {u"artworkUrl512"_s, u"https://store.example/icons/%1.png"_s.arg(id)},
+            {u"averageUserRating"_s, rating}};
+}
+} // namespace
+
+class TestAppGalleryViews : public QObject
+{
+    Q_OBJECT
+    ViewHarness harness;
+
+private slots:
+    void listAndStorePage_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(390, 780);
+        QTest::newRow("tablet") << QSize(1024, 768);
+    }
+    void listAndStorePage()
+    {
+        QFETCH(QSize, size);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        harness.warnings.clear();
+        TestServices t;
+        t.device.setScreenSize(size.width(), size.height());
+        registerShellScreens(t.factory);
+        // Nothing listens there: the page fails at once, without a network.
+        t.config.set(Config::StoreProduct, u"http://127.0.0.1:9/app/id"_s);
+        auto *gallery =
+            qobject_cast<AppGalleryView *>(t.factory.create(u"AppGalleryView"_s, t.services));
+        t.navigator.present(gallery, false);
+        QVERIFY(t.http.respondLast(
+            QJsonObject{{u"resultCount"_s, 2},
+                        {u"results"_s, QJsonArray{app(11, u"Convoy Commander"_s, 3.0),
+                                                  app(12, u"Rail Baron"_s, 5.0)}}}));
+        for (int i : t.http.pending())
+            QVERIFY(t.http.respondRaw(i, png(i % 2 ? Qt::darkCyan : Qt::darkMagenta), "image/png"));
+
+        auto view = harness.show(gallery, size);
+        ViewHarness::settle(*view, u"gallery-"_s + tag, 100);
+        const QStringList texts = shownTexts(*view);
+        QVERIFY2(texts.contains(u"Convoy Commander"_s) && texts.contains(u"Rail Baron"_s),
+                 qPrintable(texts.join(u'|')));
+        QCOMPARE(texts.count(u"QORMIAN"_s), 2);
+        QTRY_COMPARE(iconsShown(*view), 2);
+        ViewHarness::settle(*view, u"gallery-icons-"_s + tag);
+        int lit = 0, stars = 0;
+        for (QQuickItem *image : shown(*view, "QQuickImage")) {
+            if (image->property("source").toString().endsWith(u"star.png"_s)) {
+                ++stars;
+                lit += image->opacity() == 1.0;
+            }
+        }
+        QCOMPARE(stars, 10);
+        QCOMPARE(lit, 8);
+
+        // Tap a program: its store page, inside the gallery.
+        QVERIFY(tapText(*view, u"Rail Baron"_s));
+        QCOMPARE(gallery->selectedRow(), 1);
+        const QList<int> pending = t.http.pending();
+        QCOMPARE(pending.size(), 1);
+        QCOMPARE(t.http.at(pending.first()).url, QUrl(u"http://127.0.0.1:9/app/id12"_s));
+        QVERIFY(t.http.respondRaw(pending.first(), "<html><body>Rail Baron</body></html>",
+                                  "text/html"));
+        QVERIFY(gallery->storePage());
+        QTRY_VERIFY(!shown(*view, "QQuickWebEngineView").isEmpty());
+        QVERIFY(!shownTexts(*view).contains(u"Convoy Commander"_s));
+        QCOMPARE(gallery->title(), u"Rail Baron"_s);
+        ViewHarness::settle(*view, u"gallery-store-"_s + tag);
+
+        // "Done": the list again.
+        gallery->triggerBarButton(1);
+        QTRY_VERIFY(shown(*view, "QQuickWebEngineView").isEmpty());
+        QVERIFY(shownTexts(*view).contains(u"Convoy Commander"_s));
+        QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QtWebEngineQuick::initialize();
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+                qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --no-sandbox");
+    QGuiApplication app(argc, argv);
+    TestAppGalleryViews test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "view_appgallery.moc"
