@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import Ironvale.Core
@@ -17,7 +18,7 @@ Window {
     color: "black"
     title: "Ironvale Companion"
 
-    readonly property var navigator: AppContext.navigator
+    readonly property Navigator navigator: AppContext.navigator
 
     function reportSize() {
         if (AppContext.device)
@@ -46,7 +47,7 @@ Window {
         anchors.bottom: tabBar.top
 
         Repeater {
-            model: 5
+            model: window.navigator ? window.navigator.tabCount : 0
             delegate: Item {
                 id: tabPage
                 required property int index
