@@ -53,9 +53,7 @@ QString bundledName(const QString &text)
 
 bool isWebAddress(const QString &text)
 {
-    const QUrl url(text, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == u"http"_s || scheme == u"https"_s) && !url.host().isEmpty();
+    return Helper::isWebAddress(QUrl(text, QUrl::StrictMode));
 }
 
 ImageState picture(const QJsonValue &value, const QString &fallback)

@@ -4,6 +4,7 @@
 #include "services/Config.h"
 #include "services/ProgressOverlay.h"
 #include "services/Services.h"
+#include "vocabulary/Helper.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,9 +32,7 @@ UniversalWebView::~UniversalWebView()
 
 bool UniversalWebView::isLoadable(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.isRelative() && (scheme == u"http"_s || scheme == u"https"_s)
-        && !url.host().isEmpty();
+    return Helper::isWebAddress(url);
 }
 
 void UniversalWebView::setLink(const QString &link)

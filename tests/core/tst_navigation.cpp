@@ -77,6 +77,8 @@ private slots:
     void device();
     void showCell();
     void viewState();
+    void onlyWebPicturesLoad_data();
+    void onlyWebPicturesLoad();
     void appContext();
     void appContextInQml();
 
@@ -507,6 +509,51 @@ void TestNavigation::viewState()
     QCOMPARE(ImageState().source(), QString());
     ButtonState button;
     QCOMPARE(button.imageSource(), QString());
+}
+
+void TestNavigation::onlyWebPicturesLoad_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("http") << u"http://pics.example/a.png"_s << true;
+    QTest::newRow("https, upper-case scheme") << u"HTTPS://pics.example/a.png"_s << true;
+    QTest::newRow("file") << u"file:///etc/passwd"_s << false;
+    QTest::newRow("data") << u"data:image/png;base64,iVBORw0KGgo="_s << false;
+    QTest::newRow("qrc") << u"qrc:/images/bg2.jpg"_s << false;
+    QTest::newRow("resource path") << u":/images/bg2.jpg"_s << false;
+    QTest::newRow("relative") << u"images/a.png"_s << false;
+    QTest::newRow("scheme-relative") << u"//pics.example/a.png"_s << false;
+    QTest::newRow("http without host") << u"http:/a.png"_s << false;
+    QTest::newRow("ftp") << u"ftp://pics.example/a.png"_s << false;
+    QTest::newRow("javascript") << u"javascript:alert(1)"_s << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestNavigation::onlyWebPicturesLoad()
+{
+    // Both ways a picture address from an answer becomes an image: neither
+    // lets anything but http and https reach the image loader.
+    QFETCH(QString, address);
+    QFETCH(bool, loads);
+    const ImageState fromText = ImageState::webPicture(address, u"placeholder.png"_s);
+    const ImageState fromUrl = ImageState::remote(QUrl(address), u"placeholder.png"_s);
+    for (const ImageState &image : {fromText, fromUrl}) {
+        if (loads) {
+            QCOMPARE(image.url, QUrl(address));
+            QCOMPARE(image.source(), QUrl(address).toString());
+            QCOMPARE(image.placeholder, u"placeholder.png"_s);
+        } else {
+            QVERIFY(image.url.isEmpty());
+            QCOMPARE(image.source(), u"qrc:/images/placeholder.png"_s);
+        }
+    }
+    // Without a placeholder nothing is shown at all.
+    QCOMPARE(ImageState::remote(QUrl(address)).source().isEmpty(), !loads);
+    // An address written into the state afterwards is still not loaded.
+    ImageState later = ImageState::bundled(u"placeholder.png"_s);
+    later.placeholder = u"noImage.png"_s;
+    later.url = QUrl(address);
+    QCOMPARE(later.source().startsWith(u"qrc:"_s), !loads);
 }
 
 void TestNavigation::appContext()
