@@ -55,6 +55,7 @@ class SilentHttpClient : public HttpClient
 public:
     void send(const HttpRequest &, QObject *, Success, Failure) override {}
     void fetch(const QUrl &, qint64, QObject *, RawSuccess, Failure) override {}
+    void abandonAll() override {} // nothing is ever in flight
 };
 
 const QStringList Nations{u"ussr"_s, u"usa"_s, u"uk"_s, u"china"_s, u"germany"_s, u"france"_s,

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 extern void qml_register_types_Ironvale_Core();
@@ -73,6 +75,7 @@ private slots:
     void alertHandlerMayPresentNext();
     void menuChooseClosesThenRuns();
     void overlay();
+    void overlayWayOut();
     void device_data();
     void device();
     void showCell();
@@ -443,6 +446,50 @@ void TestNavigation::overlay()
     hud.dismiss();
     QVERIFY(!hud.isVisible());
     QVERIFY(!hud.isSuccess());
+}
+
+void TestNavigation::overlayWayOut()
+{
+    // Through the services, as the app wires them: the way out of the overlay
+    // fails what the screen waits for, and the overlay goes.
+    ProgressOverlay &hud = t->overlay;
+    hud.setCancelDelay(30);
+    QSignalSpy asked(&hud, &ProgressOverlay::cancelRequested);
+    std::optional<HttpError> failure;
+    t->http.send({HttpRequest::Method::Get, QUrl(u"http://h/ivl/account/list/"_s), {}}, &hud,
+                 [](const QJsonValue &) {}, [&](const HttpError &e) { failure = e; });
+    hud.show(u"Loading"_s);
+    QVERIFY(!hud.isCancelable());
+    QTRY_VERIFY(hud.isCancelable());
+    hud.showProgress(0.5, u"Page 2"_s); // still the same wait: Cancel stays
+    QVERIFY(hud.isCancelable());
+    hud.cancel();
+    QCOMPARE(asked.count(), 1);
+    QVERIFY(failure);
+    QCOMPARE(failure->kind, HttpError::Kind::Transport);
+    QCOMPARE(failure->message, HttpEncoding::timedOutMessage(QUrl(u"http://h/ivl/account/list/"_s)));
+    QVERIFY(!hud.isVisible());
+    QVERIFY(!hud.isCancelable());
+    QVERIFY(t->http.pending().isEmpty());
+
+    // A success mark is no wait; a hidden overlay has nothing to give up.
+    hud.showSuccess(u"Done"_s);
+    hud.cancel();
+    QVERIFY(hud.isSuccess());
+    hud.dismiss();
+    hud.cancel();
+    QCOMPARE(asked.count(), 1);
+
+    // A screen that answers the failure with a new request keeps its overlay.
+    const auto again = connect(&hud, &ProgressOverlay::cancelRequested, &hud, [&] { hud.show(u"Retry"_s); });
+    hud.show(u"Loading"_s);
+    QVERIFY(!hud.isCancelable()); // a new wait starts from the beginning
+    hud.cancel();
+    QVERIFY(hud.isVisible());
+    QCOMPARE(hud.status(), u"Retry"_s);
+    disconnect(again);
+    hud.dismiss();
+    hud.setCancelDelay(ProgressOverlay::CancelDelayMs);
 }
 
 void TestNavigation::device_data()
