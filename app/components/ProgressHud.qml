@@ -27,7 +27,7 @@ Item {
 
     readonly property bool waiting: hud.shown && !!hud.overlay && !hud.overlay.success
     Shortcut {
-        sequences: [StandardKey.Cancel]
+        sequence: "Esc"
         context: Qt.ApplicationShortcut
         enabled: hud.waiting
         onActivated: hud.overlay.cancel()
