@@ -169,6 +169,7 @@ Application::Application(QGuiApplication &app, Config config)
 
     auto http = std::make_unique<QtHttpClient>(NetworkAccess::manager(), m_config.secrets());
     http->setAnswerLimit(m_config.answerLimitBytes());
+    http->setTimeLimit(m_config.timeLimitMs());
     m_http = std::move(http);
     // The tour never hands anything to a real browser or mail client.
     if (touring) {

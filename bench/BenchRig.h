@@ -42,6 +42,7 @@ class SilentHttpClient : public HttpClient
 public:
     void send(const HttpRequest &, QObject *, Success, Failure) override {}
     void fetch(const QUrl &, qint64, QObject *, RawSuccess, Failure) override {}
+    void abandonAll() override {} // nothing is ever in flight
 };
 
 // The state services; settings and cache in a temporary folder unless named.

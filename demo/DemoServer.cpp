@@ -150,6 +150,14 @@ void DemoServerPrivate::control(const httplib::Request &req, httplib::Response &
         json(403, {{u"error"_s, u"the control routes answer loopback callers only"_s}});
         return;
     }
+    // A web page can make a browser send a plain form or text POST anywhere,
+    // loopback included, but no custom header without a preflight this server
+    // never grants: so every change through these routes must carry one.
+    if (req.method != "GET" && req.method != "HEAD" && !req.has_header(DemoServer::ControlHeader)) {
+        json(403, {{u"error"_s, u"changes through the control routes need the header %1: 1"_s.arg(
+                                    QLatin1StringView(DemoServer::ControlHeader))}});
+        return;
+    }
     if (path == u"/_control/faults") {
         if (req.method == "GET") {
             json(200, {{u"faults"_s, faults.describe()}});

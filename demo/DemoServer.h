@@ -41,6 +41,10 @@ class DemoServerPrivate;
 class DemoServer
 {
 public:
+    // The header every POST and DELETE to the control routes carries (any
+    // value); a request without it is refused, whatever its body.
+    static constexpr const char *ControlHeader = "X-Ironvale-Control";
+
     explicit DemoServer(DemoOptions options = {});
     ~DemoServer(); // stops
 

@@ -2,6 +2,7 @@
 
 #include "FeedsLog.h"
 #include "services/HttpClient.h"
+#include "vocabulary/Helper.h"
 
 #include <QTimer>
 
@@ -27,12 +28,6 @@ QDateTime parseDate(QString text)
     }
     date = QDateTime::fromString(text, Qt::RFC2822Date);
     return date;
-}
-
-bool isHttp(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == u"http"_s || scheme == u"https"_s) && !url.host().isEmpty();
 }
 
 } // namespace
@@ -61,7 +56,7 @@ void FeedParser::parse()
     emit parsingStarted();
 
     QObject *run = m_run;
-    if (!isHttp(m_url)) {
+    if (!Helper::isWebAddress(m_url)) {
         // Nothing is read from an address that is not http or https.
         QTimer::singleShot(0, run, [this] {
             fail(u"Not an http or https address: %1"_s.arg(m_url.scheme().isEmpty()

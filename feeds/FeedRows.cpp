@@ -1,6 +1,7 @@
 #include "FeedRows.h"
 
 #include "HtmlText.h"
+#include "vocabulary/Helper.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,10 +52,7 @@ QUrl pictureAddress(const QString &rawSummary)
         return {};
     const qsizetype end = rawSummary.indexOf(u"\" "_s, from);
     const QUrl url(rawSummary.mid(from, end < 0 ? -1 : end - from), QUrl::StrictMode);
-    const QString scheme = url.scheme();
-    if (!url.isValid() || (scheme != u"http"_s && scheme != u"https"_s) || url.host().isEmpty())
-        return {};
-    return url;
+    return Helper::isWebAddress(url) ? url : QUrl();
 }
 
 int pictureRowHeight(const QString &rawSummary)

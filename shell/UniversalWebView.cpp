@@ -23,6 +23,9 @@ UniversalWebView::UniversalWebView(Services &services, QObject *parent)
 {
     m_limit.setSingleShot(true);
     connect(&m_limit, &QTimer::timeout, this, [this] { endLoading("time limit"); });
+    // Esc or Cancel on the overlay: as if the load had passed its time limit.
+    connect(&services.overlay, &ProgressOverlay::cancelRequested, this,
+            [this] { endLoading("cancelled"); });
 }
 
 UniversalWebView::~UniversalWebView()

@@ -2,7 +2,8 @@ import QtQuick
 import Ironvale.Core
 
 // The progress overlay: a rounded box with a spinner, a progress ring or a
-// success mark, and the status text. Blocks touches while shown.
+// success mark, and the status text. Blocks touches while shown; Esc, or the
+// Cancel it offers after a few seconds, gives up what it waits for.
 Item {
     id: hud
     anchors.fill: parent
@@ -24,11 +25,20 @@ Item {
 
     MouseArea { anchors.fill: parent; enabled: hud.shown; hoverEnabled: true }
 
+    readonly property bool waiting: hud.shown && !!hud.overlay && !hud.overlay.success
+    Shortcut {
+        sequence: "Esc"
+        context: Qt.ApplicationShortcut
+        enabled: hud.waiting
+        onActivated: hud.overlay.cancel()
+    }
+
     Rectangle {
         id: box
         anchors.centerIn: parent
         width: Math.max(120, Math.min(hud.width - 80, statusText.implicitWidth + 40))
-        height: indicatorBox.height + (statusText.text.length > 0 ? statusText.implicitHeight + 14 : 0) + 40
+        height: indicatorBox.height + (statusText.text.length > 0 ? statusText.implicitHeight + 14 : 0)
+                + (cancelButton.visible ? cancelButton.height + 16 : 0) + 40
         radius: 12
         color: hud.overlay ? hud.overlay.backgroundColor : "#c8000000"
         // Keeps a dark box apart from the dark screens behind it.
@@ -97,6 +107,35 @@ Item {
             styleColor: "#99000000"
             font.family: Theme.fontFamily
             font.pixelSize: 17
+        }
+
+        Rectangle {
+            id: cancelButton
+            objectName: "overlayCancel"
+            visible: hud.waiting && hud.overlay.cancelable
+            anchors.top: statusText.text.length > 0 ? statusText.bottom : indicatorBox.bottom
+            anchors.topMargin: 16
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.max(96, cancelText.implicitWidth + 32)
+            height: 34
+            radius: 8
+            color: "transparent"
+            border.color: hud.overlay ? hud.overlay.foregroundColor : "white"
+            border.width: 1
+            opacity: cancelArea.pressed ? 0.5 : 1
+            Text {
+                id: cancelText
+                anchors.centerIn: parent
+                text: AppContext.tr("Cancel")
+                color: hud.overlay ? hud.overlay.foregroundColor : "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+            }
+            MouseArea {
+                id: cancelArea
+                anchors.fill: parent
+                onClicked: hud.overlay.cancel()
+            }
         }
     }
 }

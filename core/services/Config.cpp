@@ -62,6 +62,9 @@ QString problemWith(const QString &name, const QString &value)
         return integerIn(value, 1, 65535) ? QString() : u"not a port number from 1 to 65535"_s;
     if (name == Config::HttpAnswerMb)
         return integerIn(value, 1, 4096) ? QString() : u"not a whole number of megabytes from 1 to 4096"_s;
+    if (name == Config::HttpTimeLimitMs)
+        return integerIn(value, 100, 600000) ? QString()
+                                             : u"not a whole number of milliseconds from 100 to 600000"_s;
     if (name == Config::MailFeedback)
         return mail.match(value).hasMatch() ? QString() : u"not one mail address"_s;
     if (name == Config::StoreId)
@@ -127,6 +130,7 @@ Config::Config()
         {StoreProduct, u"https://apps.apple.com/app/id"_s},
         {DemoPort, u"28417"_s},
         {HttpAnswerMb, u"64"_s},
+        {HttpTimeLimitMs, u"60000"_s},
         {BrowserLoadLimit, u"15"_s},
     };
 }
@@ -181,6 +185,11 @@ bool Config::validate(QString *error) const
 qint64 Config::answerLimitBytes() const
 {
     return integerIn(value(HttpAnswerMb), 1, 4096).value_or(64) * 1024 * 1024;
+}
+
+int Config::timeLimitMs() const
+{
+    return int(integerIn(value(HttpTimeLimitMs), 100, 600000).value_or(60000));
 }
 
 QString Config::apiHost(const QString &region) const

@@ -32,6 +32,8 @@ public:
     static inline const QString DemoPort = QStringLiteral("demo.port");
     // Largest answer body read from a server, in megabytes; a larger one fails.
     static inline const QString HttpAnswerMb = QStringLiteral("http.answer.mb");
+    // Milliseconds a request to a server may go without an answer before it fails.
+    static inline const QString HttpTimeLimitMs = QStringLiteral("http.timelimit.ms");
     // Seconds the in-app browser's loading overlay stays up at most.
     static inline const QString BrowserLoadLimit = QStringLiteral("browser.loadlimit");
     static QString apiHostKey(const QString &region);  // "api.na.host"
@@ -69,6 +71,7 @@ public:
     bool validate(QString *error = nullptr) const;
     // http.answer.mb in bytes.
     qint64 answerLimitBytes() const;
+    int timeLimitMs() const;
 
     // Run options from the command line.
     bool demo = false;

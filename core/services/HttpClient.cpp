@@ -117,4 +117,10 @@ QString excerpt(const QString &text, qsizetype maxChars)
     return out;
 }
 
+QString timedOutMessage(const QUrl &url)
+{
+    return u"No answer from %1 in time"_s.arg(
+        url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment));
+}
+
 } // namespace HttpEncoding

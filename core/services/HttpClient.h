@@ -62,6 +62,9 @@ public:
     // TooLarge. When `context` is destroyed the transfer is abandoned.
     virtual void fetch(const QUrl &url, qint64 maxBytes, QObject *context, RawSuccess onSuccess,
                        Failure onFailure) = 0;
+    // Gives up every request in flight (the user left the progress overlay):
+    // each fails at once as if its time limit had passed, a Transport error.
+    virtual void abandonAll() = 0;
 };
 
 namespace HttpEncoding {
@@ -78,4 +81,6 @@ QString redact(QString text, const QStringList &secrets);
 // Server-supplied text fit for a message or a log line: control characters
 // become "?", and beyond `maxChars` it is cut short with "…".
 QString excerpt(const QString &text, qsizetype maxChars);
+// The message of a request that got no answer within its time limit.
+QString timedOutMessage(const QUrl &url);
 } // namespace HttpEncoding

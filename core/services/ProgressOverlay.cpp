@@ -11,6 +11,30 @@ ProgressOverlay::ProgressOverlay(QObject *parent) : QObject(parent)
 {
     m_dismissTimer.setSingleShot(true);
     connect(&m_dismissTimer, &QTimer::timeout, this, &ProgressOverlay::dismiss);
+    m_cancelTimer.setSingleShot(true);
+    connect(&m_cancelTimer, &QTimer::timeout, this, [this] {
+        if (!m_visible || m_success)
+            return;
+        m_cancelable = true;
+        emit changed();
+    });
+}
+
+void ProgressOverlay::startWaiting()
+{
+    if (!m_cancelable && !m_cancelTimer.isActive())
+        m_cancelTimer.start(m_cancelDelayMs);
+}
+
+void ProgressOverlay::cancel()
+{
+    if (!m_visible || m_success)
+        return;
+    const int shown = m_shown;
+    emit cancelRequested();
+    // A screen that put it up again on the failure (a new request) keeps it.
+    if (m_shown == shown)
+        dismiss();
 }
 
 void ProgressOverlay::show(const QString &status)
@@ -21,6 +45,8 @@ void ProgressOverlay::show(const QString &status)
     m_hasProgress = false;
     m_progress = 0;
     m_success = false;
+    ++m_shown;
+    startWaiting();
     emit changed();
 }
 
@@ -32,6 +58,8 @@ void ProgressOverlay::showProgress(qreal fraction, const QString &status)
     m_hasProgress = true;
     m_progress = std::clamp<qreal>(qIsNaN(fraction) ? 0 : fraction, 0, 1);
     m_success = false;
+    ++m_shown;
+    startWaiting();
     emit changed();
 }
 
@@ -42,6 +70,8 @@ void ProgressOverlay::showSuccess(const QString &status)
     m_hasProgress = false;
     m_progress = 0;
     m_success = true;
+    m_cancelTimer.stop();
+    m_cancelable = false;
     emit changed();
     m_dismissTimer.start(SuccessDisplayMs);
 }
@@ -49,8 +79,10 @@ void ProgressOverlay::showSuccess(const QString &status)
 void ProgressOverlay::dismiss()
 {
     m_dismissTimer.stop();
-    if (!m_visible && !m_success && !m_hasProgress && m_status.isEmpty())
+    m_cancelTimer.stop();
+    if (!m_visible && !m_success && !m_hasProgress && m_status.isEmpty() && !m_cancelable)
         return;
+    m_cancelable = false;
     m_visible = false;
     m_status.clear();
     m_hasProgress = false;

@@ -6,7 +6,11 @@
 #include <QtQml/qqmlregistration.h>
 
 // The progress overlay (ProgressHud.qml draws it): status text, an optional
-// progress fraction, a success mark, dismissal now or after a delay.
+// progress fraction, a success mark, dismissal now or after a delay. It blocks
+// the whole window, so it has a way out: Esc at any time, or the Cancel button
+// it offers once it has been waiting a few seconds. Either asks for the
+// requests in flight to be abandoned (they fail as past their time limit) and
+// takes the overlay down.
 class ProgressOverlay : public QObject
 {
     Q_OBJECT
@@ -19,7 +23,11 @@ class ProgressOverlay : public QObject
     Q_PROPERTY(bool success READ isSuccess NOTIFY changed)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY changed)
     Q_PROPERTY(QColor foregroundColor READ foregroundColor NOTIFY changed)
+    Q_PROPERTY(bool cancelable READ isCancelable NOTIFY changed)
 public:
+    // How long the overlay waits before it offers Cancel.
+    static constexpr int CancelDelayMs = 4000;
+
     explicit ProgressOverlay(QObject *parent = nullptr);
 
     void show(const QString &status = {});
@@ -27,6 +35,10 @@ public:
     void showSuccess(const QString &status = {});
     Q_INVOKABLE void dismiss();
     void dismissAfter(int milliseconds);
+    // Esc or Cancel: while waiting (not on a success mark), emits
+    // cancelRequested and then dismisses, whether or not anything answered it.
+    Q_INVOKABLE void cancel();
+    void setCancelDelay(int milliseconds) { m_cancelDelayMs = milliseconds; }
     void setBackgroundColor(const QColor &c);
     void setForegroundColor(const QColor &c);
 
@@ -38,9 +50,11 @@ public:
     QColor backgroundColor() const { return m_background; }
     QColor foregroundColor() const { return m_foreground; }
     bool isDismissPending() const { return m_dismissTimer.isActive(); }
+    bool isCancelable() const { return m_cancelable; }
 
 signals:
     void changed();
+    void cancelRequested();
 
 private:
     bool m_visible = false;
@@ -50,5 +64,11 @@ private:
     bool m_success = false;
     QColor m_background = QColor(0, 0, 0, 200);
     QColor m_foreground = QColor(Qt::white);
+    bool m_cancelable = false;
+    int m_shown = 0; // counts show() and showProgress()
+    int m_cancelDelayMs = CancelDelayMs;
     QTimer m_dismissTimer;
+    QTimer m_cancelTimer;
+    // Starts the wait for Cancel unless it is already running or over.
+    void startWaiting();
 };

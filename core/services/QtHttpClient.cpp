@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +62,15 @@ bool transferFailed(QNetworkReply *reply, const QUrl &url, HttpError &error)
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
     error.status = status;
+
+    // Past the time limit, or abandoned by the user: the same failure. (The
+    // size limit also aborts; its callers look at their own flag first.)
+    if (reply->error() == QNetworkReply::OperationCanceledError
+        || reply->error() == QNetworkReply::TimeoutError) {
+        error.kind = HttpError::Kind::Transport;
+        error.message = HttpEncoding::timedOutMessage(url);
+        return true;
+    }
 
     if (status == 0) {
         error.kind = HttpError::Kind::Transport;
@@ -166,9 +176,11 @@ void QtHttpClient::send(const HttpRequest &request, QObject *context, Success on
     if (request.method == HttpRequest::Method::Post) {
         networkRequest.setHeader(QNetworkRequest::ContentTypeHeader,
                                  QByteArrayLiteral("application/x-www-form-urlencoded"));
-        reply = m_manager.post(networkRequest, HttpEncoding::encodePairs(request.params));
+        networkRequest.setTransferTimeout(m_timeLimitMs);
+        reply = track(m_manager.post(networkRequest, HttpEncoding::encodePairs(request.params)));
     } else {
-        reply = m_manager.get(networkRequest);
+        networkRequest.setTransferTimeout(m_timeLimitMs);
+        reply = track(m_manager.get(networkRequest));
     }
 
     const bool guarded = context != nullptr;
@@ -204,7 +216,8 @@ void QtHttpClient::fetch(const QUrl &url, qint64 maxBytes, QObject *context,
     networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                                 QNetworkRequest::AlwaysNetwork);
     networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    QNetworkReply *reply = m_manager.get(networkRequest);
+    networkRequest.setTransferTimeout(m_timeLimitMs);
+    QNetworkReply *reply = track(m_manager.get(networkRequest));
 
     // Past the caller's limit, or the client's own, the transfer stops.
     const qint64 limit = maxBytes >= 0 ? qMin(maxBytes, m_answerLimit) : m_answerLimit;
@@ -237,4 +250,23 @@ void QtHttpClient::fetch(const QUrl &url, qint64 maxBytes, QObject *context,
             if (onFailure)
                 onFailure(error);
         });
+}
+
+QNetworkReply *QtHttpClient::track(QNetworkReply *reply)
+{
+    m_inFlight.removeIf([](const QPointer<QNetworkReply> &r) { return r.isNull() || r->isFinished(); });
+    m_inFlight.append(reply);
+    return reply;
+}
+
+void QtHttpClient::abandonAll()
+{
+    // A copy: the failure callbacks, run from inside abort(), may send anew.
+    const QList<QPointer<QNetworkReply>> replies = std::exchange(m_inFlight, {});
+    for (const QPointer<QNetworkReply> &reply : replies) {
+        if (reply && !reply->isFinished()) {
+            qCInfo(lcHttp).noquote() << "Request abandoned:" << printable(reply->url());
+            reply->abort();
+        }
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "services/HttpClient.h"
 
+#include <QList>
+#include <QPointer>
 #include <QStringList>
 
 class QNetworkAccessManager;
@@ -18,6 +20,7 @@ class QtHttpClient : public HttpClient
 {
 public:
     static constexpr qint64 DefaultAnswerLimit = 64 * 1024 * 1024;
+    static constexpr int DefaultTimeLimitMs = 60000;
 
     explicit QtHttpClient(QNetworkAccessManager &manager, QStringList secrets = {});
 
@@ -26,6 +29,10 @@ public:
     // Largest answer body read, in bytes.
     void setAnswerLimit(qint64 bytes) { m_answerLimit = bytes; }
     qint64 answerLimit() const { return m_answerLimit; }
+    // How long a request may take in all, in milliseconds (the
+    // "http.timelimit.ms" setting); past it the request fails as a Transport error.
+    void setTimeLimit(int milliseconds) { m_timeLimitMs = milliseconds; }
+    int timeLimit() const { return m_timeLimitMs; }
 
     void send(const HttpRequest &request, QObject *context, Success onSuccess,
               Failure onFailure) override;
@@ -33,12 +40,18 @@ public:
     // the JSON checks; never taken from or put into the disk cache.
     void fetch(const QUrl &url, qint64 maxBytes, QObject *context, RawSuccess onSuccess,
                Failure onFailure) override;
+    void abandonAll() override;
 
     // The address that goes on the wire: url + "?" + encoded pairs (GET).
     static QUrl requestUrl(const HttpRequest &request);
 
 private:
+    // Sets the time limit and keeps the reply for abandonAll().
+    QNetworkReply *track(QNetworkReply *reply);
+
     QNetworkAccessManager &m_manager;
     QStringList m_secrets;
     qint64 m_answerLimit = DefaultAnswerLimit;
+    int m_timeLimitMs = DefaultTimeLimitMs;
+    QList<QPointer<QNetworkReply>> m_inFlight;
 };

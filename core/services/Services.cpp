@@ -1,6 +1,8 @@
 #include "services/Services.h"
 
+#include "services/HttpClient.h"
 #include "services/Localizer.h"
+#include "services/ProgressOverlay.h"
 
 Services::Services(Config &config, Localizer &localizer, HttpClient &http, UserDefaults &defaults,
                    DataCache &cache, ProgressOverlay &overlay, AlertPresenter &alerts,
@@ -10,6 +12,14 @@ Services::Services(Config &config, Localizer &localizer, HttpClient &http, UserD
       overlay(overlay), alerts(alerts), navigator(navigator), menus(menus), device(device),
       system(system), factory(factory)
 {
+    // The way out of the blocking overlay gives up what it waits for.
+    m_cancelConnection = QObject::connect(&overlay, &ProgressOverlay::cancelRequested, &overlay,
+                                          [&http] { http.abandonAll(); });
+}
+
+Services::~Services()
+{
+    QObject::disconnect(m_cancelConnection);
 }
 
 QString Services::localizedText(const QString &key) const

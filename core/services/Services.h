@@ -3,6 +3,7 @@
 #include "api/ContentServer.h"
 #include "api/GameApi.h"
 
+#include <QObject>
 #include <QString>
 
 class AlertPresenter;
@@ -27,6 +28,9 @@ public:
              DataCache &cache, ProgressOverlay &overlay, AlertPresenter &alerts,
              Navigator &navigator, MenuPresenter &menus, Device &device, SystemServices &system,
              ScreenFactory &factory);
+    ~Services();
+    Services(const Services &) = delete;
+    Services &operator=(const Services &) = delete;
 
     Config &config;
     Localizer &localizer;
@@ -44,4 +48,7 @@ public:
     GameApi gameApi() const { return GameApi(config, localizer); }
     ContentServer contentServer() const { return ContentServer(config, localizer); }
     QString localizedText(const QString &key) const;
+
+private:
+    QMetaObject::Connection m_cancelConnection; // overlay's Cancel → http.abandonAll()
 };

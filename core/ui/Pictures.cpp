@@ -1,5 +1,7 @@
 #include "ui/Pictures.h"
 
+#include "vocabulary/Helper.h"
+
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -8,9 +10,7 @@ namespace Pictures {
 
 bool isWebAddress(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.isRelative() && (scheme == u"http"_s || scheme == u"https"_s) &&
-           !url.host().isEmpty();
+    return Helper::isWebAddress(url);
 }
 
 bool isWebAddress(const QString &text)

@@ -1,5 +1,7 @@
 #include "ui/ViewState.h"
 
+#include "vocabulary/Helper.h"
+
 using namespace Qt::StringLiterals;
 
 QString bundledImageSource(const QString &name)
@@ -12,7 +14,7 @@ QString bundledImageSource(const QString &name)
 QString ImageState::source() const
 {
     if (!url.isEmpty())
-        return url.toString();
+        return Helper::isWebAddress(url) ? url.toString() : bundledImageSource(placeholder);
     return bundledImageSource(name);
 }
 
@@ -25,6 +27,11 @@ ImageState ImageState::bundled(const QString &name)
 
 ImageState ImageState::remote(const QUrl &url, const QString &placeholder)
 {
+    // Every picture address from outside comes through here: one that is not
+    // an absolute http or https address (file:, data:, qrc:, relative) is
+    // dropped and the placeholder shown alone.
+    if (!Helper::isWebAddress(url))
+        return bundled(placeholder);
     ImageState image;
     image.url = url;
     image.placeholder = placeholder;
@@ -33,11 +40,7 @@ ImageState ImageState::remote(const QUrl &url, const QString &placeholder)
 
 ImageState ImageState::webPicture(const QString &address, const QString &placeholder)
 {
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty())
-        return remote(url, placeholder);
-    return bundled(placeholder);
+    return remote(QUrl(address, QUrl::StrictMode), placeholder);
 }
 
 QString ButtonState::imageSource() const

@@ -67,8 +67,9 @@ public:
     bool operator==(const ImageState &) const = default;
     static ImageState bundled(const QString &name);
     static ImageState remote(const QUrl &url, const QString &placeholder = {});
-    // A picture named by a server: loaded only from an absolute http or https
-    // address; anything else shows the bundled `placeholder` alone.
+    // A remote picture, loaded only from an absolute http or https address;
+    // anything else gives the bundled `placeholder` alone (or nothing).
+    // webPicture: the same from an address as a server wrote it.
     static ImageState webPicture(const QString &address, const QString &placeholder);
 };
 

@@ -109,6 +109,13 @@ QString checkImageExists(const QString &pathOrAddress)
     return {};
 }
 
+bool isWebAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.isRelative() && (scheme == u"http"_s || scheme == u"https"_s)
+           && !url.host().isEmpty();
+}
+
 QString capitalized(const QString &text)
 {
     QString result;

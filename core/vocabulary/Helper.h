@@ -3,6 +3,7 @@
 #include <QJsonValue>
 #include <QRectF>
 #include <QString>
+#include <QUrl>
 
 class Localizer;
 
@@ -23,6 +24,9 @@ QString getDigitsFromString(const QString &text);
 bool isImagePath(const QJsonValue &value);
 // Last path part; "<name>.png" or "<name>.jpg" when bundled, else "".
 QString checkImageExists(const QString &pathOrAddress);
+// True for an absolute http or https address with a host: the only kind of
+// address from outside (a server answer, a feed, a page) that is loaded or opened.
+bool isWebAddress(const QUrl &url);
 // Capitalises every blank-separated word: first letter upper, rest lower.
 QString capitalized(const QString &text);
 

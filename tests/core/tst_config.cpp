@@ -272,6 +272,8 @@ void TestConfig::badCommandLines_data()
     QTest::newRow("empty seller") << set(u"store.seller="_s) << none << u"store.seller"_s;
     QTest::newRow("answer limit zero") << set(u"http.answer.mb=0"_s) << none
                                        << u"http.answer.mb"_s;
+    QTest::newRow("time limit too short") << set(u"http.timelimit.ms=5"_s) << none
+                                          << u"http.timelimit.ms"_s;
 }
 
 void TestConfig::badCommandLines()

@@ -16,6 +16,7 @@
 #include <QUrlQuery>
 #include <QTcpServer>
 
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -86,6 +87,11 @@ public:
         m_server.Get("/hostile", [](const httplib::Request &, httplib::Response &res) {
             res.set_content("{}", "text/" + std::string(20000, 'x'));
         });
+        // /slow?ms=N: the echo answer after N milliseconds of silence.
+        m_server.Get("/slow", [](const httplib::Request &req, httplib::Response &res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(req.get_param_value("ms"))));
+            res.set_content("{}", "application/json");
+        });
         m_server.Get("/redirect", [](const httplib::Request &, httplib::Response &res) {
             res.set_redirect("/echo/redirected");
         });
@@ -135,6 +141,8 @@ private slots:
     void acceptance_data();
     void acceptance();
     void connectionRefused();
+    void noAnswerInTime_data();
+    void noAnswerInTime();
     void redirectFollowed();
     void errorsNeverHoldTheKey_data();
     void errorsNeverHoldTheKey();
@@ -456,6 +464,51 @@ void TestHttp::connectionRefused()
     QVERIFY(!outcome.error.message.contains(key));
     QVERIFY(log.all().contains(u"ironvale.http"_s));
     QVERIFY(!log.all().contains(key));
+}
+
+void TestHttp::noAnswerInTime_data()
+{
+    QTest::addColumn<bool>("abandon");
+    QTest::addColumn<bool>("raw");
+    QTest::newRow("past the time limit") << false << false;
+    QTest::newRow("fetch past the time limit") << false << true;
+    QTest::newRow("abandoned") << true << false;
+    QTest::newRow("fetch abandoned") << true << true;
+}
+
+void TestHttp::noAnswerInTime()
+{
+    // The server stays silent far longer than the limit; either way out ends
+    // the request with the same Transport failure, before the answer comes.
+    QFETCH(bool, abandon);
+    QFETCH(bool, raw);
+    const int limit = m_client->timeLimit();
+    m_client->setTimeLimit(abandon ? QtHttpClient::DefaultTimeLimitMs : 300);
+    const HttpRequest request = get(u"/slow"_s, {{u"ms"_s, 4000}, {u"application_id"_s, key}});
+    if (abandon)
+        QTimer::singleShot(200, &m_context, [this] { m_client->abandonAll(); });
+    LogCapture log;
+    Outcome outcome;
+    if (raw) {
+        bool done = false;
+        m_client->fetch(QtHttpClient::requestUrl(request), -1, &m_context,
+                        [&](const RawResponse &) { done = outcome.ok = true; },
+                        [&](const HttpError &error) {
+                            done = true;
+                            outcome.error = error;
+                        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
+    } else {
+        outcome = run(request);
+    }
+    m_client->setTimeLimit(limit);
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.error.kind, HttpError::Kind::Transport);
+    QCOMPARE(outcome.error.message, HttpEncoding::timedOutMessage(request.url));
+    QVERIFY(!outcome.error.message.contains(key));
+    QVERIFY(!log.all().contains(key));
+    // Nothing is left for a later abandonment to reach.
+    m_client->abandonAll();
 }
 
 void TestHttp::redirectFollowed()

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 extern void qml_register_types_Ironvale_Core();
@@ -73,10 +75,13 @@ private slots:
     void alertHandlerMayPresentNext();
     void menuChooseClosesThenRuns();
     void overlay();
+    void overlayWayOut();
     void device_data();
     void device();
     void showCell();
     void viewState();
+    void onlyWebPicturesLoad_data();
+    void onlyWebPicturesLoad();
     void appContext();
     void appContextInQml();
 
@@ -443,6 +448,50 @@ void TestNavigation::overlay()
     QVERIFY(!hud.isSuccess());
 }
 
+void TestNavigation::overlayWayOut()
+{
+    // Through the services, as the app wires them: the way out of the overlay
+    // fails what the screen waits for, and the overlay goes.
+    ProgressOverlay &hud = t->overlay;
+    hud.setCancelDelay(30);
+    QSignalSpy asked(&hud, &ProgressOverlay::cancelRequested);
+    std::optional<HttpError> failure;
+    t->http.send({HttpRequest::Method::Get, QUrl(u"http://h/ivl/account/list/"_s), {}}, &hud,
+                 [](const QJsonValue &) {}, [&](const HttpError &e) { failure = e; });
+    hud.show(u"Loading"_s);
+    QVERIFY(!hud.isCancelable());
+    QTRY_VERIFY(hud.isCancelable());
+    hud.showProgress(0.5, u"Page 2"_s); // still the same wait: Cancel stays
+    QVERIFY(hud.isCancelable());
+    hud.cancel();
+    QCOMPARE(asked.count(), 1);
+    QVERIFY(failure);
+    QCOMPARE(failure->kind, HttpError::Kind::Transport);
+    QCOMPARE(failure->message, HttpEncoding::timedOutMessage(QUrl(u"http://h/ivl/account/list/"_s)));
+    QVERIFY(!hud.isVisible());
+    QVERIFY(!hud.isCancelable());
+    QVERIFY(t->http.pending().isEmpty());
+
+    // A success mark is no wait; a hidden overlay has nothing to give up.
+    hud.showSuccess(u"Done"_s);
+    hud.cancel();
+    QVERIFY(hud.isSuccess());
+    hud.dismiss();
+    hud.cancel();
+    QCOMPARE(asked.count(), 1);
+
+    // A screen that answers the failure with a new request keeps its overlay.
+    const auto again = connect(&hud, &ProgressOverlay::cancelRequested, &hud, [&] { hud.show(u"Retry"_s); });
+    hud.show(u"Loading"_s);
+    QVERIFY(!hud.isCancelable()); // a new wait starts from the beginning
+    hud.cancel();
+    QVERIFY(hud.isVisible());
+    QCOMPARE(hud.status(), u"Retry"_s);
+    disconnect(again);
+    hud.dismiss();
+    hud.setCancelDelay(ProgressOverlay::CancelDelayMs);
+}
+
 void TestNavigation::device_data()
 {
     QTest::addColumn<qreal>("width");
@@ -507,6 +556,51 @@ void TestNavigation::viewState()
     QCOMPARE(ImageState().source(), QString());
     ButtonState button;
     QCOMPARE(button.imageSource(), QString());
+}
+
+void TestNavigation::onlyWebPicturesLoad_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("http") << u"http://pics.example/a.png"_s << true;
+    QTest::newRow("https, upper-case scheme") << u"HTTPS://pics.example/a.png"_s << true;
+    QTest::newRow("file") << u"file:///etc/passwd"_s << false;
+    QTest::newRow("data") << u"data:image/png;base64,iVBORw0KGgo="_s << false;
+    QTest::newRow("qrc") << u"qrc:/images/bg2.jpg"_s << false;
+    QTest::newRow("resource path") << u":/images/bg2.jpg"_s << false;
+    QTest::newRow("relative") << u"images/a.png"_s << false;
+    QTest::newRow("scheme-relative") << u"//pics.example/a.png"_s << false;
+    QTest::newRow("http without host") << u"http:/a.png"_s << false;
+    QTest::newRow("ftp") << u"ftp://pics.example/a.png"_s << false;
+    QTest::newRow("javascript") << u"javascript:alert(1)"_s << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestNavigation::onlyWebPicturesLoad()
+{
+    // Both ways a picture address from an answer becomes an image: neither
+    // lets anything but http and https reach the image loader.
+    QFETCH(QString, address);
+    QFETCH(bool, loads);
+    const ImageState fromText = ImageState::webPicture(address, u"placeholder.png"_s);
+    const ImageState fromUrl = ImageState::remote(QUrl(address), u"placeholder.png"_s);
+    for (const ImageState &image : {fromText, fromUrl}) {
+        if (loads) {
+            QCOMPARE(image.url, QUrl(address));
+            QCOMPARE(image.source(), QUrl(address).toString());
+            QCOMPARE(image.placeholder, u"placeholder.png"_s);
+        } else {
+            QVERIFY(image.url.isEmpty());
+            QCOMPARE(image.source(), u"qrc:/images/placeholder.png"_s);
+        }
+    }
+    // Without a placeholder nothing is shown at all.
+    QCOMPARE(ImageState::remote(QUrl(address)).source().isEmpty(), !loads);
+    // An address written into the state afterwards is still not loaded.
+    ImageState later = ImageState::bundled(u"placeholder.png"_s);
+    later.placeholder = u"noImage.png"_s;
+    later.url = QUrl(address);
+    QCOMPARE(later.source().startsWith(u"qrc:"_s), !loads);
 }
 
 void TestNavigation::appContext()

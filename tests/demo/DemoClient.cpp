@@ -1,5 +1,7 @@
 #include "DemoClient.h"
 
+#include "DemoServer.h"
+
 #include <httplib.h>
 
 #include <QUrl>
@@ -24,9 +26,14 @@ DemoAnswer DemoClient::request(const QByteArray &method, const QByteArray &targe
     client.set_connection_timeout(5);
     client.set_read_timeout(20);
     client.set_url_encode(false); // targets go on the wire exactly as given
-    httplib::Result result = method == "GET" ? client.Get(target.toStdString())
-                             : method == "DELETE" ? client.Delete(target.toStdString())
-                                                  : client.Post(target.toStdString(), body.toStdString(),
+    // The control routes take changes only with their header; the tests of
+    // that refusal send their requests without this client.
+    httplib::Headers headers;
+    if (target.startsWith("/_control/"))
+        headers.emplace(DemoServer::ControlHeader, "1");
+    httplib::Result result = method == "GET" ? client.Get(target.toStdString(), headers)
+                             : method == "DELETE" ? client.Delete(target.toStdString(), headers)
+                                                  : client.Post(target.toStdString(), headers, body.toStdString(),
                                                                 contentType.toStdString());
     DemoAnswer answer;
     if (!result)

@@ -312,7 +312,7 @@ private slots:
         QFile readme(qEnvironmentVariable("IRONVALE_TEST_DATA") + u"/../../demo/README.md"_s);
         QVERIFY2(readme.open(QIODevice::ReadOnly), qPrintable(readme.fileName()));
         const QRegularExpressionMatch example =
-            QRegularExpression(u"curl -X POST --data '([^']+)'"_s).match(QString::fromUtf8(readme.readAll()));
+            QRegularExpression(u"curl -X POST -H 'X-Ironvale-Control: 1' --data '([^']+)'"_s).match(QString::fromUtf8(readme.readAll()));
         QVERIFY(example.hasMatch());
         const QString spec = example.captured(1);
         const QString route = QRegularExpression(u"route=([^;]+)"_s).match(spec).captured(1);
@@ -331,6 +331,46 @@ private slots:
         QCOMPARE(m_client->post(u"/_control/faults"_s, {{u"spec"_s, u"kind=status;status=502"_s}})
                      .json.value(u"faults"_s).toArray().size(), 1);
         QCOMPARE(search().status, 502);
+    }
+
+    void controlChangesNeedTheHeader_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        // What a cross-site page can make a browser send without a preflight.
+        QTest::newRow("form post") << QByteArray("POST") << QByteArray("application/x-www-form-urlencoded")
+                                   << QByteArray("spec=kind%3Dstatus%3Bstatus%3D500");
+        QTest::newRow("text post") << QByteArray("POST") << QByteArray("text/plain")
+                                   << QByteArray("kind=status;status=500");
+        QTest::newRow("multipart post") << QByteArray("POST") << QByteArray("multipart/form-data; boundary=x")
+                                        << QByteArray("--x\r\nContent-Disposition: form-data; name=\"spec\"\r\n\r\n"
+                                                      "kind=status;status=500\r\n--x--\r\n");
+        QTest::newRow("delete") << QByteArray("DELETE") << QByteArray() << QByteArray();
+    }
+    void controlChangesNeedTheHeader()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QVERIFY(m_server.addFault(u"route=/web/official;kind=status;status=502"_s));
+        QCOMPARE(search().status, 200);
+        httplib::Client client("127.0.0.1", m_server.port());
+        for (const char *route : {"/_control/faults", "/_control/log"}) {
+            const httplib::Result answer = method == "DELETE"
+                                               ? client.Delete(route)
+                                               : client.Post(route, body.toStdString(), contentType.toStdString());
+            QVERIFY(answer);
+            QCOMPARE(answer->status, 403);
+            QVERIFY(QByteArray::fromStdString(answer->body).contains(DemoServer::ControlHeader));
+        }
+        // Nothing changed: the log is kept, no fault was added, the one there still fires.
+        QCOMPARE(m_server.requestLog().size(), 1);
+        QCOMPARE(search().status, 200);
+        QCOMPARE(m_client->get(u"/web/official"_s).status, 502);
+        QCOMPARE(m_client->request("GET", "/_control/faults").json.value(u"faults"_s).toArray().size(), 1);
+        // Reading needs no header.
+        QCOMPARE(client.Get("/_control/faults")->status, 200);
     }
 
     void controlRoutesRefuseOtherHosts()

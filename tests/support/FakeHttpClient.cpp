@@ -174,3 +174,9 @@ void FakeHttpClient::clear()
     m_callbacks.clear();
     ++m_generation;
 }
+
+void FakeHttpClient::abandonAll()
+{
+    for (const int index : pending())
+        fail(index, HttpError::Kind::Transport, HttpEncoding::timedOutMessage(m_requests.at(index).url));
+}

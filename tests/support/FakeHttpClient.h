@@ -48,6 +48,8 @@ public:
     // Recorded as a GET with `raw` set; answer it with respondRaw() or fail().
     void fetch(const QUrl &url, qint64 maxBytes, QObject *context, RawSuccess onSuccess,
                Failure onFailure) override;
+    // Fails every pending request as the real client does when its time limit passes.
+    void abandonAll() override;
 
     const QList<Request> &requests() const { return m_requests; }
     int count() const { return int(m_requests.size()); }

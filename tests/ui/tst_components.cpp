@@ -167,6 +167,43 @@ private slots:
         QTRY_VERIFY(blank(window.get()));
     }
 
+    void progressHudWayOut_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Cancel tapped") << false;
+        QTest::newRow("Esc pressed") << true;
+    }
+    void progressHudWayOut()
+    {
+        QFETCH(bool, escape);
+        t->overlay.setCancelDelay(escape ? 60000 : 50); // Esc needs no wait
+        auto window = show("ProgressHud { anchors.fill: parent }");
+        QVERIFY(window);
+        bool failed = false;
+        t->http.send({HttpRequest::Method::Get, QUrl(u"http://h/feeds/a.rss"_s), {}}, window.get(),
+                     [](const QJsonValue &) {}, [&](const HttpError &) {
+                         failed = true;
+                         t->overlay.dismiss(); // what every screen does on a failure
+                     });
+        t->overlay.show(u"Loading"_s);
+        auto *button = window->findChild<QQuickItem *>(u"overlayCancel"_s);
+        QVERIFY(button);
+        QVERIFY(!button->isVisible()); // not at once
+        if (escape) {
+            window->requestActivate();
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+        } else {
+            QTRY_VERIFY(button->isVisible());
+            QTest::qWait(50);
+            QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        }
+        QVERIFY(failed);
+        QVERIFY(!t->overlay.isVisible());
+        QTRY_VERIFY(blank(window.get()));
+        t->overlay.setCancelDelay(ProgressOverlay::CancelDelayMs);
+    }
+
     void dropDownMenu_data()
     {
         QTest::addColumn<int>("anchor");

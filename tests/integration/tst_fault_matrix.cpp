@@ -1,0 +1,358 @@
+// Every endpoint the screens call, under every fault kind of the demo backend,
+// over the real HTTP client: the screen reacts as it should (an alert, or what
+// it had before), nothing crashes, the progress overlay goes, and the cache
+// files are byte for byte what they were.
+//
+// Each case walks a screen flow once without faults (which fills the cache),
+// then switches one fault on for one route and walks it again.
+#include "AchievementsScreens.h"
+#include "CatalogueScreens.h"
+#include "ClansScreens.h"
+#include "Collection1VC.h"
+#include "FeedsScreens.h"
+#include "GrinboxRSS.h"
+#include "HullbookProgress.h"
+#include "PlayerSearchVC.h"
+#include "PlayerVC.h"
+#include "PlayersScreens.h"
+#include "RootAchiementsVC.h"
+#include "ClanVC.h"
+#include "ClanVC2.h"
+#include "ShellScreens.h"
+#include "TankVC.h"
+#include "VehicleScreens.h"
+
+#include "DemoServer.h"
+#include "SecretWatch.h"
+#include "TestServices.h"
+#include "lists/RegionSearchScreen.h"
+#include "services/QtHttpClient.h"
+
+#include <QDirIterator>
+#include <QNetworkAccessManager>
+#include <QtTest>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The real state services of TestServices with the real HTTP client, on a
+// short time limit so that "no answer in time" is quick to reach.
+struct Rig
+{
+    static constexpr int TimeLimitMs = 600;
+
+    Rig() { http.setTimeLimit(TimeLimitMs); }
+
+    TestServices t;
+    QNetworkAccessManager manager;
+    QtHttpClient http{manager, t.config.secrets()};
+    ScreenFactory factory;
+    Services services{t.config, t.localizer, http, t.defaults, t.cache, t.overlay, t.alerts,
+                      navigator, t.menus, t.device, t.system, factory};
+    Navigator navigator; // last: the screens go first
+
+    template<typename T>
+    T *top(int tab) const { return qobject_cast<T *>(navigator.top(tab)); }
+    bool idle() const { return !t.overlay.isVisible(); }
+};
+
+// One step of a flow: what the user does, and when it has worked.
+struct Step
+{
+    std::function<void(Rig &)> act;
+    std::function<bool(Rig &)> done;
+};
+
+enum class Flow { Catalogue, Players, Clans, Achievements, Feed };
+
+constexpr int CatalogueTab = 2, PlayersTab = 3, ClansTab = 4, AchievementsTab = 0, FeedTab = 1;
+
+// A search screen as the tab's root, searching `text` until it finds something.
+Step search(int tab, const QString &screen, const QString &text)
+{
+    return {[=](Rig &r) {
+                r.navigator.setCurrentTab(tab);
+                auto *search = static_cast<RegionSearchScreen *>(r.factory.create(screen, r.services));
+                r.navigator.setRoot(tab, search);
+                search->loadViewIfNeeded();
+                search->searchBarTextDidChange(text);
+            },
+            [=](Rig &r) { return r.idle() && r.top<RegionSearchScreen>(tab)->rowCount() > 0; }};
+}
+
+// `pick`: the catalogue cell picked (a vehicle not kept yet is fetched).
+QList<Step> steps(Flow flow, const QUrl &base, int pick)
+{
+    switch (flow) {
+    case Flow::Catalogue:
+        return {
+            {[](Rig &r) {
+                 r.navigator.setCurrentTab(CatalogueTab);
+                 r.navigator.setRoot(CatalogueTab, r.factory.create(u"Collection1VC"_s, r.services));
+             },
+             [](Rig &r) { return r.idle() && r.top<Collection1VC>(CatalogueTab)->count() > 0; }},
+            // The profile, then the vehicle screen with its notes.
+            {[pick](Rig &r) { r.top<Collection1VC>(CatalogueTab)->didSelectItem(pick); },
+             [](Rig &r) { return r.idle() && r.top<TankVC>(CatalogueTab); }},
+            // Another gun: the profile with its modules.
+            {[](Rig &r) { r.top<TankVC>(CatalogueTab)->pickModule(0, ModuleKind::Gun, 1); },
+             [](Rig &r) { return r.idle(); }},
+        };
+    case Flow::Players:
+        return {
+            search(PlayersTab, u"PlayerSearchVC"_s, u"playerone"_s),
+            {[](Rig &r) { r.top<PlayerSearchVC>(PlayersTab)->didSelectRow(0); },
+             [](Rig &r) { return r.idle() && r.top<PlayerVC>(PlayersTab) && r.top<PlayerVC>(PlayersTab)->numberOfRows(0) > 0; }},
+            {[](Rig &r) { r.top<PlayerVC>(PlayersTab)->segmentValueChange(PlayerVC::Tanks); },
+             [](Rig &r) { return r.idle() && r.top<PlayerVC>(PlayersTab)->numberOfRows(0) > 0; }},
+        };
+    case Flow::Clans:
+        return {
+            search(ClansTab, u"ClanVC"_s, u"ironl"_s),
+            {[](Rig &r) { r.top<ClanVC>(ClansTab)->didSelectRow(0); },
+             [](Rig &r) { return r.idle() && r.top<ClanVC2>(ClansTab); }},
+        };
+    case Flow::Achievements:
+        return {{[](Rig &r) {
+                     r.navigator.setCurrentTab(AchievementsTab);
+                     r.navigator.setRoot(AchievementsTab, r.factory.create(u"RootAchiementsVC"_s, r.services));
+                 },
+                 [](Rig &r) { return r.idle() && r.top<RootAchiementsVC>(AchievementsTab)->rowCount() > 100; }}};
+    case Flow::Feed:
+        return {{[base](Rig &r) {
+                     r.navigator.setCurrentTab(FeedTab);
+                     auto *reader = r.factory.create(u"GrinboxRSS"_s, r.services);
+                     reader->setProperty("uurl", QString(base.toString() + u"/feeds/humour.rss"_s));
+                     r.navigator.setRoot(FeedTab, reader);
+                     reader->loadViewIfNeeded();
+                 },
+                 [](Rig &r) { return r.idle() && !r.top<GrinboxRSS>(FeedTab)->itemsToDisplay().isEmpty(); }}};
+    }
+    return {};
+}
+
+// Every file under `folder`, by relative path, with its bytes.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
+    }
+    return files;
+}
+
+// How the screen answered a fault.
+enum class Reaction {
+    Alert,      // an alert says the request failed
+    Quiet,      // no alert; the screen stays as it was (nothing to show yet)
+    Kept,       // no alert; what the cache holds is shown
+    Unaffected, // the fault does not matter to this endpoint: the step works
+};
+
+struct Endpoint
+{
+    const char *name;
+    QString route;
+    Flow flow;
+    int step;          // the step whose request goes to `route`
+    bool api;          // answers in the game API's envelope
+    Reaction reaction; // to a failed request (no answer, an HTTP error, not JSON)
+    // To an API error envelope (which comes as a good answer without `data`).
+    Reaction apiError = Reaction::Quiet;
+    bool storesNewFiles = false; // a step before the fault stores a file of its own
+};
+
+const QList<Endpoint> &endpoints()
+{
+    static const QList<Endpoint> list{
+        {"vehicle list", u"/ivl/encyclopedia/vehicles/"_s, Flow::Catalogue, 0, true, Reaction::Quiet},
+        {"vehicle profile", u"/ivl/encyclopedia/vehicleprofile/"_s, Flow::Catalogue, 1, true, Reaction::Alert,
+         Reaction::Alert},
+        {"vehicle notes", u"/api/IVL/getWiki.php"_s, Flow::Catalogue, 1, false, Reaction::Quiet,
+         Reaction::Quiet, true},
+        {"profile with modules", u"/ivl/encyclopedia/vehicleprofile//"_s, Flow::Catalogue, 2, true, Reaction::Alert},
+        {"player search", u"/ivl/account/list/"_s, Flow::Players, 0, true, Reaction::Alert},
+        {"player info", u"/ivl/account/info/"_s, Flow::Players, 1, true, Reaction::Alert},
+        {"player vehicles", u"/ivl/account/tanks/"_s, Flow::Players, 1, true, Reaction::Alert},
+        {"player achievements", u"/ivl/account/achievements/"_s, Flow::Players, 1, true, Reaction::Alert},
+        // The profile opens again on the vehicles, the segment last shown.
+        // Without names the vehicles are not listed; the profile says nothing more.
+        {"vehicle names", u"/api/IVL/getHullbook.php"_s, Flow::Players, 1, false, Reaction::Quiet},
+        {"clan search", u"/pbn/clans/list/"_s, Flow::Clans, 0, true, Reaction::Alert},
+        {"clan info", u"/pbn/clans/info/"_s, Flow::Clans, 1, true, Reaction::Alert, Reaction::Alert},
+        {"achievements", u"/ivl/encyclopedia/achievements/"_s, Flow::Achievements, 0, true, Reaction::Quiet},
+        // A feed that fails before its first item says so in its title.
+        {"humour feed", u"/feeds/humour.rss"_s, Flow::Feed, 0, false, Reaction::Quiet},
+    };
+    return list;
+}
+
+struct FaultKind
+{
+    const char *name;
+    QString api;   // the spec for an endpoint of the game API
+    QString other; // for the content server and the feeds
+    bool breaksFeeds = true; // a feed is read whatever its content type
+    bool envelope = false;   // an API error envelope on the game API's endpoints
+    bool delay = false;
+};
+
+const QList<FaultKind> &faultKinds()
+{
+    static const QList<FaultKind> list{
+        {"500", u"kind=status;status=500"_s, u"kind=status;status=500"_s},
+        {"503", u"kind=status;status=503"_s, u"kind=status;status=503"_s},
+        {"past the time limit", u"kind=delay;ms=2000"_s, u"kind=delay;ms=2000"_s, true, false, true},
+        {"dropped", u"kind=drop"_s, u"kind=drop"_s},
+        {"truncated", u"kind=truncate"_s, u"kind=truncate"_s},
+        {"wrong content type", u"kind=contenttype;type=text/plain"_s, u"kind=contenttype;type=text/plain"_s, false},
+        {"HTML page", u"kind=html"_s, u"kind=html"_s},
+        {"API error", u"kind=apierror"_s, u"kind=apierror"_s, true, true},
+        {"rate limit", u"kind=apierror;code=407;message=REQUEST_LIMIT_EXCEEDED"_s, u"kind=status;status=429"_s, true,
+         true},
+    };
+    return list;
+}
+
+} // namespace
+
+class TestFaultMatrix : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DemoServer> m_server;
+
+    // Runs the steps of `flow` up to `last`; false at the first that does not work.
+    static bool walk(Rig &rig, const QList<Step> &flow, int last, int timeoutMs)
+    {
+        for (int i = 0; i <= last; ++i) {
+            flow.at(i).act(rig);
+            if (!QTest::qWaitFor([&] { return flow.at(i).done(rig); }, timeoutMs))
+                return false;
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DemoOptions options;
+        options.vehicles = 40;
+        m_server = std::make_unique<DemoServer>(options);
+        QVERIFY(m_server->start());
+    }
+    void cleanupTestCase() { m_server.reset(); }
+
+    void everyEndpointUnderEveryFault_data()
+    {
+        QTest::addColumn<int>("endpoint");
+        QTest::addColumn<int>("kind");
+        for (int e = 0; e < endpoints().size(); ++e) {
+            for (int k = 0; k < faultKinds().size(); ++k)
+                QTest::addRow("%s, %s", endpoints().at(e).name, faultKinds().at(k).name) << e << k;
+        }
+    }
+    void everyEndpointUnderEveryFault()
+    {
+        QFETCH(int, endpoint);
+        QFETCH(int, kind);
+        const Endpoint &e = endpoints().at(endpoint);
+        const FaultKind &f = faultKinds().at(kind);
+        m_server->clearFaults();
+        HullbookProgress::shared().reset();
+
+        Rig rig;
+        rig.t.config.pointAt(m_server->baseUrl());
+        const SecretWatch secrets(rig.t.config.secrets());
+        registerShellScreens(rig.factory);
+        registerCatalogueScreens(rig.factory);
+        registerVehicleScreens(rig.factory);
+        registerPlayersScreens(rig.factory);
+        registerClansScreens(rig.factory);
+        registerAchievementsScreens(rig.factory);
+        registerFeedsScreens(rig.factory);
+        const QList<Step> flow = steps(e.flow, m_server->baseUrl(), 0);
+
+        // Without faults: the whole flow works and fills the cache. (A list
+        // kept in the cache is opened from it without a request: its first
+        // opening is the one under the fault.)
+        const bool firstOpening = e.step == 0 && (e.flow == Flow::Catalogue || e.flow == Flow::Achievements);
+        if (!firstOpening)
+            QVERIFY2(walk(rig, flow, int(flow.size()) - 1, 20000), "the flow fails without faults");
+        QCOMPARE(rig.t.alerts.history().size(), 0);
+        for (int tab = 0; tab < rig.navigator.tabCount(); ++tab)
+            rig.navigator.setRoot(tab, new Screen(rig.services, u"Empty"_s, u"Ironvale/Test"_s));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(1000);
+        rig.t.cache.waitForWrites();
+        const QMap<QString, QByteArray> cached = snapshot(rig.t.cache.directory());
+
+        // The fault on the one route; the steps before it still work. (In the
+        // catalogue another vehicle: the one picked before is kept.)
+        const QList<Step> faulted = steps(e.flow, m_server->baseUrl(), 1);
+        QVERIFY(m_server->addFault(u"route=%1;"_s.arg(e.route) + (e.api ? f.api : f.other)));
+        m_server->clearRequestLog();
+        if (e.step > 0)
+            QVERIFY2(walk(rig, faulted, e.step - 1, 20000), "a step before the fault fails");
+        const qsizetype alertsBefore = rig.t.alerts.history().size();
+        faulted.at(e.step).act(rig);
+        auto reached = [&] {
+            const QList<LoggedRequest> log = m_server->requestLog();
+            return std::any_of(log.cbegin(), log.cend(), [&](const LoggedRequest &r) { return r.path == e.route; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(reached(), 10000);
+        // The answer (or its absence) has been dealt with: the overlay goes.
+        QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), Rig::TimeLimitMs + 10000);
+        // Not every request puts the overlay up: give the failure its time.
+        QTest::qWait(f.delay ? Rig::TimeLimitMs + 500 : 300);
+        QVERIFY(rig.idle());
+
+        const bool unaffected = e.flow == Flow::Feed && !f.breaksFeeds;
+        const Reaction expected = unaffected               ? Reaction::Unaffected
+                                  : (f.envelope && e.api) ? e.apiError
+                                                          : e.reaction;
+        const qsizetype alerts = rig.t.alerts.history().size() - alertsBefore;
+        switch (expected) {
+        case Reaction::Alert:
+            QCOMPARE(alerts, qsizetype(1));
+            QVERIFY(!faulted.at(e.step).done(rig) || e.flow == Flow::Catalogue);
+            break;
+        case Reaction::Quiet:
+            QCOMPARE(alerts, qsizetype(0));
+            if (e.flow == Flow::Feed)
+                QCOMPARE(rig.top<GrinboxRSS>(FeedTab)->title(), u"Failed"_s);
+            break;
+        case Reaction::Kept:
+            QCOMPARE(alerts, qsizetype(0));
+            QVERIFY(faulted.at(e.step).done(rig)); // the cached list is shown
+            break;
+        case Reaction::Unaffected:
+            QCOMPARE(alerts, qsizetype(0));
+            QVERIFY(faulted.at(e.step).done(rig));
+            break;
+        }
+        // Whatever failed, what was stored is as it was.
+        rig.t.cache.waitForWrites();
+        const QMap<QString, QByteArray> after = snapshot(rig.t.cache.directory());
+        for (auto it = cached.cbegin(); it != cached.cend(); ++it)
+            QVERIFY2(after.contains(it.key()) && after.value(it.key()) == it.value(), qPrintable(it.key()));
+        if (!e.storesNewFiles)
+            QVERIFY2(after.keys() == cached.keys(), qPrintable(after.keys().join(u' ')));
+        // No application key anywhere: log lines (all of them, debug too),
+        // error texts in alerts, cache and settings files.
+        const QStringList leaks = secrets.leaks(rig.t.alerts, {rig.t.dir.path()});
+        QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(u", "_s)));
+        m_server->clearFaults();
+        // Idle keep-alive connections would hold the server's workers.
+        rig.manager.clearConnectionCache();
+    }
+};
+
+QTEST_MAIN(TestFaultMatrix)
+#include "tst_fault_matrix.moc"
