@@ -1,9 +1,11 @@
 #include "Application.h"
 
 #include "AppFonts.h"
+#include "AreaTours.h"
 #include "BrowserProfile.h"
 #include "ShellLog.h"
 #include "ShellScreens.h"
+#include "ShellTour.h"
 #include "TourSystemServices.h"
 #include "services/AppContext.h"
 #include "services/NetworkAccess.h"
@@ -12,84 +14,27 @@
 #if defined(IRONVALE_HAS_DEMO)
 #include "DemoServer.h"
 #endif
-#if defined(IRONVALE_HAS_CATALOGUE) && __has_include("catalogue/CatalogueScreens.h")
+// The areas built (decided in app/CMakeLists.txt) register their screens.
+#if defined(IRONVALE_REGISTER_CATALOGUE)
 #include "catalogue/CatalogueScreens.h"
-#define IRONVALE_REGISTER_CATALOGUE 1
 #endif
-#if defined(IRONVALE_HAS_CATALOGUE) && !defined(IRONVALE_REGISTER_CATALOGUE)
-#warning "ironvale_catalogue is built but catalogue/CatalogueScreens.h (registerCatalogueScreens) is missing: its screens stay unregistered"
-#endif
-#if defined(IRONVALE_HAS_VEHICLE) && __has_include("vehicle/VehicleScreens.h")
+#if defined(IRONVALE_REGISTER_VEHICLE)
 #include "vehicle/VehicleScreens.h"
-#define IRONVALE_REGISTER_VEHICLE 1
 #endif
-#if defined(IRONVALE_HAS_VEHICLE) && !defined(IRONVALE_REGISTER_VEHICLE)
-#warning "ironvale_vehicle is built but vehicle/VehicleScreens.h (registerVehicleScreens) is missing: its screens stay unregistered"
-#endif
-#if defined(IRONVALE_HAS_BOARD) && __has_include("board/BoardScreens.h")
+#if defined(IRONVALE_REGISTER_BOARD)
 #include "board/BoardScreens.h"
-#define IRONVALE_REGISTER_BOARD 1
 #endif
-#if defined(IRONVALE_HAS_BOARD) && !defined(IRONVALE_REGISTER_BOARD)
-#warning "ironvale_board is built but board/BoardScreens.h (registerBoardScreens) is missing: its screens stay unregistered"
-#endif
-#if defined(IRONVALE_HAS_PLAYERS) && __has_include("players/PlayersScreens.h")
+#if defined(IRONVALE_REGISTER_PLAYERS)
 #include "players/PlayersScreens.h"
-#define IRONVALE_REGISTER_PLAYERS 1
 #endif
-#if defined(IRONVALE_HAS_PLAYERS) && !defined(IRONVALE_REGISTER_PLAYERS)
-#warning "ironvale_players is built but players/PlayersScreens.h (registerPlayersScreens) is missing: its screens stay unregistered"
-#endif
-#if defined(IRONVALE_HAS_CLANS) && __has_include("clans/ClansScreens.h")
+#if defined(IRONVALE_REGISTER_CLANS)
 #include "clans/ClansScreens.h"
-#define IRONVALE_REGISTER_CLANS 1
 #endif
-#if defined(IRONVALE_HAS_CLANS) && !defined(IRONVALE_REGISTER_CLANS)
-#warning "ironvale_clans is built but clans/ClansScreens.h (registerClansScreens) is missing: its screens stay unregistered"
-#endif
-#if defined(IRONVALE_HAS_ACHIEVEMENTS) && __has_include("achievements/AchievementsScreens.h")
+#if defined(IRONVALE_REGISTER_ACHIEVEMENTS)
 #include "achievements/AchievementsScreens.h"
-#define IRONVALE_REGISTER_ACHIEVEMENTS 1
 #endif
-#if defined(IRONVALE_HAS_ACHIEVEMENTS) && !defined(IRONVALE_REGISTER_ACHIEVEMENTS)
-#warning "ironvale_achievements is built but achievements/AchievementsScreens.h (registerAchievementsScreens) is missing: its screens stay unregistered"
-#endif
-#if defined(IRONVALE_HAS_FEEDS) && __has_include("feeds/FeedsScreens.h")
+#if defined(IRONVALE_REGISTER_FEEDS)
 #include "feeds/FeedsScreens.h"
-#define IRONVALE_REGISTER_FEEDS 1
-#endif
-#if defined(IRONVALE_HAS_FEEDS) && !defined(IRONVALE_REGISTER_FEEDS)
-#warning "ironvale_feeds is built but feeds/FeedsScreens.h (registerFeedsScreens) is missing: its screens stay unregistered"
-#endif
-
-// Each area's own tour steps.
-#if defined(IRONVALE_HAS_CATALOGUE) && __has_include("catalogue/CatalogueTour.h")
-#include "catalogue/CatalogueTour.h"
-#define IRONVALE_TOUR_CATALOGUE 1
-#endif
-#if defined(IRONVALE_HAS_VEHICLE) && __has_include("vehicle/VehicleTour.h")
-#include "vehicle/VehicleTour.h"
-#define IRONVALE_TOUR_VEHICLE 1
-#endif
-#if defined(IRONVALE_HAS_BOARD) && __has_include("board/BoardTour.h")
-#include "board/BoardTour.h"
-#define IRONVALE_TOUR_BOARD 1
-#endif
-#if defined(IRONVALE_HAS_PLAYERS) && __has_include("players/PlayersTour.h")
-#include "players/PlayersTour.h"
-#define IRONVALE_TOUR_PLAYERS 1
-#endif
-#if defined(IRONVALE_HAS_CLANS) && __has_include("clans/ClansTour.h")
-#include "clans/ClansTour.h"
-#define IRONVALE_TOUR_CLANS 1
-#endif
-#if defined(IRONVALE_HAS_ACHIEVEMENTS) && __has_include("achievements/AchievementsTour.h")
-#include "achievements/AchievementsTour.h"
-#define IRONVALE_TOUR_ACHIEVEMENTS 1
-#endif
-#if defined(IRONVALE_HAS_FEEDS) && __has_include("feeds/FeedsTour.h")
-#include "feeds/FeedsTour.h"
-#define IRONVALE_TOUR_FEEDS 1
 #endif
 
 #include <QDir>
@@ -369,26 +314,8 @@ void Application::buildTour(QQuickWindow *window)
             1500);
     }
     // The areas' own walks through their screens, on the demo backend's data.
-#if defined(IRONVALE_TOUR_CATALOGUE) && defined(IRONVALE_HAS_DEMO)
-    addCatalogueTourSteps(m_tour, *m_services);
-#endif
-#if defined(IRONVALE_TOUR_VEHICLE) && defined(IRONVALE_HAS_DEMO)
-    addVehicleTourSteps(m_tour, *m_services);
-#endif
-#if defined(IRONVALE_TOUR_BOARD) && defined(IRONVALE_HAS_DEMO)
-    addBoardTourSteps(m_tour, *m_services);
-#endif
-#if defined(IRONVALE_TOUR_PLAYERS) && defined(IRONVALE_HAS_DEMO)
-    addPlayersTourSteps(m_tour, *m_services);
-#endif
-#if defined(IRONVALE_TOUR_CLANS) && defined(IRONVALE_HAS_DEMO)
-    addClansTourSteps(m_tour, *m_services);
-#endif
-#if defined(IRONVALE_TOUR_ACHIEVEMENTS) && defined(IRONVALE_HAS_DEMO)
-    addAchievementsTourSteps(m_tour, *m_services);
-#endif
-#if defined(IRONVALE_TOUR_FEEDS) && defined(IRONVALE_HAS_DEMO)
-    addFeedsTourSteps(m_tour, *m_services);
+#if defined(IRONVALE_HAS_DEMO)
+    addAreaTourSteps(m_tour, *m_services);
 #endif
     m_tour.addStep(
         u"back-to-menu"_s,

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import Ironvale.Core
@@ -46,6 +45,10 @@ Window {
         anchors.right: parent.right
         anchors.bottom: tabBar.top
 
+        // Qt 6.4's Loader refuses an inline component bound to this file
+        // (`pragma ComponentBehavior: Bound`), so this file goes without the
+        // pragma, and the tab pages reach the window by id.
+        // qmllint disable unqualified
         Repeater {
             model: window.navigator ? window.navigator.tabCount : 0
             delegate: Item {
@@ -78,6 +81,7 @@ Window {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     MainTabBar {

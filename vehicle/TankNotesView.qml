@@ -34,7 +34,9 @@ Item {
         anchors.bottom: parent.bottom
         clip: true
         model: notes.screen ? notes.screen.notes : []
-        header: Item { width: 1; height: 10 }
+        // Ten points above the first row, scrolled with the rows. (A header
+        // component bound to this file is not built by Qt 6.4's ListView.)
+        topMargin: 10
         interactive: !pinch.pinch.active
 
         delegate: TankNoteRow {
