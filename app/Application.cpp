@@ -196,6 +196,7 @@ Application::Application(QGuiApplication &app, Config config)
     , m_profile(chooseProfile(m_config, m_tourProfile.get()))
     , m_defaults(m_profile.settingsFile)
     , m_cache(m_profile.cacheDirectory)
+    , m_store(m_profile.databaseFile)
 {
     if (m_tourProfile && !m_tourProfile->isValid())
         m_startError = u"The tour's throwaway profile can not be created: %1"_s.arg(
@@ -237,7 +238,8 @@ Application::Application(QGuiApplication &app, Config config)
     m_navigator = std::make_unique<Navigator>(5);
     m_services =
         std::make_unique<Services>(m_config, m_localizer, *m_http, m_defaults, m_cache, m_overlay,
-                                   m_alerts, *m_navigator, m_menus, m_device, *m_system, m_factory);
+                                   m_alerts, *m_navigator, m_menus, m_device, *m_system, m_factory,
+                                   m_store);
     AppContext::setServices(m_services.get());
     registerScreens();
 }

@@ -20,6 +20,7 @@
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
 #include "services/SystemServices.h"
+#include "store/LocalStore.h"
 #include "services/UserDefaults.h"
 
 #if __has_include("DemoServer.h") && __has_include("services/QtHttpClient.h")
@@ -93,8 +94,9 @@ struct Env
     Env()
         : defaults((QStandardPaths::setTestModeEnabled(true), dir.filePath(u"d.ini"_s)))
         , cache(dir.filePath(u"cache"_s))
+        , store(dir.filePath(u"ironvale.sqlite"_s))
         , services(config, localizer, http, defaults, cache, overlay, alerts, navigator, menus,
-                   device, system, factory)
+                   device, system, factory, store)
     {
     }
     QTemporaryDir dir;
@@ -109,6 +111,7 @@ struct Env
     Device device;
     DesktopSystemServices system;
     ScreenFactory factory;
+    LocalStore store;
     Services services;
     Navigator navigator;
 };
@@ -268,7 +271,8 @@ void BM_DownloadFromDemo(benchmark::State &state)
     Env &env = rig.env;
     QtHttpClient &http = *rig.http;
     Services services(env.config, env.localizer, http, env.defaults, env.cache, env.overlay,
-                      env.alerts, env.navigator, env.menus, env.device, env.system, env.factory);
+                      env.alerts, env.navigator, env.menus, env.device, env.system, env.factory,
+                      env.store);
     for (auto _ : state) {
         env.defaults.setObject(UserDefaults::HullbookCount, 0);
         HullbookProgress::shared().reset();

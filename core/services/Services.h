@@ -10,6 +10,7 @@ class Config;
 class DataCache;
 class Device;
 class HttpClient;
+class LocalStore;
 class Localizer;
 class MenuPresenter;
 class Navigator;
@@ -26,7 +27,7 @@ public:
     Services(Config &config, Localizer &localizer, HttpClient &http, UserDefaults &defaults,
              DataCache &cache, ProgressOverlay &overlay, AlertPresenter &alerts,
              Navigator &navigator, MenuPresenter &menus, Device &device, SystemServices &system,
-             ScreenFactory &factory);
+             ScreenFactory &factory, LocalStore &store);
 
     Config &config;
     Localizer &localizer;
@@ -40,6 +41,7 @@ public:
     Device &device;
     SystemServices &system;
     ScreenFactory &factory;
+    LocalStore &store; // history, favourites and offline copies
 
     GameApi gameApi() const { return GameApi(config, localizer); }
     ContentServer contentServer() const { return ContentServer(config, localizer); }
