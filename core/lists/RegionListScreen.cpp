@@ -81,3 +81,26 @@ void RegionListScreen::chooseRegion(const QString &code)
     supersedeRequests();
     regionSelect();
 }
+
+QString RegionListScreen::storedRegion() const
+{
+    if (!m_regionCode.isEmpty())
+        return m_regionCode;
+    for (const RegionServer &row : RegionServer::table(services().config)) {
+        if (row.host == m_client)
+            return row.code;
+    }
+    return m_client;
+}
+
+bool RegionListScreen::useStoredRegion(const QString &code)
+{
+    for (const RegionServer &row : RegionServer::table(services().config)) {
+        if (row.code == code) {
+            setClient(row.host);
+            setAppID(row.key);
+            return true;
+        }
+    }
+    return false;
+}

@@ -176,6 +176,12 @@ bool LocalStore::write(const std::function<bool()> &work)
 
 namespace {
 
+// Texts are stored as given, a null text as an empty one (columns are NOT NULL).
+QVariant text(const QString &value)
+{
+    return QVariant(value.isNull() ? QString(u""_s) : value);
+}
+
 bool run(QSqlQuery &query)
 {
     if (query.exec())
@@ -210,7 +216,7 @@ bool LocalStore::addSnapshotIfChanged(const QString &region, qint64 accountId,
         q.prepare(u"INSERT INTO snapshots (region, account_id, %1)"
                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s.arg(SnapshotColumns));
         for (const QVariant &v :
-             {QVariant(region), QVariant(accountId), QVariant(takenAt.toMSecsSinceEpoch()),
+             {text(region), QVariant(accountId), QVariant(takenAt.toMSecsSinceEpoch()),
               QVariant(counters.battles), QVariant(counters.wins), QVariant(counters.damageDealt),
               QVariant(counters.frags), QVariant(counters.xp), QVariant(counters.survivedBattles)})
             q.addBindValue(v);
@@ -228,7 +234,7 @@ QList<LocalStore::Snapshot> LocalStore::snapshots(const QString &region, qint64 
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(u"SELECT %1 FROM snapshots WHERE region = ? AND account_id = ?"
               " ORDER BY taken_at, rowid"_s.arg(SnapshotColumns));
-    q.addBindValue(region);
+    q.addBindValue(text(region));
     q.addBindValue(accountId);
     if (!run(q))
         return list;
@@ -245,7 +251,7 @@ std::optional<LocalStore::Snapshot> LocalStore::latestSnapshot(const QString &re
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(u"SELECT %1 FROM snapshots WHERE region = ? AND account_id = ?"
               " ORDER BY taken_at DESC, rowid DESC LIMIT 1"_s.arg(SnapshotColumns));
-    q.addBindValue(region);
+    q.addBindValue(text(region));
     q.addBindValue(accountId);
     if (!run(q) || !q.next())
         return std::nullopt;
@@ -261,9 +267,9 @@ bool LocalStore::addFavourite(const Favourite &favourite)
                   " DO UPDATE SET title = excluded.title, detail = excluded.detail"_s);
         const QDateTime added =
             favourite.addedAt.isValid() ? favourite.addedAt : QDateTime::currentDateTimeUtc();
-        for (const QVariant &v : {QVariant(favourite.kind), QVariant(favourite.region),
-                                  QVariant(favourite.key), QVariant(favourite.title),
-                                  QVariant(favourite.detail), QVariant(added.toMSecsSinceEpoch())})
+        for (const QVariant &v : {text(favourite.kind), text(favourite.region),
+                                  text(favourite.key), text(favourite.title),
+                                  text(favourite.detail), QVariant(added.toMSecsSinceEpoch())})
             q.addBindValue(v);
         return run(q);
     });
@@ -277,9 +283,9 @@ bool LocalStore::removeFavourite(const QString &kind, const QString &region, con
     const bool ok = write([&] {
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
         q.prepare(u"DELETE FROM favourites WHERE kind = ? AND region = ? AND item_key = ?"_s);
-        q.addBindValue(kind);
-        q.addBindValue(region);
-        q.addBindValue(key);
+        q.addBindValue(text(kind));
+        q.addBindValue(text(region));
+        q.addBindValue(text(key));
         return run(q);
     });
     if (ok)
@@ -293,9 +299,9 @@ bool LocalStore::isFavourite(const QString &kind, const QString &region, const Q
         return false;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(u"SELECT 1 FROM favourites WHERE kind = ? AND region = ? AND item_key = ?"_s);
-    q.addBindValue(kind);
-    q.addBindValue(region);
-    q.addBindValue(key);
+    q.addBindValue(text(kind));
+    q.addBindValue(text(region));
+    q.addBindValue(text(key));
     return run(q) && q.next();
 }
 
@@ -329,9 +335,9 @@ bool LocalStore::saveRecord(const QString &kind, const QString &region, const QS
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
         q.prepare(u"INSERT OR REPLACE INTO records (kind, region, item_key, data, fetched_at)"
                   " VALUES (?, ?, ?, ?, ?)"_s);
-        q.addBindValue(kind);
-        q.addBindValue(region);
-        q.addBindValue(key);
+        q.addBindValue(text(kind));
+        q.addBindValue(text(region));
+        q.addBindValue(text(key));
         q.addBindValue(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
         q.addBindValue(fetchedAt.toMSecsSinceEpoch());
         return run(q);
@@ -345,9 +351,9 @@ std::optional<LocalStore::Record> LocalStore::record(const QString &kind, const 
         return std::nullopt;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(u"SELECT data, fetched_at FROM records WHERE kind = ? AND region = ? AND item_key = ?"_s);
-    q.addBindValue(kind);
-    q.addBindValue(region);
-    q.addBindValue(key);
+    q.addBindValue(text(kind));
+    q.addBindValue(text(region));
+    q.addBindValue(text(key));
     if (!run(q) || !q.next())
         return std::nullopt;
     const QJsonDocument document = QJsonDocument::fromJson(q.value(0).toString().toUtf8());
