@@ -265,6 +265,7 @@ void Application::startDemoBackend()
     // runs; the tour (a fresh profile) and a taken port use any free one.
     const bool touring = !m_config.tourDirectory.isEmpty();
     options.port = touring ? 0 : m_config.value(Config::DemoPort).toInt();
+    options.growth = m_config.value(Config::DemoGrowth).toInt();
     m_demo = std::make_unique<DemoServer>(options);
     bool started = m_demo->start();
     if (!started && options.port != 0) {

@@ -115,6 +115,7 @@ const QList<MenuItem> &MainMenuVC::menuItems()
             {u"YouTube"_s, u"youtube-icon.png"_s, [this] { openSocialPage(Config::WebYouTube); }},
             {u"Feedback"_s, u"email.png"_s, [this] { openFeedbackMail(); }},
             {u"More Apps"_s, u"More_Icon.png"_s, [this] { presentMoreApps(); }},
+            {u"Favourites"_s, u"power.png"_s, [this] { pushFavourites(); }},
         };
     }
     // An entry whose screen is not registered (yet) is shown disabled; checked
@@ -124,6 +125,8 @@ const QList<MenuItem> &MainMenuVC::menuItems()
     for (MenuItem &item : m_menuItems) {
         if (item.text == u"More Apps"_s)
             item.enabled = gallery;
+        else if (item.text == u"Favourites"_s)
+            item.enabled = services().factory.has(u"FavouritesVC"_s);
         else if (item.text != u"Feedback"_s)
             item.enabled = web;
     }
@@ -175,6 +178,11 @@ void MainMenuVC::pushScreen(const QString &name, const char *property, const QSt
     if (property)
         screen->setProperty(property, value);
     services().navigator.push(screen, true);
+}
+
+void MainMenuVC::pushFavourites()
+{
+    pushScreen(u"FavouritesVC"_s);
 }
 
 void MainMenuVC::pushTessmark()

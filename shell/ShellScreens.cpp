@@ -1,5 +1,6 @@
 #include "ShellScreens.h"
 
+#include "FavouritesVC.h"
 #include "GlobalMethod.h"
 #include "MainMenuVC.h"
 #include "Tour.h"
@@ -17,6 +18,9 @@ void registerShellScreens(ScreenFactory &factory)
 {
     factory.registerScreen(u"MainMenuVC"_s,
                            [](Services &services) -> Screen * { return new MainMenuVC(services); });
+    factory.registerScreen(FavouritesVC::ScreenName, [](Services &services) -> Screen * {
+        return new FavouritesVC(services);
+    });
     factory.registerScreen(u"UniversalWebView"_s, [](Services &services) -> Screen * {
         return new UniversalWebView(services);
     });
