@@ -67,6 +67,12 @@ void MainMenuVC::viewDidLoad()
     menuButton.image = u"menu"_s;
     menuButton.isTemplate = true;
     setLeftBarButton(menuButton, [this] { presentMenuFromNav(leftBarButtonSender()); });
+    // Beside the menu: the starred players, clans and vehicles.
+    if (services().factory.has(u"FavouritesVC"_s)) {
+        ButtonState favourites;
+        favourites.title = u"\u2605"_s;
+        setRightBarButton(favourites, [this] { pushFavourites(); });
+    }
 
     m_menuStyle = 0;
 
@@ -115,7 +121,6 @@ const QList<MenuItem> &MainMenuVC::menuItems()
             {u"YouTube"_s, u"youtube-icon.png"_s, [this] { openSocialPage(Config::WebYouTube); }},
             {u"Feedback"_s, u"email.png"_s, [this] { openFeedbackMail(); }},
             {u"More Apps"_s, u"More_Icon.png"_s, [this] { presentMoreApps(); }},
-            {u"Favourites"_s, u"power.png"_s, [this] { pushFavourites(); }},
         };
     }
     // An entry whose screen is not registered (yet) is shown disabled; checked
@@ -125,8 +130,6 @@ const QList<MenuItem> &MainMenuVC::menuItems()
     for (MenuItem &item : m_menuItems) {
         if (item.text == u"More Apps"_s)
             item.enabled = gallery;
-        else if (item.text == u"Favourites"_s)
-            item.enabled = services().factory.has(u"FavouritesVC"_s);
         else if (item.text != u"Feedback"_s)
             item.enabled = web;
     }

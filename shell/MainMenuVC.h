@@ -52,7 +52,7 @@ public:
     const QList<MenuItem> &menuItems();
 
     Q_INVOKABLE void pushTessmark();
-    // The starred players, clans and vehicles (also in the drop-down).
+    // The starred players, clans and vehicles (the right bar button).
     Q_INVOKABLE void pushFavourites();
     Q_INVOKABLE void pushAchievements();
     Q_INVOKABLE void pushNews();

@@ -86,7 +86,13 @@ QString RegionListScreen::storedRegion() const
 {
     if (!m_regionCode.isEmpty())
         return m_regionCode;
-    for (const RegionServer &row : RegionServer::table(services().config)) {
+    // Host and key together (regions may share a host), else the host alone.
+    const QList<RegionServer> table = RegionServer::table(services().config);
+    for (const RegionServer &row : table) {
+        if (row.host == m_client && row.key == m_appId)
+            return row.code;
+    }
+    for (const RegionServer &row : table) {
         if (row.host == m_client)
             return row.code;
     }
