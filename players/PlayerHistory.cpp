@@ -59,8 +59,8 @@ QString measureTitle(Measure measure)
     switch (measure) {
     case Measure::Battles: return u"Battles"_s;
     case Measure::WinRate: return u"Win rate"_s;
-    case Measure::AverageDamage: return u"Average damage"_s;
-    case Measure::AverageXp: return u"Average experience"_s;
+    case Measure::AverageDamage: return u"Avg damage"_s;
+    case Measure::AverageXp: return u"Avg XP"_s;
     case Measure::Survival: return u"Survival"_s;
     }
     return {};
