@@ -63,6 +63,7 @@ public:
 private:
     QString m_ignored;
 
+public:
     // The item called `name` in the visual tree under `root` (delegates included).
     static QQuickItem *find(QQuickItem *root, const QString &name)
     {
