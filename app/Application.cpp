@@ -141,6 +141,7 @@ Application::Application(QGuiApplication &app, Config config)
     , m_profile(chooseProfile(m_config, m_tourProfile.get()))
     , m_defaults(m_profile.settingsFile)
     , m_cache(m_profile.cacheDirectory)
+    , m_store(m_profile.databaseFile)
 {
     if (m_tourProfile && !m_tourProfile->isValid())
         m_startError = u"The tour's throwaway profile can not be created: %1"_s.arg(
@@ -183,7 +184,8 @@ Application::Application(QGuiApplication &app, Config config)
     m_navigator = std::make_unique<Navigator>(5);
     m_services =
         std::make_unique<Services>(m_config, m_localizer, *m_http, m_defaults, m_cache, m_overlay,
-                                   m_alerts, *m_navigator, m_menus, m_device, *m_system, m_factory);
+                                   m_alerts, *m_navigator, m_menus, m_device, *m_system, m_factory,
+                                   m_store);
     AppContext::setServices(m_services.get());
     registerScreens();
 }
@@ -209,6 +211,7 @@ void Application::startDemoBackend()
     // runs; the tour (a fresh profile) and a taken port use any free one.
     const bool touring = !m_config.tourDirectory.isEmpty();
     options.port = touring ? 0 : m_config.value(Config::DemoPort).toInt();
+    options.growth = m_config.value(Config::DemoGrowth).toInt();
     m_demo = std::make_unique<DemoServer>(options);
     bool started = m_demo->start();
     if (!started && options.port != 0) {

@@ -15,6 +15,7 @@
 #include "services/Services.h"
 #include "services/SystemServices.h"
 #include "services/UserDefaults.h"
+#include "store/LocalStore.h"
 
 #include <QQmlApplicationEngine>
 #include <QTemporaryDir>
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<HttpClient> m_http;
     UserDefaults m_defaults;
     DataCache m_cache;
+    LocalStore m_store;
     ProgressOverlay m_overlay;
     AlertPresenter m_alerts;
     MenuPresenter m_menus;

@@ -15,6 +15,7 @@
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
 #include "services/SystemServices.h"
+#include "store/LocalStore.h"
 #include "services/UserDefaults.h"
 
 #if __has_include("DemoServer.h") && __has_include("services/QtHttpClient.h")
@@ -52,8 +53,9 @@ struct Env
         : defaults((QStandardPaths::setTestModeEnabled(true),
                     defaultsFile.isEmpty() ? dir.filePath(QStringLiteral("d.ini")) : defaultsFile))
         , cache(cacheFolder.isEmpty() ? dir.filePath(QStringLiteral("cache")) : cacheFolder)
+        , store(dir.filePath(QStringLiteral("ironvale.sqlite")))
         , services(config, localizer, http, defaults, cache, overlay, alerts, navigator, menus,
-                   device, system, factory)
+                   device, system, factory, store)
     {
     }
     QTemporaryDir dir;
@@ -68,6 +70,7 @@ struct Env
     Device device;
     DesktopSystemServices system;
     ScreenFactory factory;
+    LocalStore store;
     Services services;
     Navigator navigator;
 };

@@ -186,7 +186,8 @@ void BM_DownloadFromDemo(benchmark::State &state)
     Env &env = rig.env;
     QtHttpClient &http = *rig.http;
     Services services(env.config, env.localizer, http, env.defaults, env.cache, env.overlay,
-                      env.alerts, env.navigator, env.menus, env.device, env.system, env.factory);
+                      env.alerts, env.navigator, env.menus, env.device, env.system, env.factory,
+                      env.store);
     for (auto _ : state) {
         env.defaults.setObject(UserDefaults::HullbookCount, 0);
         HullbookProgress::shared().reset();

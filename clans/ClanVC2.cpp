@@ -11,8 +11,11 @@
 #include "services/ProgressOverlay.h"
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
+#include "store/LocalStore.h"
 #include "vocabulary/Helper.h"
 #include "vocabulary/Vocabulary.h"
+
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -49,7 +52,11 @@ void ClanVC2::openClanDetails()
     sendLatest(
         s.gameApi().clansInfo(client(), AppID(), QString::number(m_clanID)),
         [this, opener, tab](const QJsonValue &document) { takeAnswer(document, opener, tab); },
-        [this, opener](const HttpError &error) { failOpening(opener, error.message); });
+        [this, opener, tab](const HttpError &error) {
+            // Without an answer, a clan opened before opens from the local database.
+            if (!openStored(opener, tab))
+                failOpening(opener, error.message);
+        });
 }
 
 void ClanVC2::takeAnswer(const QJsonValue &document, QPointer<Screen> opener, int tab)
@@ -68,6 +75,9 @@ void ClanVC2::takeAnswer(const QJsonValue &document, QPointer<Screen> opener, in
         return;
     }
     setDataSource(record.toObject());
+    m_storedAt = {};
+    s.store.saveRecord(LocalStore::Clan, storedRegion(), QString::number(m_clanID),
+                       record.toObject(), QDateTime::currentDateTimeUtc());
     s.navigator.pushOnTab(tab, this, true);
 }
 
@@ -336,4 +346,51 @@ void ClanVC2::didSelectRowAtIndexPath(int section, int row)
     player->setProperty("mytitle", Json::text(m.value(u"account_name"_s)));
     const int tab = s.navigator.tabOf(this);
     s.navigator.pushOnTab(tab >= 0 ? tab : s.navigator.currentTab(), player, true);
+}
+
+// ---- Beside the details: favourites and the stored copy ----------------------
+
+bool ClanVC2::isFavourite() const
+{
+    return services().store.isFavourite(LocalStore::Clan, storedRegion(),
+                                        QString::number(m_clanID));
+}
+
+void ClanVC2::toggleFavourite()
+{
+    LocalStore &store = services().store;
+    const QString key = QString::number(m_clanID);
+    if (isFavourite()) {
+        store.removeFavourite(LocalStore::Clan, storedRegion(), key);
+    } else {
+        const QString tag = Json::text(m_dataSource.value(u"tag"_s));
+        const QString name = Json::text(m_dataSource.value(u"name"_s));
+        store.addFavourite({LocalStore::Clan, storedRegion(), key, name.isEmpty() ? tag : name,
+                            tag.isEmpty() ? storedRegion() : u"[%1] %2"_s.arg(tag, storedRegion()),
+                            {}});
+    }
+    emit favouriteChanged();
+}
+
+QString ClanVC2::offlineText() const
+{
+    if (!m_storedAt.isValid())
+        return {};
+    return localizedText(u"Offline: data of %1"_s)
+        .arg(QLocale(QLocale::English).toString(m_storedAt.toLocalTime(), u"d MMM yyyy HH:mm"_s));
+}
+
+bool ClanVC2::openStored(QPointer<Screen> opener, int tab)
+{
+    const auto stored = services().store.record(LocalStore::Clan, storedRegion(),
+                                                QString::number(m_clanID));
+    if (!stored || !opener)
+        return false;
+    qCInfo(lcClans).noquote() << u"Stored data of %1"_s.arg(stored->fetchedAt.toString(Qt::ISODate));
+    services().overlay.dismiss();
+    setDataSource(stored->data);
+    m_storedAt = stored->fetchedAt;
+    emit clanChanged();
+    services().navigator.pushOnTab(tab, this, true);
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "lists/RegionListScreen.h"
 #include "ui/ShowCell.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QPointer>
 
@@ -22,6 +23,10 @@ class ClanVC2 : public RegionListScreen
     Q_PROPERTY(qint64 clanID READ clanID WRITE setClanID NOTIFY clanChanged)
     Q_PROPERTY(int flatRowCount READ flatRowCount NOTIFY rowsChanged)
     Q_PROPERTY(int rowsRevision READ rowsRevision NOTIFY rowsChanged)
+    // Beside the details: the star, and the time of data read back from the
+    // local database when the clan could not be fetched.
+    Q_PROPERTY(bool favourite READ isFavourite NOTIFY favouriteChanged)
+    Q_PROPERTY(QString offlineText READ offlineText NOTIFY clanChanged)
 public:
     explicit ClanVC2(Services &services, QObject *parent = nullptr);
 
@@ -76,14 +81,23 @@ public:
     Q_INVOKABLE void didSelectRowAtIndexPath(int section, int row);
     Q_INVOKABLE bool isRowSelectable(int section, int row) const;
 
+    bool isFavourite() const;
+    Q_INVOKABLE void toggleFavourite();
+    // "Offline: data of <date>" while the stored copy is shown.
+    QString offlineText() const;
+    bool showsStoredData() const { return m_storedAt.isValid(); }
+
 signals:
     void clanChanged();
     void rowsChanged();
+    void favouriteChanged();
 
 private:
     void reloadData();
     void takeAnswer(const QJsonValue &document, QPointer<Screen> opener, int tab);
     void failOpening(QPointer<Screen> opener, const QString &why);
+    // Opens the stored copy instead; false when there is none.
+    bool openStored(QPointer<Screen> opener, int tab);
     bool canOpenPlayers() const;
 
     qint64 m_clanID = 0;
@@ -94,4 +108,5 @@ private:
     qint64 m_showCellHeight = 0;
     int m_rowsRevision = 0;
     mutable QString m_shimmerTextSearch;
+    QDateTime m_storedAt; // valid while the stored copy is shown
 };

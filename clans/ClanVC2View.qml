@@ -20,10 +20,20 @@ Item {
         asynchronous: true
     }
 
+    // Beside the details: the star and the time of a stored copy.
+    SideStrip {
+        id: strip
+        objectName: "clanStrip"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        starred: view.screen ? view.screen.favourite : false
+        note: view.screen ? view.screen.offlineText : ""
+        onStarClicked: view.screen.toggleFavourite()
+    }
+
     ListSearchBar {
         id: searchBar
         objectName: "memberSearchBar"
-        anchors { left: parent.left; right: parent.right; top: parent.top }
+        anchors { left: parent.left; right: parent.right; top: strip.bottom }
         screen: view.screen
     }
 

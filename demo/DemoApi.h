@@ -25,6 +25,13 @@ public:
     // Region code of an accepted key, or empty.
     QString regionOfKey(const QString &key) const;
 
+    // Counters that grow: `battles` more battles of the account, from its next
+    // answers on (statistics → all, and its first vehicle). Growth: every
+    // account information answer first plays that many battles of the account.
+    void play(qint64 accountId, int battles);
+    void setGrowth(int battlesPerAnswer);
+    int played(qint64 accountId) const;
+
 private:
     using Handler = QJsonObject (DemoApi::*)(const Params &, const QString &base);
 
@@ -55,6 +62,9 @@ private:
     double m_rateLimit;
     QMutex m_rateMutex;
     QHash<QString, std::pair<qint64, int>> m_rate; // key → (second, count)
+    mutable QMutex m_playMutex;
+    QHash<qint64, int> m_played; // account id → battles played since the start
+    int m_growth = 0;
 };
 
 } // namespace demo

@@ -119,6 +119,67 @@ QJsonObject DemoApi::accountList(const Params &p, const QString &)
     return okEnvelope(data);
 }
 
+namespace {
+
+// Battles played on top of the generated counters: a little over half won,
+// 1 500 damage, 700 experience and 0.8 frags each, two in five survived.
+QJsonObject addBattles(QJsonObject s, int n)
+{
+    const auto add = [&s](const QString &key, qint64 more) {
+        if (s.value(key).isDouble())
+            s.insert(key, qint64(s.value(key).toDouble()) + more);
+    };
+    add(u"battles"_s, n);
+    add(u"wins"_s, n * 11 / 20);
+    add(u"losses"_s, n - n * 11 / 20);
+    add(u"damage_dealt"_s, qint64(n) * 1500);
+    add(u"xp"_s, qint64(n) * 700);
+    add(u"frags"_s, n * 4 / 5);
+    add(u"survived_battles"_s, n * 2 / 5);
+    return s;
+}
+
+QJsonObject withPlayedBattles(QJsonObject info, int n)
+{
+    if (n <= 0 || !info.value(u"statistics"_s).isObject())
+        return info;
+    QJsonObject statistics = info.value(u"statistics"_s).toObject();
+    if (statistics.value(u"all"_s).isObject())
+        statistics.insert(u"all"_s, addBattles(statistics.value(u"all"_s).toObject(), n));
+    info.insert(u"statistics"_s, statistics);
+    return info;
+}
+
+QJsonArray withPlayedBattles(QJsonArray tanks, int n)
+{
+    if (n <= 0 || tanks.isEmpty())
+        return tanks;
+    QJsonObject first = tanks.at(0).toObject();
+    first.insert(u"statistics"_s, addBattles(first.value(u"statistics"_s).toObject(), n));
+    tanks.replace(0, first);
+    return tanks;
+}
+
+} // namespace
+
+void DemoApi::play(qint64 accountId, int battles)
+{
+    QMutexLocker lock(&m_playMutex);
+    m_played[accountId] += std::max(0, battles);
+}
+
+void DemoApi::setGrowth(int battlesPerAnswer)
+{
+    QMutexLocker lock(&m_playMutex);
+    m_growth = std::max(0, battlesPerAnswer);
+}
+
+int DemoApi::played(qint64 accountId) const
+{
+    QMutexLocker lock(&m_playMutex);
+    return m_played.value(accountId);
+}
+
 QJsonObject DemoApi::accountInfo(const Params &p, const QString &)
 {
     const CommunityWorld &c = m_world.community();
@@ -126,7 +187,13 @@ QJsonObject DemoApi::accountInfo(const Params &p, const QString &)
     return lookUp(p, u"account_id"_s, accountIndexOrCase(c, caseId), [&](int index) {
         if (index >= c.accountCount())
             return QJsonValue(filtered(p, playercases::info(caseId, c)));
-        return QJsonValue(filtered(p, c.accountInfo(index)));
+        const qint64 id = c.accountIdAt(index);
+        {
+            QMutexLocker lock(&m_playMutex);
+            if (m_growth > 0)
+                m_played[id] += m_growth;
+        }
+        return QJsonValue(filtered(p, withPlayedBattles(c.accountInfo(index), played(id))));
     });
 }
 
@@ -136,8 +203,9 @@ QJsonObject DemoApi::accountTanks(const Params &p, const QString &)
     qint64 caseId = 0;
     return lookUp(p, u"account_id"_s, accountIndexOrCase(c, caseId), [&](int index) {
         QJsonArray tanks;
-        const QJsonArray all = index >= c.accountCount() ? playercases::tanks(caseId, m_world.vehicles())
-                                                         : c.accountTanks(index);
+        const QJsonArray all = index >= c.accountCount()
+                                   ? playercases::tanks(caseId, m_world.vehicles())
+                                   : withPlayedBattles(c.accountTanks(index), played(c.accountIdAt(index)));
         for (const QJsonValue &t : all)
             tanks.append(filtered(p, t.toObject()));
         return QJsonValue(tanks);

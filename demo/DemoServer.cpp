@@ -73,6 +73,7 @@ public:
     {
         if (options.host.isEmpty())
             options.host = u"127.0.0.1"_s;
+        api.setGrowth(options.growth);
     }
 
     void serve(const httplib::Request &req, httplib::Response &res);
@@ -197,6 +198,22 @@ void DemoServerPrivate::control(const httplib::Request &req, httplib::Response &
                 lines += QJsonDocument(redacted(entry)).toJson(QJsonDocument::Compact) + '\n';
         }
         res.set_content(lines.constData(), size_t(lines.size()), "application/x-ndjson");
+        return;
+    }
+    if (path == u"/_control/play") {
+        if (req.method != "POST") {
+            json(405, {{u"error"_s, u"method not allowed"_s}});
+            return;
+        }
+        bool idOk = false, battlesOk = false;
+        const qint64 account = QString::fromStdString(req.get_param_value("account_id")).toLongLong(&idOk);
+        const int battles = QString::fromStdString(req.get_param_value("battles")).toInt(&battlesOk);
+        if (!idOk || !battlesOk || battles < 0 || battles > 100000) {
+            json(400, {{u"error"_s, u"account_id and battles (0 to 100000) are needed"_s}});
+            return;
+        }
+        api.play(account, battles);
+        json(200, {{u"account_id"_s, QString::number(account)}, {u"played"_s, api.played(account)}});
         return;
     }
     if (path == u"/_control/status") {
@@ -390,6 +407,11 @@ bool DemoServer::addFault(const QString &spec, QString *error)
 bool DemoServer::isValidFault(const QString &spec, QString *error)
 {
     return demo::Fault::parse(spec, nullptr, error);
+}
+
+void DemoServer::playBattles(qint64 accountId, int battles)
+{
+    d->api.play(accountId, battles);
 }
 
 void DemoServer::clearFaults()

@@ -21,6 +21,7 @@ struct DemoOptions
     double rateLimit = 0;    // requests per second per key; 0: off
     QString logFile;         // JSON lines of every request, when set
     QStringList faults;      // fault specs, as given on the command line
+    int growth = 0;          // battles every account plays before each of its information answers
     // Accepted application keys by region code ("NA", "EU", "RU", "ASIA").
     // Empty: the built-in defaults of Config.
     QHash<QString, QString> keys;
@@ -61,6 +62,10 @@ public:
     bool addFault(const QString &spec, QString *error = nullptr);
     void clearFaults();
     static bool isValidFault(const QString &spec, QString *error = nullptr);
+
+    // `battles` more battles of the account in its next answers (also the
+    // control route POST /_control/play?account_id=N&battles=K).
+    void playBattles(qint64 accountId, int battles);
 
     QList<LoggedRequest> requestLog() const;
     void clearRequestLog();

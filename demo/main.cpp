@@ -32,7 +32,9 @@ int main(int argc, char *argv[])
                                    u"SPEC"_s);
     const QCommandLineOption key(u"key"_s, u"Accepted application key of a region (repeatable), e.g. EU=f9e8..."_s,
                                  u"REGION=KEY"_s);
-    parser.addOptions({port, host, seed, vehicles, rate, log, fault, key});
+    const QCommandLineOption growth(u"grow"_s, u"Battles every account plays before each of its information answers (default 0)."_s,
+                                    u"N"_s, u"0"_s);
+    parser.addOptions({port, host, seed, vehicles, rate, log, fault, key, growth});
     parser.process(app);
 
     DemoOptions options;
@@ -54,6 +56,9 @@ int main(int argc, char *argv[])
     options.rateLimit = parser.value(rate).toDouble(&ok);
     if (!ok || options.rateLimit < 0)
         return fail(u"bad --rate-limit"_s);
+    options.growth = parser.value(growth).toInt(&ok);
+    if (!ok || options.growth < 0 || options.growth > 100000)
+        return fail(u"--grow takes 0 to 100000"_s);
     options.logFile = parser.value(log);
     options.faults = parser.values(fault);
     for (const QString &pair : parser.values(key)) {

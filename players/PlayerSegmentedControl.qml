@@ -8,6 +8,7 @@ Rectangle {
     id: control
     property var titles: []
     property int current: 0
+    property int fontSize: 18
     signal picked(int index)
 
     implicitHeight: 46
@@ -47,7 +48,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     color: segment.selected ? "#fff9b8" : "#000000"
                     font.family: Theme.boldFontFamily
-                    font.pixelSize: 18
+                    font.pixelSize: control.fontSize
                 }
                 MouseArea {
                     anchors.fill: parent

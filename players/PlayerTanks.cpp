@@ -69,22 +69,31 @@ QJsonArray joinNames(const QJsonArray &records, const QJsonValue &namesData)
 
 int mostEfficient(const QJsonArray &entries)
 {
-    int best = -1;
-    double bestRatio = 0;
-    qint64 bestBattles = 0;
+    return byEfficiency(entries, 1).value(0, -1);
+}
+
+QList<int> byEfficiency(const QJsonArray &entries, int count)
+{
+    struct Candidate { int index; double ratio; qint64 battles; };
+    QList<Candidate> candidates;
     for (int i = 0; i < entries.size(); ++i) {
         const QJsonValue body = entries.at(i).toObject().value(u"body"_s);
         const qint64 battles = Json::integer(Json::at(body, u"statistics"_s, u"battles"_s));
-        if (battles <= 5)
-            continue;
-        const double ratio = Json::text(Json::at(body, u"ratio"_s)).toDouble();
-        if (best < 0 || ratio > bestRatio || (ratio == bestRatio && battles > bestBattles)) {
-            best = i;
-            bestRatio = ratio;
-            bestBattles = battles;
-        }
+        if (battles > 5)
+            candidates.append({i, Json::text(Json::at(body, u"ratio"_s)).toDouble(), battles});
     }
-    return best;
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
+        if (a.ratio != b.ratio)
+            return a.ratio > b.ratio;
+        return a.battles > b.battles;
+    });
+    QList<int> indexes;
+    for (const Candidate &c : candidates) {
+        if (indexes.size() >= count)
+            break;
+        indexes.append(c.index);
+    }
+    return indexes;
 }
 
 QColor colorForRow(double ratio)

@@ -31,6 +31,9 @@ QJsonArray joinNames(const QJsonArray &records, const QJsonValue &namesData);
 // battles, the highest ratio; on a tie, more battles; still tied, the earlier
 // one. -1 when no entry has more than 5 battles.
 int mostEfficient(const QJsonArray &entries);
+// The entries in that order: the indexes of those with more than 5 battles,
+// most efficient first, at most `count`.
+QList<int> byEfficiency(const QJsonArray &entries, int count);
 
 // Win ratio colour: hue ratio ÷ 100 × 0.5 (0 % red, 50 % yellow-green, 100 %
 // cyan), the ratio clamped to 0…100.

@@ -66,6 +66,7 @@ void PlayerVC::viewDidLoad()
     m_segment = ok && index >= Stats && index <= Medals ? index : Stats;
     emit segmentChanged();
     configSearchController();
+    showStoredData();
     getPlayerInfo(m_accountID);
     setTitle(m_mytitle);
 }
@@ -75,6 +76,11 @@ void PlayerVC::viewDidLoad()
 void PlayerVC::failed(const HttpError &error)
 {
     qCInfo(lcPlayers).noquote() << u"Error: %1"_s.arg(error.message);
+    // Stored data stays on screen, marked with its time, instead of the alert.
+    if (showsStoredData()) {
+        services().overlay.dismiss();
+        return;
+    }
     displayLoadFailure();
 }
 
@@ -86,6 +92,7 @@ void PlayerVC::getPlayerInfo(qint64 accountId)
         [this, accountId](const QJsonValue &document) {
             const QJsonValue record = Json::at(document, u"data"_s, QString::number(accountId));
             m_statsData = PlayerStats::reshape(record);
+            takeCounters(record);
             getPlayerTanks(accountId);
         },
         [this](const HttpError &error) { failed(error); }, ChainChannel);
@@ -96,8 +103,8 @@ void PlayerVC::getPlayerTanks(qint64 accountId)
     sendLatest(
         services().gameApi().accountTanks(client(), AppID(), QString::number(accountId)),
         [this, accountId](const QJsonValue &document) {
-            m_tanksData = PlayerTanks::vehicleRecords(
-                Json::at(document, u"data"_s, QString::number(accountId)));
+            m_tanksAnswer = Json::at(document, u"data"_s, QString::number(accountId));
+            m_tanksData = PlayerTanks::vehicleRecords(m_tanksAnswer);
             getPlayerAchievements(accountId);
         },
         [this](const HttpError &error) { failed(error); }, ChainChannel);
@@ -112,6 +119,7 @@ void PlayerVC::getPlayerAchievements(qint64 accountId)
             const QJsonValue record = Json::at(document, u"data"_s, QString::number(accountId));
             m_achievData = record.isObject() ? record : QJsonValue(QJsonObject());
             m_achievDataSaved = PlayerStats::medals(m_achievData, services().localizer);
+            storeRecord();
             segmentValueChange(m_segment);
         },
         [this](const HttpError &error) { failed(error); }, ChainChannel);
@@ -244,7 +252,10 @@ void PlayerVC::loadTankListFromMySQL(const QStringList &tankIds)
     sendLatest(
         services().contentServer().hullbook(tankIds),
         [this](const QJsonValue &document) {
-            m_tanksDataSaved = PlayerTanks::joinNames(m_tanksData, Json::at(document, u"data"_s));
+            m_namesData = Json::at(document, u"data"_s);
+            m_tanksDataSaved = PlayerTanks::joinNames(m_tanksData, m_namesData);
+            if (!showsStoredData())
+                storeRecord();
             services().overlay.dismiss();
             // Names arriving on another segment only update the saved entries.
             if (m_segment != Tanks)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlayerHistory.h"
 #include "PlayerStats.h"
 
 #include "lists/RegionListScreen.h"
@@ -31,6 +32,12 @@ class PlayerVC : public RegionListScreen
     Q_PROPERTY(QVariantList listItems READ listItems NOTIFY rowsChanged)
     Q_PROPERTY(int rowsRevision READ rowsRevision NOTIFY rowsChanged)
     Q_PROPERTY(qreal rowHeight READ rowHeight NOTIFY rowsChanged)
+    // Beside the profile: the star, what changed since last time, the time of
+    // data shown from the local database, and the history and breakdown screens.
+    Q_PROPERTY(bool favourite READ isFavourite NOTIFY favouriteChanged)
+    Q_PROPERTY(QString sinceText READ sinceText NOTIFY historyChanged)
+    Q_PROPERTY(QString offlineText READ offlineText NOTIFY historyChanged)
+    Q_PROPERTY(bool hasHistory READ hasHistory NOTIFY historyChanged)
 public:
     enum Segment { Stats = 0, Tanks = 1, Medals = 2 };
 
@@ -96,13 +103,34 @@ public:
     // is absent or unknown to this account.
     QString shownStatsKey() const;
 
+    // Favourites, history and offline data (the local store).
+    bool isFavourite() const;
+    Q_INVOKABLE void toggleFavourite();
+    // "Since <date>: …" once this opening's counters came (or were read back).
+    QString sinceText() const;
+    // "Offline: data of <date>" while the profile shows stored data.
+    QString offlineText() const;
+    bool hasHistory() const { return m_comparison.has_value(); }
+    const std::optional<PlayerHistory::Comparison> &comparison() const { return m_comparison; }
+    bool showsStoredData() const { return m_storedAt.isValid(); }
+    // Opens the history (charts) and the breakdown of the vehicles.
+    Q_INVOKABLE void openHistory();
+    Q_INVOKABLE void openBreakdown();
+    // Reads the whole chain again (after an offline opening).
+    Q_INVOKABLE void retry();
+
 signals:
     void inputsChanged();
     void segmentChanged();
     void rowsChanged();
+    void favouriteChanged();
+    void historyChanged();
 
 private:
     void failed(const HttpError &error);
+    void showStoredData();
+    void takeCounters(const QJsonValue &accountRecord);
+    void storeRecord();
     void show(Segment segment);
     void redraw(bool animated);
     ShowCell valueCell(const PlayerStats::Row &row) const;
@@ -126,4 +154,9 @@ private:
     QJsonArray m_filteredTanks;
     QList<MenuItem> m_menuItems;
     int m_rowsRevision = 0;
+    // The answers as received, kept in the local store for offline opening.
+    QJsonValue m_infoRecord, m_tanksAnswer, m_namesData;
+    std::optional<PlayerHistory::Comparison> m_comparison;
+    QDateTime m_storedAt; // valid while stored data is shown
+    bool m_firstVisit = false; // this opening stored the account's first snapshot
 };

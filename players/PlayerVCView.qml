@@ -29,10 +29,35 @@ Item {
         onPicked: function(index) { view.screen.segmentValueChange(index) }
     }
 
+    // Beside the profile: the star, what changed since last time (or the time
+    // of stored data), and the history and breakdown screens.
+    SideStrip {
+        id: strip
+        objectName: "profileStrip"
+        anchors { left: parent.left; right: parent.right; top: segments.bottom }
+        starred: view.screen ? view.screen.favourite : false
+        text: view.screen ? view.screen.sinceText : ""
+        note: view.screen ? view.screen.offlineText : ""
+        buttons: [AppContext.tr("History"), AppContext.tr("Vehicles")]
+        onStarClicked: view.screen.toggleFavourite()
+        onButtonClicked: function(index) {
+            if (index === 0)
+                view.screen.openHistory()
+            else
+                view.screen.openBreakdown()
+        }
+        MouseArea {
+            // The offline note retries the requests.
+            anchors { left: parent.left; leftMargin: 52; right: parent.right; rightMargin: 160; top: parent.top; bottom: parent.bottom }
+            enabled: view.screen ? view.screen.offlineText.length > 0 : false
+            onClicked: view.screen.retry()
+        }
+    }
+
     SearchBar {
         id: searchBar
         objectName: "searchBar"
-        anchors { left: parent.left; right: parent.right; top: segments.bottom }
+        anchors { left: parent.left; right: parent.right; top: strip.bottom }
         color: "#000000"
         visible: view.screen ? view.screen.hasSearchBar : false
         placeholderText: AppContext.tr("Search")

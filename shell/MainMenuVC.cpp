@@ -67,6 +67,12 @@ void MainMenuVC::viewDidLoad()
     menuButton.image = u"menu"_s;
     menuButton.isTemplate = true;
     setLeftBarButton(menuButton, [this] { presentMenuFromNav(leftBarButtonSender()); });
+    // Beside the menu: the starred players, clans and vehicles.
+    if (services().factory.has(u"FavouritesVC"_s)) {
+        ButtonState favourites;
+        favourites.title = u"\u2605"_s;
+        setRightBarButton(favourites, [this] { pushFavourites(); });
+    }
 
     m_menuStyle = 0;
 
@@ -175,6 +181,11 @@ void MainMenuVC::pushScreen(const QString &name, const char *property, const QSt
     if (property)
         screen->setProperty(property, value);
     services().navigator.push(screen, true);
+}
+
+void MainMenuVC::pushFavourites()
+{
+    pushScreen(u"FavouritesVC"_s);
 }
 
 void MainMenuVC::pushTessmark()

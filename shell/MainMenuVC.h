@@ -52,6 +52,8 @@ public:
     const QList<MenuItem> &menuItems();
 
     Q_INVOKABLE void pushTessmark();
+    // The starred players, clans and vehicles (the right bar button).
+    Q_INVOKABLE void pushFavourites();
     Q_INVOKABLE void pushAchievements();
     Q_INVOKABLE void pushNews();
     Q_INVOKABLE void pushForum();

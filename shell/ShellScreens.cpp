@@ -1,6 +1,8 @@
 #include "ShellScreens.h"
 
 #include "AppGalleryView.h"
+#include "FavouritesVC.h"
+#include "GlobalMethod.h"
 #include "MainMenuVC.h"
 #include "UniversalWebView.h"
 #include "services/ScreenFactory.h"
@@ -12,6 +14,9 @@ void registerShellScreens(ScreenFactory &factory)
 {
     factory.registerScreen(u"MainMenuVC"_s,
                            [](Services &services) -> Screen * { return new MainMenuVC(services); });
+    factory.registerScreen(FavouritesVC::ScreenName, [](Services &services) -> Screen * {
+        return new FavouritesVC(services);
+    });
     factory.registerScreen(u"UniversalWebView"_s, [](Services &services) -> Screen * {
         return new UniversalWebView(services);
     });

@@ -13,6 +13,7 @@
 #include "services/ProgressOverlay.h"
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
+#include "store/LocalStore.h"
 #include "ui/StackRule.h"
 
 using namespace Qt::StringLiterals;
@@ -337,4 +338,29 @@ void TankVC::updateTitle()
         setTitle(name1 + localizedText(u" vs "_s) + Unit::shortName(m_col[1].unit));
     else
         setTitle(name1);
+}
+
+// ---- Favourites ----------------------------------------------------------------
+
+bool TankVC::isFavourite() const
+{
+    return canStar() && services().store.isFavourite(LocalStore::Vehicle, {}, Unit::tankId(m_col[0].unit));
+}
+
+void TankVC::toggleFavourite()
+{
+    if (!canStar())
+        return;
+    LocalStore &store = services().store;
+    if (isFavourite()) {
+        store.removeFavourite(LocalStore::Vehicle, {}, Unit::tankId(m_col[0].unit));
+    } else {
+        const QJsonObject core = Unit::core(m_col[0].unit);
+        const QString name = Json::text(core.value(u"name"_s));
+        const QString detail = u"%1 · %2"_s.arg(Json::text(core.value(u"tier"_s)),
+                                               Json::text(core.value(u"nation"_s)));
+        store.addFavourite({LocalStore::Vehicle, {}, Unit::tankId(m_col[0].unit),
+                            name.isEmpty() ? Unit::shortName(m_col[0].unit) : name, detail, {}});
+    }
+    emit favouriteChanged();
 }

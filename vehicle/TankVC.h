@@ -55,6 +55,9 @@ class TankVC : public Screen, public PhotoBrowserDelegate
     Q_PROPERTY(QString compareTitle READ compareTitle CONSTANT)
     Q_PROPERTY(bool run_Default_Module1 READ runDefaultModule1 NOTIFY tableChanged)
     Q_PROPERTY(bool run_Default_Module2 READ runDefaultModule2 NOTIFY tableChanged)
+    // The star of a single vehicle (favourites in the local store).
+    Q_PROPERTY(bool favourite READ isFavourite NOTIFY favouriteChanged)
+    Q_PROPERTY(bool canStar READ canStar NOTIFY modeChanged)
 public:
     explicit TankVC(Services &services, QObject *parent = nullptr);
     ~TankVC() override;
@@ -191,7 +194,15 @@ public:
 
     static constexpr qreal ButtonsHeight = 44;
 
+    // Favourites: the vehicle of column 1, while it is shown alone.
+    bool canStar() const { return !hasSecondVehicle() && !Unit::tankId(m_col[0].unit).isEmpty(); }
+    bool isFavourite() const;
+    Q_INVOKABLE void toggleFavourite();
+    // The favourites list's hand-over: one vehicle's record, before the push.
+    Q_INVOKABLE void openUnit(const QJsonObject &record) { setUnits(1, record); }
+
 signals:
+    void favouriteChanged();
     void tableChanged();
     void layoutChanged();
     void modeChanged();

@@ -113,4 +113,18 @@ Item {
         visible: view.screen ? view.screen.notesVisible : false
         screen: view.screen
     }
+
+    // The favourite star of a single vehicle, over the lower right corner.
+    StarButton {
+        objectName: "starButton"
+        z: 5
+        anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
+        width: 52; height: 52
+        radius: 26
+        color: "#cc000000"
+        border.color: "#555555"
+        visible: view.screen ? view.screen.canStar : false
+        starred: view.screen ? view.screen.favourite : false
+        onClicked: view.screen.toggleFavourite()
+    }
 }

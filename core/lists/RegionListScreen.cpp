@@ -81,3 +81,32 @@ void RegionListScreen::chooseRegion(const QString &code)
     supersedeRequests();
     regionSelect();
 }
+
+QString RegionListScreen::storedRegion() const
+{
+    if (!m_regionCode.isEmpty())
+        return m_regionCode;
+    // Host and key together (regions may share a host), else the host alone.
+    const QList<RegionServer> table = RegionServer::table(services().config);
+    for (const RegionServer &row : table) {
+        if (row.host == m_client && row.key == m_appId)
+            return row.code;
+    }
+    for (const RegionServer &row : table) {
+        if (row.host == m_client)
+            return row.code;
+    }
+    return m_client;
+}
+
+bool RegionListScreen::useStoredRegion(const QString &code)
+{
+    for (const RegionServer &row : RegionServer::table(services().config)) {
+        if (row.code == code) {
+            setClient(row.host);
+            setAppID(row.key);
+            return true;
+        }
+    }
+    return false;
+}

@@ -43,6 +43,13 @@ public:
     void setAppID(const QString &appId);
     // The code of the region last applied by regionSelect (empty when handed over).
     QString regionCode() const { return m_regionCode; }
+    // The region of `client` by its code, as the local store keeps it ("EU"):
+    // the region table's row with that host and key (else that host); the host
+    // itself when none has it.
+    QString storedRegion() const;
+    // The host and key of a stored region code; false (nothing changed) for an
+    // unknown one.
+    bool useStoredRegion(const QString &code);
 
     // Region selection: apply the stored row, menu style 0, then refresh().
     void regionSelect();

@@ -2,6 +2,8 @@
 
 #include "lists/ListRules.h"
 #include "services/Log.h"
+#include "services/Navigator.h"
+#include "services/ScreenFactory.h"
 #include "services/ProgressOverlay.h"
 #include "services/Services.h"
 #include "vocabulary/Vocabulary.h"
@@ -9,6 +11,10 @@
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+const QString FavouritesScreen = u"FavouritesVC"_s;
+} // namespace
 
 RegionSearchScreen::RegionSearchScreen(Services &services, const QString &className,
                                        const QString &qmlModule, MenuLabels labels,
@@ -24,6 +30,18 @@ void RegionSearchScreen::viewDidLoad()
     setupListScreen();
     configSearchController();
     regionSelect();
+    // The favourites list, when the shell has it.
+    if (services().factory.has(FavouritesScreen)) {
+        ButtonState favourites;
+        favourites.title = u"\u2605"_s;
+        setLeftBarButton(favourites, [this] {
+            if (Screen *screen = services().factory.create(FavouritesScreen, services())) {
+                Navigator &navigator = services().navigator;
+                const int tab = navigator.tabOf(this);
+                navigator.pushOnTab(tab < 0 ? navigator.currentTab() : tab, screen);
+            }
+        });
+    }
 }
 
 void RegionSearchScreen::refresh()

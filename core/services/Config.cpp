@@ -60,6 +60,8 @@ QString problemWith(const QString &name, const QString &value)
         return hexKey.match(value).hasMatch() ? QString() : u"not 32 hexadecimal digits"_s;
     if (name == Config::DemoPort)
         return integerIn(value, 1, 65535) ? QString() : u"not a port number from 1 to 65535"_s;
+    if (name == Config::DemoGrowth)
+        return integerIn(value, 0, 100000) ? QString() : u"not a number of battles from 0 to 100000"_s;
     if (name == Config::HttpAnswerMb)
         return integerIn(value, 1, 4096) ? QString() : u"not a whole number of megabytes from 1 to 4096"_s;
     if (name == Config::HttpTimeLimitMs)
@@ -129,6 +131,7 @@ Config::Config()
         {StoreSeller, u"QORMIAN"_s},
         {StoreProduct, u"https://apps.apple.com/app/id"_s},
         {DemoPort, u"28417"_s},
+        {DemoGrowth, u"7"_s},
         {HttpAnswerMb, u"64"_s},
         {HttpTimeLimitMs, u"60000"_s},
         {BrowserLoadLimit, u"15"_s},

@@ -30,6 +30,9 @@ public:
     // Loopback port of the in-process demo backend (--demo); a stable port keeps
     // the picture addresses in its cached answers valid from one run to the next.
     static inline const QString DemoPort = QStringLiteral("demo.port");
+    // Battles every account of the in-process demo backend plays before each of
+    // its information answers, so a profile opened again shows what changed.
+    static inline const QString DemoGrowth = QStringLiteral("demo.growth");
     // Largest answer body read from a server, in megabytes; a larger one fails.
     static inline const QString HttpAnswerMb = QStringLiteral("http.answer.mb");
     // Milliseconds a request to a server may go without an answer before it fails.

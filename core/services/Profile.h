@@ -10,6 +10,7 @@ struct Profile
     QString settingsFile;        // the user defaults (INI)
     QString cacheDirectory;      // the "*.dat" cache files
     QString imageCacheDirectory; // the disk cache of downloaded pictures
+    QString databaseFile;        // the local database (history, favourites, offline copies)
     // The browser engine's storage and its cache; empty: the engine's own
     // default folders. A web view's profile takes its paths from here.
     QString webStorageDirectory;

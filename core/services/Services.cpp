@@ -7,10 +7,10 @@
 Services::Services(Config &config, Localizer &localizer, HttpClient &http, UserDefaults &defaults,
                    DataCache &cache, ProgressOverlay &overlay, AlertPresenter &alerts,
                    Navigator &navigator, MenuPresenter &menus, Device &device,
-                   SystemServices &system, ScreenFactory &factory)
+                   SystemServices &system, ScreenFactory &factory, LocalStore &store)
     : config(config), localizer(localizer), http(http), defaults(defaults), cache(cache),
       overlay(overlay), alerts(alerts), navigator(navigator), menus(menus), device(device),
-      system(system), factory(factory)
+      system(system), factory(factory), store(store)
 {
     // The way out of the blocking overlay gives up what it waits for.
     m_cancelConnection = QObject::connect(&overlay, &ProgressOverlay::cancelRequested, &overlay,

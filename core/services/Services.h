@@ -11,6 +11,7 @@ class Config;
 class DataCache;
 class Device;
 class HttpClient;
+class LocalStore;
 class Localizer;
 class MenuPresenter;
 class Navigator;
@@ -27,7 +28,7 @@ public:
     Services(Config &config, Localizer &localizer, HttpClient &http, UserDefaults &defaults,
              DataCache &cache, ProgressOverlay &overlay, AlertPresenter &alerts,
              Navigator &navigator, MenuPresenter &menus, Device &device, SystemServices &system,
-             ScreenFactory &factory);
+             ScreenFactory &factory, LocalStore &store);
     ~Services();
     Services(const Services &) = delete;
     Services &operator=(const Services &) = delete;
@@ -44,6 +45,7 @@ public:
     Device &device;
     SystemServices &system;
     ScreenFactory &factory;
+    LocalStore &store; // history, favourites and offline copies
 
     GameApi gameApi() const { return GameApi(config, localizer); }
     ContentServer contentServer() const { return ContentServer(config, localizer); }

@@ -32,7 +32,7 @@ void TstBoardIntegration::threeEntriesFromALink()
     ScreenFactory factory;
     Navigator navigator;
     Services services(ts.config, ts.localizer, http, ts.defaults, ts.cache, ts.overlay, ts.alerts, navigator,
-                      ts.menus, ts.device, ts.system, factory);
+                      ts.menus, ts.device, ts.system, factory, ts.store);
 
     BoardEntrySpec stock, other, second;
     stock.tankId = other.tankId = u"59393"_s;

@@ -47,7 +47,7 @@ struct DemoRig
     TestServices t;
     QtHttpClient http;
     Services services{t.config, t.localizer, http, t.defaults, t.cache, t.overlay, t.alerts,
-                      t.navigator, t.menus, t.device, t.system, t.factory};
+                      t.navigator, t.menus, t.device, t.system, t.factory, t.store};
 };
 
 class TestCatalogueDemo : public QObject

@@ -32,7 +32,7 @@ struct LiveServices
     QtHttpClient http{manager, ts.config.secrets()};
     ScreenFactory factory;
     Services services{ts.config, ts.localizer, http, ts.defaults, ts.cache, ts.overlay, ts.alerts,
-                      navigator, ts.menus, ts.device, ts.system, factory};
+                      navigator, ts.menus, ts.device, ts.system, factory, ts.store};
     Navigator navigator; // last: the screens go first
 };
 

@@ -38,7 +38,7 @@ private slots:
         t.config.pointAt(m_server.baseUrl());
         QtHttpClient http(NetworkAccess::manager(), t.config.secrets());
         Services services(t.config, t.localizer, http, t.defaults, t.cache, t.overlay, t.alerts,
-                          t.navigator, t.menus, t.device, t.system, t.factory);
+                          t.navigator, t.menus, t.device, t.system, t.factory, t.store);
         registerShellScreens(t.factory);
         registerFeedsScreens(t.factory);
         auto *reader = new GrinboxRSS(services);

@@ -24,7 +24,7 @@ struct LiveServices
     QNetworkAccessManager manager;
     QtHttpClient http{manager, ts.config.secrets()};
     Services services{ts.config, ts.localizer, http, ts.defaults, ts.cache, ts.overlay, ts.alerts,
-                      navigator, ts.menus, ts.device, ts.system, ts.factory};
+                      navigator, ts.menus, ts.device, ts.system, ts.factory, ts.store};
     Navigator navigator;
 };
 

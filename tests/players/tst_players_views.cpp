@@ -21,16 +21,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The item called `name` in the visual tree (delegates included).
 QQuickItem *find(QQuickItem *root, const QString &name)
 {
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *item : root->childItems()) {
-        if (QQuickItem *found = find(item, name))
-            return found;
-    }
-    return nullptr;
+    return ViewHarness::find(root, name);
 }
 
 QQuickItem *child(QQuickView &view, const QString &name)
@@ -45,20 +38,9 @@ void tap(QQuickView &view, QQuickItem *item, QPointF at = {})
     QTest::mouseClick(&view, Qt::LeftButton, {}, item->mapToScene(local).toPoint());
 }
 
-// Texts drawn inside `root` (through the visual tree), visible ones only.
 QStringList texts(QQuickItem *root)
 {
-    QStringList out;
-    if (!root || !root->isVisible())
-        return out;
-    if (root->inherits("QQuickText")) {
-        const QString text = root->property("text").toString();
-        if (!text.isEmpty())
-            out.append(text);
-    }
-    for (QQuickItem *item : root->childItems())
-        out.append(texts(item));
-    return out;
+    return ViewHarness::texts(root);
 }
 
 } // namespace

@@ -106,7 +106,7 @@ private slots:
         for (int start = 0; start < 2; ++start) {
             UserDefaults stuck(dir.filePath(settingsFile));
             Services services(t.config, t.localizer, t.http, stuck, t.cache, t.overlay, t.alerts,
-                              t.navigator, t.menus, t.device, t.system, t.factory);
+                              t.navigator, t.menus, t.device, t.system, t.factory, t.store);
             AppDelegate delegate(services, u"2.0.0.7"_s);
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression(u"settings can not be saved to .*ironvale.ini"_s));

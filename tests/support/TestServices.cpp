@@ -18,8 +18,9 @@ QString prepareTestPaths()
 TestServices::TestServices()
     : defaults((prepareTestPaths(), dir.filePath(u"defaults.ini"_s)))
     , cache(dir.filePath(u"cache"_s))
+    , store(dir.filePath(u"ironvale.sqlite"_s))
     , services(config, localizer, http, defaults, cache, overlay, alerts, navigator, menus, device,
-               system, factory)
+               system, factory, store)
 {
 }
 

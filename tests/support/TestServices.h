@@ -15,6 +15,7 @@
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
 #include "services/UserDefaults.h"
+#include "store/LocalStore.h"
 
 #include <QMap>
 #include <QTemporaryDir>
@@ -47,6 +48,7 @@ public:
     Device device;
     FakeSystemServices system;
     ScreenFactory factory;
+    LocalStore store;
     Services services;
     // Last, so the screens it owns go first, while every service still lives.
     Navigator navigator;

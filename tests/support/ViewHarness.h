@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QStringList>
 #include <QTest>
@@ -66,4 +67,33 @@ public:
 
 private:
     QString m_ignored;
+
+public:
+    // The item called `name` in the visual tree under `root` (delegates included).
+    static QQuickItem *find(QQuickItem *root, const QString &name)
+    {
+        if (!root || root->objectName() == name)
+            return root;
+        for (QQuickItem *item : root->childItems()) {
+            if (QQuickItem *found = find(item, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // The texts drawn under `root`, visible ones only, in tree order.
+    static QStringList texts(QQuickItem *root)
+    {
+        QStringList out;
+        if (!root || !root->isVisible())
+            return out;
+        if (root->inherits("QQuickText")) {
+            const QString text = root->property("text").toString();
+            if (!text.isEmpty())
+                out.append(text);
+        }
+        for (QQuickItem *item : root->childItems())
+            out.append(texts(item));
+        return out;
+    }
 };

@@ -136,7 +136,7 @@ private slots:
         http = std::make_unique<QtHttpClient>(NetworkAccess::manager(), t->config.secrets());
         services = std::make_unique<Services>(t->config, t->localizer, *http, t->defaults, t->cache,
                                               t->overlay, t->alerts, t->navigator, t->menus, t->device,
-                                              t->system, t->factory);
+                                              t->system, t->factory, t->store);
         registerShellScreens(t->factory);
         registerCatalogueScreens(t->factory);
         registerVehicleScreens(t->factory);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "store/LocalStore.h"
+
+#include <QDateTime>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// A player's history: the main counters of an account answer, what the
+// battles since the last snapshot give on their own, and the series the
+// history charts draw.
+namespace PlayerHistory {
+
+// The counters of an account information record (`statistics` → `all`):
+// none when it has no such object or no battle count.
+std::optional<LocalStore::Counters> counters(const QJsonValue &accountRecord);
+
+// The battles between two snapshots, on their own. A figure is there only
+// when it can be worked out: none at all for 0 battles or counters that went
+// down (a reset account); the win rate only while the new wins fit the new
+// battles.
+struct Since
+{
+    qint64 battles = 0;
+    std::optional<double> winRate;       // per cent
+    std::optional<double> averageDamage; // per battle
+    std::optional<double> averageXp;     // per battle
+    bool reset = false;                  // the battle count went down
+};
+Since since(const LocalStore::Counters &before, const LocalStore::Counters &now);
+
+// This opening against the latest snapshot stored before it: none before
+// the first snapshot of the account.
+struct Comparison
+{
+    QDateTime since; // when the earlier counters were stored
+    Since figures;
+};
+// "Since 12 Mar 14:03: 12 battles, 54.17 % wins, 1 520 damage, 610 XP" and the
+// short forms for no battles and a reset; through `tr` (localizedText).
+QString summary(const Comparison &comparison, const std::function<QString(const QString &)> &tr);
+
+// What a chart can show of the snapshots.
+enum class Measure { Battles, WinRate, AverageDamage, AverageXp, Survival };
+const QList<Measure> &measures();
+QString measureTitle(Measure measure); // the literal, for localizedText
+// The measure of one snapshot; none when it needs battles and there are none.
+std::optional<double> value(const LocalStore::Counters &counters, Measure measure);
+
+// A chart's geometry in unit coordinates: x from the first to the last date,
+// y from the lowest to the highest value (a flat series sits in the middle),
+// 0 at the bottom; date ticks along x and value labels along y.
+struct Chart
+{
+    struct Point { double x = 0; double y = 0; QString label; };
+    struct Tick { double at = 0; QString text; };
+    QList<Point> points;
+    QList<Tick> dates;  // at most `maxDates`, the first and the last snapshot among them
+    QList<Tick> values; // lowest, middle, highest
+};
+Chart chart(const QList<LocalStore::Snapshot> &snapshots, Measure measure, int maxDates = 4);
+// "12 Mar" within one year of now, "12 Mar 2024" else; the hour too when
+// the whole series lies within two days.
+QString dateText(const QDateTime &when, bool withTime);
+
+} // namespace PlayerHistory

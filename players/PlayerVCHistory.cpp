@@ -1,0 +1,128 @@
+// PlayerVC beside the profile: favourites, history snapshots, offline data.
+#include "PlayerBreakdownVC.h"
+#include "PlayerHistoryVC.h"
+#include "PlayerVC.h"
+#include "PlayersLog.h"
+#include "PlayerTanks.h"
+
+#include "json/Json.h"
+#include "services/Navigator.h"
+#include "services/Services.h"
+#include "store/LocalStore.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString InfoKey = u"info"_s;
+const QString TanksKey = u"tanks"_s;
+const QString AchievementsKey = u"achievements"_s;
+const QString NamesKey = u"names"_s;
+} // namespace
+
+bool PlayerVC::isFavourite() const
+{
+    return services().store.isFavourite(LocalStore::Player, storedRegion(),
+                                        QString::number(m_accountID));
+}
+
+void PlayerVC::toggleFavourite()
+{
+    LocalStore &store = services().store;
+    const QString key = QString::number(m_accountID);
+    if (isFavourite())
+        store.removeFavourite(LocalStore::Player, storedRegion(), key);
+    else
+        store.addFavourite({LocalStore::Player, storedRegion(), key, m_mytitle, storedRegion(), {}});
+    emit favouriteChanged();
+}
+
+QString PlayerVC::sinceText() const
+{
+    if (!m_comparison)
+        return m_firstVisit ? localizedText(u"First visit: the history starts now"_s) : QString();
+    return PlayerHistory::summary(*m_comparison,
+                                  [this](const QString &text) { return localizedText(text); });
+}
+
+QString PlayerVC::offlineText() const
+{
+    if (!m_storedAt.isValid())
+        return {};
+    return localizedText(u"Offline: data of %1"_s)
+        .arg(PlayerHistory::dateText(m_storedAt, true));
+}
+
+void PlayerVC::takeCounters(const QJsonValue &accountRecord)
+{
+    m_infoRecord = accountRecord;
+    m_storedAt = {};
+    const auto counters = PlayerHistory::counters(accountRecord);
+    if (counters) {
+        LocalStore &store = services().store;
+        const auto latest = store.latestSnapshot(storedRegion(), m_accountID);
+        if (latest)
+            m_comparison = PlayerHistory::Comparison{latest->takenAt,
+                                                     PlayerHistory::since(latest->counters, *counters)};
+        else
+            m_comparison.reset();
+        m_firstVisit = !latest;
+        store.addSnapshotIfChanged(storedRegion(), m_accountID, *counters,
+                                   QDateTime::currentDateTimeUtc());
+    }
+    emit historyChanged();
+}
+
+void PlayerVC::storeRecord()
+{
+    const QJsonObject data{{InfoKey, m_infoRecord},
+                           {TanksKey, m_tanksAnswer},
+                           {AchievementsKey, m_achievData},
+                           {NamesKey, m_namesData}};
+    services().store.saveRecord(LocalStore::Player, storedRegion(), QString::number(m_accountID),
+                                data, QDateTime::currentDateTimeUtc());
+}
+
+void PlayerVC::showStoredData()
+{
+    const auto stored = services().store.record(LocalStore::Player, storedRegion(),
+                                                QString::number(m_accountID));
+    if (!stored)
+        return;
+    const QJsonObject &data = stored->data;
+    m_infoRecord = data.value(InfoKey);
+    m_tanksAnswer = data.value(TanksKey);
+    m_namesData = data.value(NamesKey);
+    m_statsData = PlayerStats::reshape(m_infoRecord);
+    m_tanksData = PlayerTanks::vehicleRecords(m_tanksAnswer);
+    m_tanksDataSaved = PlayerTanks::joinNames(m_tanksData, m_namesData);
+    const QJsonValue achievements = data.value(AchievementsKey);
+    m_achievData = achievements.isObject() ? achievements : QJsonValue(QJsonObject());
+    m_achievDataSaved = PlayerStats::medals(m_achievData, services().localizer);
+    m_storedAt = stored->fetchedAt;
+    qCInfo(lcPlayers).noquote() << u"Stored data of %1"_s.arg(stored->fetchedAt.toString(Qt::ISODate));
+    emit historyChanged();
+    segmentValueChange(m_segment);
+}
+
+void PlayerVC::retry()
+{
+    getPlayerInfo(m_accountID);
+}
+
+void PlayerVC::openHistory()
+{
+    auto *history = new PlayerHistoryVC(services());
+    history->setPlayer(storedRegion(), m_accountID, m_mytitle, m_comparison);
+    Navigator &navigator = services().navigator;
+    const int tab = navigator.tabOf(this);
+    navigator.pushOnTab(tab < 0 ? navigator.currentTab() : tab, history);
+}
+
+void PlayerVC::openBreakdown()
+{
+    auto *breakdown = new PlayerBreakdownVC(services());
+    breakdown->setVehicles(m_mytitle, m_tanksData, m_tanksDataSaved);
+    Navigator &navigator = services().navigator;
+    const int tab = navigator.tabOf(this);
+    navigator.pushOnTab(tab < 0 ? navigator.currentTab() : tab, breakdown);
+}

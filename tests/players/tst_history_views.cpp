@@ -1,0 +1,138 @@
+// Beside the profile, drawn offscreen and driven as a user does: tap the star,
+// open the history chart and the vehicle breakdown from the strip, then open
+// the Favourites list and tap the starred player.
+#include "PlayerBreakdownVC.h"
+#include "PlayerHistoryVC.h"
+#include "PlayerVC.h"
+#include "PlayersScreens.h"
+
+#include "FavouritesVC.h"
+#include "ShellScreens.h"
+#include "TestServices.h"
+#include "ViewHarness.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(Ironvale_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Ironvale_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Ironvale_PlayersPlugin)
+Q_IMPORT_QML_PLUGIN(Ironvale_ShellPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void tap(QQuickView &view, const QString &name)
+{
+    QQuickItem *item = ViewHarness::find(view.rootObject(), name);
+    QVERIFY2(item, qPrintable(name));
+    QTest::mouseClick(&view, Qt::LeftButton, {},
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+QJsonObject data(const QJsonValue &record)
+{
+    return {{u"status"_s, u"ok"_s}, {u"data"_s, QJsonObject{{u"5"_s, record}}}};
+}
+
+} // namespace
+
+class TstHistoryViews : public QObject
+{
+    Q_OBJECT
+    ViewHarness harness;
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void starHistoryBreakdownAndFavourites_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(390, 800);
+        QTest::newRow("tablet") << QSize(1024, 768);
+    }
+    void starHistoryBreakdownAndFavourites()
+    {
+        QFETCH(QSize, size);
+        harness.warnings.clear();
+        TestServices ts;
+        ts.device.setScreenSize(size.width(), size.height());
+        registerPlayersScreens(ts.factory);
+        registerShellScreens(ts.factory);
+        // A snapshot of an earlier visit, so the strip has something to say.
+        ts.store.addSnapshotIfChanged(u"EU"_s, 5, {1190, 600, 1000000, 0, 500000, 0},
+                                      QDateTime::currentDateTimeUtc().addDays(-2));
+
+        Screen *screen = ts.factory.create(u"PlayerVC"_s, ts.services);
+        screen->setProperty("client", ts.config.value(Config::apiHostKey(u"EU"_s)));
+        screen->setProperty("AppID", ts.config.apiKey(u"EU"_s));
+        screen->setProperty("accountID", 5);
+        screen->setProperty("mytitle", u"Ace"_s);
+        auto *profile = qobject_cast<PlayerVC *>(screen);
+        ts.navigator.setRoot(3, profile);
+        ts.navigator.setCurrentTab(3);
+        profile->loadViewIfNeeded();
+        const auto view = harness.show(profile, size);
+        ts.http.respondTo(u"/account/info/"_s, data(QJsonObject{{u"statistics"_s, QJsonObject{{u"all"_s,
+            QJsonObject{{u"battles"_s, 1200}, {u"wins"_s, 606}, {u"damage_dealt"_s, 1015000}, {u"xp"_s, 507000}}}}}}));
+        ts.http.respondTo(u"/account/tanks/"_s, data(QJsonArray{
+            QJsonObject{{u"tank_id"_s, 9}, {u"statistics"_s, QJsonObject{{u"battles"_s, 10}, {u"wins"_s, 7}}}}}));
+        ts.http.respondTo(u"/account/achievements/"_s, data(QJsonObject{}));
+        ViewHarness::settle(*view, u"players-strip"_s, 200);
+        QQuickItem *strip = ViewHarness::find(view->rootObject(), u"profileStrip"_s);
+        const QStringList shown = ViewHarness::texts(strip);
+        QVERIFY2(shown.join(u'|').contains(u"10 battles, 60.00 % wins, 1,500 damage, 700 XP"_s),
+                 qPrintable(shown.join(u'|')));
+
+        tap(*view, u"starButton"_s);
+        QVERIFY(profile->isFavourite());
+        QVERIFY(ts.store.isFavourite(LocalStore::Player, u"EU"_s, u"5"_s));
+        QCOMPARE(ViewHarness::find(view->rootObject(), u"starButton"_s)->property("starred").toBool(), true);
+
+        // History: the chart with its dates.
+        tap(*view, u"stripButton0"_s);
+        auto *history = qobject_cast<PlayerHistoryVC *>(ts.navigator.top(3));
+        QVERIFY(history);
+        auto hview = harness.show(history, size);
+        ViewHarness::settle(*hview, u"players-history"_s, 200);
+        const QStringList chartTexts = ViewHarness::texts(ViewHarness::find(hview->rootObject(), u"historyChart"_s));
+        QVERIFY2(chartTexts.contains(u"1,190"_s) && chartTexts.contains(u"1,200"_s),
+                 qPrintable(chartTexts.join(u'|')));
+        QCOMPARE(ViewHarness::find(hview->rootObject(), u"dateTicks"_s)->property("count").toInt(), 2);
+        QVERIFY(ViewHarness::texts(ViewHarness::find(hview->rootObject(), u"sinceTable"_s)).contains(u"60.00 %"_s));
+        tap(*hview, u"segment1"_s); // the win rate
+        QCOMPARE(history->measureIndex(), 1);
+        hview.reset(); // the view goes with its screen, as the screen host does
+        ts.navigator.pop(3);
+
+        // The vehicle breakdown.
+        tap(*view, u"stripButton1"_s);
+        auto *breakdown = qobject_cast<PlayerBreakdownVC *>(ts.navigator.top(3));
+        QVERIFY(breakdown);
+        auto bview = harness.show(breakdown, size);
+        ViewHarness::settle(*bview, u"players-breakdown"_s, 200);
+        QCOMPARE(ViewHarness::find(bview->rootObject(), u"breakdownRows"_s)->property("count").toInt(), 1);
+        QVERIFY(ViewHarness::texts(bview->rootObject()).contains(u"70.00 %"_s));
+        bview.reset();
+        ts.navigator.popToRoot(3);
+
+        // Favourites: the starred player, opened with a tap.
+        Screen *list = ts.factory.create(FavouritesVC::ScreenName, ts.services);
+        ts.navigator.pushOnTab(3, list);
+        const auto fview = harness.show(list, size);
+        ViewHarness::settle(*fview, u"favourites"_s, 200);
+        QVERIFY(ViewHarness::texts(fview->rootObject()).contains(u"Ace"_s));
+        tap(*fview, u"favouriteRow0"_s);
+        auto *opened = qobject_cast<PlayerVC *>(ts.navigator.top(3));
+        QVERIFY(opened && opened != profile);
+        QCOMPARE(opened->accountID(), 5);
+        QCOMPARE(opened->client(), ts.config.value(Config::apiHostKey(u"EU"_s)));
+        QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TstHistoryViews)
+#include "tst_history_views.moc"

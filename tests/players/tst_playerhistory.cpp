@@ -1,0 +1,409 @@
+// A player's history and breakdowns: the counters of an answer, the "since
+// last time" arithmetic, the chart's dates, the groups by nation, class and
+// tier, and the profile's snapshots and offline opening against faked answers.
+#include "PlayerBreakdown.h"
+#include "PlayerBreakdownVC.h"
+#include "PlayerHistory.h"
+#include "PlayerHistoryVC.h"
+#include "PlayerTanks.h"
+#include "PlayerVC.h"
+#include "PlayersScreens.h"
+
+#include "TestServices.h"
+#include "cache/DataCache.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using Counters = LocalStore::Counters;
+
+namespace {
+
+constexpr qint64 Account = 500000001;
+const QString Key = u"500000001"_s;
+
+QJsonObject envelope(const QJsonValue &record)
+{
+    return {{u"status"_s, u"ok"_s}, {u"data"_s, QJsonObject{{Key, record}}}};
+}
+
+QJsonObject info(qint64 battles, qint64 wins, qint64 damage, qint64 xp)
+{
+    return QJsonObject{
+        {u"created_at"_s, 1422748800},
+        {u"clan_id"_s, QJsonValue::Null},
+        {u"statistics"_s,
+         QJsonObject{{u"all"_s, QJsonObject{{u"battles"_s, battles}, {u"wins"_s, wins},
+                                             {u"damage_dealt"_s, damage}, {u"xp"_s, xp},
+                                             {u"frags"_s, battles / 2},
+                                             {u"survived_battles"_s, battles / 3}}}}},
+    };
+}
+
+QJsonObject vehicle(qint64 id, int battles, int wins)
+{
+    return {{u"tank_id"_s, id}, {u"mark_of_mastery"_s, 0},
+            {u"statistics"_s, QJsonObject{{u"battles"_s, battles}, {u"wins"_s, wins}}}};
+}
+
+// Four vehicles: two Soviet heavies of tier 8 and 10, a German medium of
+// tier 8, and one the catalogue does not know.
+QJsonArray tanks()
+{
+    return {vehicle(1, 100, 60), vehicle(2, 50, 20), vehicle(3, 10, 9), vehicle(99, 4, 4)};
+}
+
+QJsonObject catalogue()
+{
+    auto entry = [](qint64 id, const QString &nation, const QString &type, int tier) {
+        return QJsonObject{{u"tank_id"_s, id}, {u"nation"_s, nation}, {u"type"_s, type},
+                           {u"tier"_s, tier}, {u"name"_s, u"V%1"_s.arg(id)}};
+    };
+    return {{u"1"_s, entry(1, u"ussr"_s, u"heavyTank"_s, 8)},
+            {u"2"_s, entry(2, u"ussr"_s, u"heavyTank"_s, 10)},
+            {u"3"_s, entry(3, u"germany"_s, u"mediumTank"_s, 8)}};
+}
+
+QJsonObject names()
+{
+    QJsonArray data;
+    for (int id : {1, 2, 3, 99})
+        data.append(QJsonObject{{u"id"_s, QString::number(id)}, {u"name"_s, u"Tank %1"_s.arg(id)}});
+    return {{u"status"_s, u"ok"_s}, {u"data"_s, data}};
+}
+
+struct Profile
+{
+    TestServices &ts;
+    PlayerVC *vc = nullptr;
+
+    explicit Profile(TestServices &services) : ts(services)
+    {
+        Screen *screen = ts.factory.create(u"PlayerVC"_s, ts.services);
+        screen->setProperty("client", ts.config.value(Config::apiHostKey(u"EU"_s)));
+        screen->setProperty("AppID", ts.config.apiKey(u"EU"_s));
+        screen->setProperty("accountID", Account);
+        screen->setProperty("mytitle", u"Ace"_s);
+        vc = qobject_cast<PlayerVC *>(screen);
+        ts.navigator.setRoot(3, screen);
+        ts.navigator.setCurrentTab(3);
+        vc->loadViewIfNeeded();
+    }
+    void answer(const QJsonObject &account)
+    {
+        QVERIFY(ts.http.respondTo(u"/account/info/"_s, envelope(account)));
+        QVERIFY(ts.http.respondTo(u"/account/tanks/"_s, envelope(tanks())));
+        QVERIFY(ts.http.respondTo(u"/account/achievements/"_s,
+                                  envelope(QJsonObject{{u"achievements"_s, QJsonObject{{u"warrior"_s, 2}}}})));
+    }
+};
+
+} // namespace
+
+class TstPlayerHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void countersOfAnAnswer()
+    {
+        QCOMPARE(PlayerHistory::counters(info(10, 6, 9000, 4000)),
+                 (Counters{10, 6, 9000, 5, 4000, 3}));
+        // No statistics, a null one, or no battle count: nothing to store.
+        QVERIFY(!PlayerHistory::counters(QJsonObject{{u"statistics"_s, QJsonValue::Null}}));
+        QVERIFY(!PlayerHistory::counters(QJsonValue::Null));
+        QVERIFY(!PlayerHistory::counters(QJsonObject{
+            {u"statistics"_s, QJsonObject{{u"all"_s, QJsonObject{{u"battles"_s, QJsonValue::Null}}}}}}));
+    }
+
+    void sinceLastTime_data()
+    {
+        QTest::addColumn<Counters>("before");
+        QTest::addColumn<Counters>("now");
+        QTest::addColumn<qint64>("battles");
+        QTest::addColumn<double>("winRate");   // -1: not shown
+        QTest::addColumn<double>("damage");    // -1: not shown
+        QTest::addColumn<double>("xp");        // -1: not shown
+        QTest::addColumn<bool>("reset");
+        const Counters base{1000, 500, 1000000, 700, 600000, 300};
+        QTest::newRow("12 battles") << base << Counters{1012, 509, 1018000, 710, 609000, 305}
+                                    << qint64(12) << 75.0 << 1500.0 << 750.0 << false;
+        QTest::newRow("0 new battles") << base << base << qint64(0) << -1.0 << -1.0 << -1.0 << false;
+        QTest::newRow("only frags changed") << base << Counters{1000, 500, 1000000, 701, 600000, 300}
+                                            << qint64(0) << -1.0 << -1.0 << -1.0 << false;
+        QTest::newRow("1 battle lost, no damage") << base << Counters{1001, 500, 1000000, 700, 600100, 300}
+                                                  << qint64(1) << 0.0 << 0.0 << 100.0 << false;
+        QTest::newRow("first battles of a new account") << Counters{} << Counters{3, 2, 3000, 1, 900, 1}
+                                                        << qint64(3) << 200.0 / 3 << 1000.0 << 300.0 << false;
+        QTest::newRow("counters went down") << base << Counters{10, 5, 10000, 7, 6000, 3}
+                                            << qint64(0) << -1.0 << -1.0 << -1.0 << true;
+        QTest::newRow("more new wins than battles") << base << Counters{1002, 505, 1003000, 701, 601000, 301}
+                                                    << qint64(2) << -1.0 << 1500.0 << 500.0 << false;
+        QTest::newRow("damage went down") << base << Counters{1002, 501, 999000, 701, 601000, 301}
+                                          << qint64(2) << 50.0 << -1.0 << 500.0 << false;
+    }
+    void sinceLastTime()
+    {
+        QFETCH(Counters, before);
+        QFETCH(Counters, now);
+        QFETCH(qint64, battles);
+        QFETCH(double, winRate);
+        QFETCH(double, damage);
+        QFETCH(double, xp);
+        QFETCH(bool, reset);
+        const PlayerHistory::Since s = PlayerHistory::since(before, now);
+        QCOMPARE(s.battles, battles);
+        QCOMPARE(s.reset, reset);
+        const auto check = [](const std::optional<double> &got, double want) {
+            if (want < 0)
+                return !got.has_value();
+            return got.has_value() && qFuzzyCompare(1.0 + *got, 1.0 + want);
+        };
+        QVERIFY2(check(s.winRate, winRate), "win rate");
+        QVERIFY2(check(s.averageDamage, damage), "average damage");
+        QVERIFY2(check(s.averageXp, xp), "average experience");
+    }
+
+    void summaryTexts()
+    {
+        const QDateTime when(QDate::currentDate(), QTime(9, 5));
+        const auto tr = [](const QString &s) { return s; };
+        const QString day = QLocale(QLocale::English).toString(when.date(), u"d MMM"_s);
+        QCOMPARE(PlayerHistory::summary({when.toUTC(), PlayerHistory::since({10, 5, 100, 0, 50, 0},
+                                                                           {14, 8, 5100, 0, 2450, 0})}, tr),
+                 u"Since %1 09:05: 4 battles, 75.00 % wins, 1,250 damage, 600 XP"_s.arg(day));
+        QCOMPARE(PlayerHistory::summary({when.toUTC(), PlayerHistory::since({10, 5, 100, 0, 50, 0},
+                                                                           {10, 5, 100, 0, 50, 0})}, tr),
+                 u"No battles since %1 09:05"_s.arg(day));
+    }
+
+    void chartPutsTheDatesOnTheAxis()
+    {
+        const QDateTime t0(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
+        QList<LocalStore::Snapshot> snapshots;
+        for (int i = 0; i < 6; ++i)
+            snapshots.append({t0.addDays(i * 3), Counters{100 + i * 10, 50 + i * 6, 0, 0, 0, 0}});
+        const PlayerHistory::Chart battles = PlayerHistory::chart(snapshots, PlayerHistory::Measure::Battles, 4);
+        QCOMPARE(battles.points.size(), 6);
+        QCOMPARE(battles.points.first().x, 0.0);
+        QCOMPARE(battles.points.last().x, 1.0);
+        QCOMPARE(battles.points.first().y, 0.0);
+        QCOMPARE(battles.points.last().y, 1.0);
+        QCOMPARE(battles.points.at(2).x, 0.4);
+        QCOMPARE(battles.dates.size(), 4);
+        QCOMPARE(battles.dates.first().at, 0.0);
+        QCOMPARE(battles.dates.last().at, 1.0);
+        QCOMPARE(battles.dates.first().text, PlayerHistory::dateText(t0, false));
+        QVERIFY(battles.dates.first().text.contains(u"May"_s));
+        QCOMPARE(battles.values.first().text, u"100"_s);
+        QCOMPARE(battles.values.last().text, u"150"_s);
+
+        // One snapshot: a point in the middle, its date and value once; a
+        // measure that needs battles skips snapshots without any.
+        const PlayerHistory::Chart one = PlayerHistory::chart(
+            {{t0, Counters{0, 0, 0, 0, 0, 0}}, {t0.addSecs(3600), Counters{4, 3, 0, 0, 0, 0}}},
+            PlayerHistory::Measure::WinRate);
+        QCOMPARE(one.points.size(), 1);
+        QCOMPARE(one.points.first().x, 0.5);
+        QCOMPARE(one.points.first().y, 0.5);
+        QCOMPARE(one.dates.size(), 1);
+        QVERIFY(one.dates.first().text.contains(u':')); // within two days: with the hour
+        QCOMPARE(one.values.size(), 1);
+        QCOMPARE(one.values.first().text, u"75.00 %"_s);
+        QVERIFY(PlayerHistory::chart({}, PlayerHistory::Measure::Battles).points.isEmpty());
+    }
+
+    void breakdownTables_data()
+    {
+        QTest::addColumn<int>("by");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QList<qint64>>("battles");
+        QTest::addColumn<QStringList>("winRates");
+        QTest::newRow("nation") << int(PlayerBreakdown::By::Nation)
+                                << QStringList{u"Germany"_s, u"U.S.S.R."_s, u"Unknown"_s}
+                                << QList<qint64>{10, 150, 4} << QStringList{u"90.00"_s, u"53.33"_s, u"100.00"_s};
+        QTest::newRow("class") << int(PlayerBreakdown::By::Class)
+                               << QStringList{u"Medium Tank"_s, u"Heavy Tank"_s, u"Unknown"_s}
+                               << QList<qint64>{10, 150, 4} << QStringList{u"90.00"_s, u"53.33"_s, u"100.00"_s};
+        QTest::newRow("tier") << int(PlayerBreakdown::By::Tier)
+                              << QStringList{u"VIII"_s, u"X"_s, u"Unknown"_s}
+                              << QList<qint64>{110, 50, 4} << QStringList{u"62.73"_s, u"40.00"_s, u"100.00"_s};
+    }
+    void breakdownTables()
+    {
+        QFETCH(int, by);
+        QFETCH(QStringList, titles);
+        QFETCH(QList<qint64>, battles);
+        QFETCH(QStringList, winRates);
+        const auto index = PlayerBreakdown::catalogueIndex(catalogue());
+        const QList<PlayerBreakdown::Group> groups =
+            PlayerBreakdown::groups(tanks(), index, PlayerBreakdown::By(by));
+        QStringList gotTitles, gotRates;
+        QList<qint64> gotBattles;
+        for (const auto &g : groups) {
+            gotTitles.append(g.title);
+            gotBattles.append(g.battles);
+            gotRates.append(QString::number(g.winRate(), 'f', 2));
+        }
+        // The vocabulary's order (whatever it is), the unknown vehicle last.
+        QCOMPARE(QSet<QString>(gotTitles.begin(), gotTitles.end()),
+                 QSet<QString>(titles.begin(), titles.end()));
+        QCOMPARE(gotTitles.last(), u"Unknown"_s);
+        for (int i = 0; i < titles.size(); ++i) {
+            const int at = int(gotTitles.indexOf(titles.at(i)));
+            QCOMPARE(gotBattles.at(at), battles.at(i));
+            QCOMPARE(gotRates.at(at), winRates.at(i));
+        }
+        QCOMPARE(PlayerBreakdown::missingIds(tanks(), index), QStringList{u"99"_s});
+    }
+
+    void bestVehiclesFollowTheMostEfficientRule()
+    {
+        // Entries as the profile joins them: ratios 60, 40, 90 (10 battles), 100 (4 battles).
+        const QJsonArray entries = PlayerTanks::joinNames(PlayerTanks::vehicleRecords(tanks()),
+                                                          names().value(u"data"_s));
+        const QList<int> best = PlayerTanks::byEfficiency(entries, 10);
+        QStringList order;
+        for (int i : best)
+            order.append(entries.at(i).toObject().value(u"name"_s).toString());
+        // Not the 4-battle vehicle; the first is the most efficient one.
+        QCOMPARE(order, (QStringList{u"Tank 3"_s, u"Tank 1"_s, u"Tank 2"_s}));
+        QCOMPARE(best.first(), PlayerTanks::mostEfficient(entries));
+        QCOMPARE(PlayerTanks::byEfficiency(entries, 2).size(), 2);
+    }
+
+    void breakdownScreenAsksOnlyForVehiclesTheCatalogueLacks()
+    {
+        TestServices ts;
+        ts.cache.save(DataCache::Hullbook, catalogue());
+        ts.cache.waitForWrites();
+        PlayerBreakdownVC vc(ts.services);
+        const QJsonArray records = PlayerTanks::vehicleRecords(tanks());
+        vc.setVehicles(u"Ace"_s, records, PlayerTanks::joinNames(records, names().value(u"data"_s)));
+        vc.loadViewIfNeeded();
+        QCOMPARE(ts.http.count(), 1);
+        QVERIFY(ts.http.last().url.path().endsWith(u"/encyclopedia/vehicles/"_s));
+        QVERIFY(ts.http.last().pairs.contains(std::pair{u"tank_id"_s, u"99"_s}));
+        QCOMPARE(vc.groups().last().title, u"Unknown"_s);
+        ts.http.respondLast(QJsonObject{{u"status"_s, u"ok"_s},
+                                        {u"data"_s, QJsonObject{{u"99"_s, QJsonObject{
+                                            {u"tank_id"_s, 99}, {u"nation"_s, u"ussr"_s},
+                                            {u"type"_s, u"SPG"_s}, {u"tier"_s, 2}}}}}});
+        QCOMPARE(vc.groups().size(), 2); // the unknown one joined the Soviet vehicles
+        vc.selectBy(2);
+        QCOMPARE(vc.groups().first().title, u"II"_s);
+        QCOMPARE(vc.rows().size(), 3);
+        QCOMPARE(vc.bestRows().size(), 3);
+        QCOMPARE(vc.bestRows().first().toMap().value(u"ratio"_s).toString(), u"90.00 %"_s);
+    }
+
+    // Two openings with battles between them, then one without: a snapshot
+    // each time something changed, and what changed on the profile.
+    void openingsStoreSnapshotsAndShowWhatChanged()
+    {
+        TestServices ts;
+        registerPlayersScreens(ts.factory);
+        {
+            Profile first(ts);
+            first.answer(info(1000, 500, 1000000, 600000));
+            QCOMPARE(first.vc->sinceText(), u"First visit: the history starts now"_s);
+            QVERIFY(!first.vc->hasHistory());
+        }
+        {
+            Profile second(ts);
+            second.answer(info(1012, 509, 1018000, 609000));
+            QVERIFY(second.vc->hasHistory());
+            QCOMPARE(second.vc->comparison()->figures.battles, 12);
+            QVERIFY(second.vc->sinceText().contains(u"12 battles, 75.00 % wins, 1,500 damage, 750 XP"_s));
+        }
+        Profile third(ts);
+        third.answer(info(1012, 509, 1018000, 609000));
+        QVERIFY(third.vc->sinceText().startsWith(u"No battles since"_s));
+        const QList<LocalStore::Snapshot> history = ts.store.snapshots(u"EU"_s, Account);
+        QCOMPARE(history.size(), 2);
+        QCOMPARE(history.last().counters.battles, 1012);
+
+        // The history screen: the same figures, and a chart of both snapshots.
+        third.vc->openHistory();
+        auto *screen = qobject_cast<PlayerHistoryVC *>(ts.navigator.top(3));
+        QVERIFY(screen);
+        QCOMPARE(screen->snapshotCount(), 2);
+        QCOMPARE(screen->points().size(), 2);
+        QCOMPARE(screen->sinceRows().first().toMap().value(u"value"_s).toString(), u"0"_s);
+        screen->selectMeasure(1);
+        QCOMPARE(screen->valueTicks().size(), 3);
+    }
+
+    // Without a network, a player opened before comes from the database,
+    // marked with the time of its data and without the failure alert; the
+    // next answer replaces it.
+    void offlineOpeningFromTheDatabase()
+    {
+        TestServices ts;
+        registerPlayersScreens(ts.factory);
+        {
+            Profile online(ts);
+            online.answer(info(1000, 500, 1000000, 600000));
+            ts.http.respondTo(u"getHullbook.php"_s, names()); // no-op unless TANKS is shown
+        }
+        const QString key = ts.config.apiKey(u"EU"_s);
+        // Nothing in the database holds the application key.
+        QFile file(ts.dir.filePath(u"ironvale.sqlite"_s));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains(key.toUtf8()));
+
+        Profile offline(ts);
+        QVERIFY(offline.vc->showsStoredData());
+        QVERIFY(offline.vc->offlineText().startsWith(u"Offline: data of "_s));
+        QVERIFY(offline.vc->numberOfSections() > 0); // the stored statistics
+        QVERIFY(ts.http.failTo(u"/account/info/"_s));
+        QVERIFY(!ts.alerts.isShowing());
+        QVERIFY(!ts.overlay.isVisible());
+        QVERIFY(offline.vc->offlineText().startsWith(u"Offline"_s));
+        offline.vc->segmentValueChange(PlayerVC::Tanks);
+        QCOMPARE(offline.vc->numberOfRows(0), 0); // names were never stored in this run
+        offline.vc->segmentValueChange(PlayerVC::Stats);
+
+        offline.vc->retry();
+        offline.answer(info(1003, 502, 1004500, 602000));
+        QVERIFY(!offline.vc->showsStoredData());
+        QCOMPARE(offline.vc->offlineText(), QString());
+        QCOMPARE(offline.vc->comparison()->figures.battles, 3);
+    }
+
+    void anAccountNeverOpenedStillAlertsOffline()
+    {
+        TestServices ts;
+        registerPlayersScreens(ts.factory);
+        Profile p(ts);
+        QVERIFY(!p.vc->showsStoredData());
+        QVERIFY(ts.http.failTo(u"/account/info/"_s));
+        QVERIFY(ts.alerts.isShowing());
+    }
+
+    void starringRoundTrip()
+    {
+        TestServices ts;
+        registerPlayersScreens(ts.factory);
+        Profile p(ts);
+        QSignalSpy spy(p.vc, &PlayerVC::favouriteChanged);
+        QVERIFY(!p.vc->isFavourite());
+        p.vc->toggleFavourite();
+        QVERIFY(p.vc->isFavourite());
+        const QList<LocalStore::Favourite> list = ts.store.favourites();
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().kind, LocalStore::Player);
+        QCOMPARE(list.first().region, u"EU"_s);
+        QCOMPARE(list.first().key, Key);
+        QCOMPARE(list.first().title, u"Ace"_s);
+        p.vc->toggleFavourite();
+        QVERIFY(!p.vc->isFavourite());
+        QVERIFY(ts.store.favourites().isEmpty());
+        QCOMPARE(spy.size(), 2);
+    }
+};
+
+QTEST_MAIN(TstPlayerHistory)
+#include "tst_playerhistory.moc"
