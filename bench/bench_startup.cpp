@@ -96,7 +96,8 @@ bool prepare(const Profile &profile)
         return false;
     Env &env = rig.env;
     Services services(env.config, env.localizer, *rig.http, env.defaults, env.cache, env.overlay,
-                      env.alerts, env.navigator, env.menus, env.device, env.system, env.factory);
+                      env.alerts, env.navigator, env.menus, env.device, env.system, env.factory,
+                      env.store);
     Collection1VC screen(services);
     screen.filterAndSortSetup();
     screen.checkAndLoad();

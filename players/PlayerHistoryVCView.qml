@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Ironvale.Core
@@ -147,9 +148,13 @@ Item {
                 strokeWidth: 3
                 fillColor: "transparent"
                 PathPolyline {
-                    path: view.screen.points.map(function(p) {
-                        return Qt.point(p.x * line.width, (1 - p.y) * line.height)
-                    })
+                    path: {
+                        const points = view.screen.points
+                        const out = []
+                        for (let i = 0; i < points.length; ++i)
+                            out.push(Qt.point(points[i].x * line.width, (1 - points[i].y) * line.height))
+                        return out
+                    }
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A strip beside a screen's own content: the star, one or two lines of text

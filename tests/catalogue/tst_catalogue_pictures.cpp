@@ -107,7 +107,7 @@ private slots:
         t.config.pointAt(server.baseUrl());
         QtHttpClient http(NetworkAccess::manager(), t.config.secrets());
         Services services(t.config, t.localizer, http, t.defaults, t.cache, t.overlay, t.alerts,
-                          t.navigator, t.menus, t.device, t.system, t.factory);
+                          t.navigator, t.menus, t.device, t.system, t.factory, t.store);
         AppContext::setServices(&services);
         auto *screen = new Collection1VC(services);
         t.navigator.setCurrentTab(2);

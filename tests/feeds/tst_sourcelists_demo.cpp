@@ -31,7 +31,7 @@ struct Live
     TestServices t;
     QtHttpClient http{NetworkAccess::manager(), t.config.secrets()};
     Services services{t.config, t.localizer, http,    t.defaults, t.cache,  t.overlay,
-                      t.alerts, t.navigator, t.menus, t.device,   t.system, t.factory};
+                      t.alerts, t.navigator, t.menus, t.device,   t.system, t.factory, t.store};
 };
 
 int firstRow(const FeedSourceList &list, const std::function<bool(const QJsonObject &)> &wanted)

@@ -50,8 +50,11 @@ struct Rig
     QNetworkAccessManager manager;
     QtHttpClient http{manager, t.config.secrets()};
     ScreenFactory factory;
+    // No local database: a player or clan opened before would come back from
+    // its stored copy, and every case here meets the screens as on a first opening.
+    LocalStore noStore{QString()};
     Services services{t.config, t.localizer, http, t.defaults, t.cache, t.overlay, t.alerts,
-                      navigator, t.menus, t.device, t.system, factory};
+                      navigator, t.menus, t.device, t.system, factory, noStore};
     Navigator navigator; // last: the screens go first
 
     template<typename T>
