@@ -97,6 +97,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QPointer>
 #include <QProcessEnvironment>
@@ -170,6 +171,8 @@ void Application::describe()
     QCoreApplication::setOrganizationName(u"Ironvale"_s);
     QCoreApplication::setApplicationName(u"ironvale"_s);
     QGuiApplication::setApplicationDisplayName(u"Ironvale Companion"_s);
+    // The desktop entry and icon installed under this id (resources/).
+    QGuiApplication::setDesktopFileName(u"app.ironvale.Companion"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(IRONVALE_VERSION));
 }
 
@@ -317,6 +320,7 @@ void Application::registerScreens()
 
 void Application::loadFonts()
 {
+    QGuiApplication::setWindowIcon(QIcon(u":/images/appicon.png"_s));
     QFont base(AppFonts::install());
     base.setPixelSize(17);
     QGuiApplication::setFont(base);

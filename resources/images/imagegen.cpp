@@ -3,6 +3,8 @@
 //   imagegen --out DIR --font FILE   writes every image of the table into DIR
 //   imagegen --list                  prints the file names, one a line
 //   imagegen --sheet FILE --font F   writes a contact sheet of all images
+//   imagegen --icons DIR [--icon-name N]  writes the program's icon (SVG and PNG
+//                                    sizes) into DIR in the icon theme's layout
 //   --expect a.png,b.jpg             fails unless these are exactly the table's names
 //
 // The table below is the one list of bundled image names; the build reads the
@@ -22,6 +24,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QSvgGenerator>
 #include <QTextStream>
 #include <QtMath>
 
@@ -1139,6 +1142,55 @@ Draw menuButton(QString title, ButtonGlyph glyph)
     };
 }
 
+// ---------------------------------------------------------------- the program's icon
+
+// A tank in gold seen from the side, on a round-cornered steel plate with a gold
+// rim. Drawn on a 64-point grid, with vector shapes only, so that the same
+// drawing gives the scalable icon (SVG) and every pixel size.
+void appIcon(QPainter &p, const QSizeF &s)
+{
+    const qreal u = s.width() / 64.0;
+    const QRectF r(2 * u, 2 * u, 60 * u, 60 * u);
+    QPainterPath plate;
+    plate.addRoundedRect(r, 12 * u, 12 * u);
+    p.fillPath(plate, goldGradient(r));
+    const QRectF face = r.adjusted(2.5 * u, 2.5 * u, -2.5 * u, -2.5 * u);
+    QPainterPath facePath;
+    facePath.addRoundedRect(face, 10 * u, 10 * u);
+    QLinearGradient g(face.topLeft(), face.bottomLeft());
+    g.setColorAt(0.0, QColor(0x4A, 0x52, 0x5A));
+    g.setColorAt(0.5, QColor(0x2A, 0x30, 0x36));
+    g.setColorAt(1.0, QColor(0x12, 0x15, 0x18));
+    p.fillPath(facePath, g);
+
+    // hull, turret and gun
+    QPainterPath hull;
+    hull.moveTo(10 * u, 38 * u);
+    hull.lineTo(54 * u, 38 * u);
+    hull.lineTo(50 * u, 31 * u);
+    hull.lineTo(14 * u, 31 * u);
+    hull.closeSubpath();
+    QPainterPath turret;
+    turret.moveTo(21 * u, 31 * u);
+    turret.lineTo(24 * u, 23 * u);
+    turret.lineTo(38 * u, 23 * u);
+    turret.lineTo(42 * u, 31 * u);
+    turret.closeSubpath();
+    QPainterPath gun;
+    gun.addRoundedRect(QRectF(37 * u, 24.5 * u, 20 * u, 3 * u), 1 * u, 1 * u);
+    QPainterPath tracks;
+    tracks.addRoundedRect(QRectF(10 * u, 39 * u, 44 * u, 10 * u), 5 * u, 5 * u);
+    QPainterPath wheels;
+    for (int i = 0; i < 5; ++i)
+        wheels.addEllipse(QPointF((16 + i * 8) * u, 44 * u), 3 * u, 3 * u);
+    const QPainterPath body = hull.united(turret).united(gun);
+    const QPainterPath running = tracks.subtracted(wheels);
+    const QRectF b = body.boundingRect().united(running.boundingRect());
+    fillShadowed(p, body, goldGradient(b), 1.2 * u);
+    fillShadowed(p, running, goldGradient(b), 1.2 * u);
+    p.fillPath(wheels, silverGradient(b));
+}
+
 // ---------------------------------------------------------------- the table
 
 const std::vector<Entry> &images()
@@ -1278,6 +1330,7 @@ const std::vector<Entry> &images()
     {"btn_achiev.png", 280, 64, menuButton(u"ACHIEVEMENTS"_s, ButtonGlyph::Achievements)},
 
     {"placeholder.png", 160, 100, placeholder},
+    {"appicon.png", 64, 64, appIcon},
     {"ico_select.png", 20, 20, selectCheck},
 
     {"Shells_AP.png", 40, 40, shellImage(ShellKind::AP)},
@@ -1335,6 +1388,50 @@ bool writeAll(const QString &outDir)
     return ok;
 }
 
+// The program's icon for the desktop, in the icon theme's layout under DIR:
+// scalable/apps/<name>.svg and <n>x<n>/apps/<name>.png for the usual sizes.
+bool writeIcons(const QString &outDir, const QString &name)
+{
+    bool ok = true;
+    auto fail = [&ok](const QString &path) {
+        QTextStream(stderr) << "imagegen: cannot write " << path << '\n';
+        ok = false;
+    };
+    const QDir out(outDir);
+    const QString svgFolder = out.filePath(u"scalable/apps"_s);
+    const QString svgPath = QDir(svgFolder).filePath(name + u".svg"_s);
+    if (!QDir().mkpath(svgFolder)) {
+        fail(svgPath);
+    } else {
+        QSvgGenerator svg;
+        svg.setFileName(svgPath);
+        svg.setSize(QSize(64, 64));
+        svg.setViewBox(QRectF(0, 0, 64, 64));
+        svg.setTitle(u"Ironvale Companion"_s);
+        QPainter p;
+        if (!p.begin(&svg)) {
+            fail(svgPath);
+        } else {
+            p.setRenderHint(QPainter::Antialiasing);
+            appIcon(p, QSizeF(64, 64));
+            p.end();
+        }
+    }
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString folder = out.filePath(u"%1x%1/apps"_s.arg(size));
+        const QString path = QDir(folder).filePath(name + u".png"_s);
+        QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        appIcon(p, QSizeF(size, size));
+        p.end();
+        if (!QDir().mkpath(folder) || !img.save(path, "PNG"))
+            fail(path);
+    }
+    return ok;
+}
+
 // All images on one dark page, each labelled with its name, for looking them over.
 bool writeSheet(const QString &path)
 {
@@ -1385,7 +1482,13 @@ int main(int argc, char **argv)
     QCommandLineOption expectOption(u"expect"_s,
                                     u"Comma-separated names the caller expects; fail when they differ from the table."_s,
                                     u"names"_s);
-    parser.addOptions({listOption, outOption, sheetOption, fontOption, expectOption});
+    QCommandLineOption iconsOption(u"icons"_s,
+                                   u"Write the program's icon (SVG and PNG sizes) into <dir>."_s,
+                                   u"dir"_s);
+    QCommandLineOption iconNameOption(u"icon-name"_s, u"File name of the icon, without suffix."_s,
+                                      u"name"_s, u"ironvale"_s);
+    parser.addOptions({listOption, outOption, sheetOption, fontOption, expectOption, iconsOption,
+                       iconNameOption});
     parser.process(app);
 
     if (parser.isSet(listOption)) {
@@ -1394,6 +1497,8 @@ int main(int argc, char **argv)
             out << e.name << '\n';
         return 0;
     }
+    if (parser.isSet(iconsOption))
+        return writeIcons(parser.value(iconsOption), parser.value(iconNameOption)) ? 0 : 1;
     if (!parser.isSet(outOption) && !parser.isSet(sheetOption)) {
         parser.showHelp(2);
     }
