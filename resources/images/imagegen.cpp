@@ -5,6 +5,8 @@
 //   imagegen --sheet FILE --font F   writes a contact sheet of all images
 //   imagegen --icons DIR [--icon-name N]  writes the program's icon (SVG and PNG
 //                                    sizes) into DIR in the icon theme's layout
+//   --translations a.ts,b.ts         with --out: the lettered pictures once more for
+//                                    each localization table, lettered from it
 //   --expect a.png,b.jpg             fails unless these are exactly the table's names
 //
 // The table below is the one list of bundled image names; the build reads the
@@ -16,6 +18,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,6 +30,7 @@
 #include <QRandomGenerator>
 #include <QSvgGenerator>
 #include <QTextStream>
+#include <QXmlStreamReader>
 #include <QtMath>
 
 #include <functional>
@@ -1193,9 +1198,108 @@ void appIcon(QPainter &p, const QSizeF &s)
 
 // ---------------------------------------------------------------- the table
 
+// Pictures with lettering. The text is a key of the localization table: with
+// --translations, each is drawn once more for every table, with the table's text,
+// under the picture name the table gives (the name's stem + "_" + language, which
+// the build expects), e.g. "Forum.png" → "Forum_ru.png" lettered "ФОРУМ".
+QImage render(const Entry &e);
+
+struct Lettered
+{
+    const char *name;
+    int width;
+    int height;
+    const char *text;
+    ButtonGlyph glyph;
+};
+
+const std::vector<Lettered> &letteredImages()
+{
+    static const std::vector<Lettered> table = {
+    {"Forum.png", 280, 64, "FORUM", ButtonGlyph::Forum},
+    {"News.png", 280, 64, "NEWS", ButtonGlyph::News},
+    {"btn_achiev.png", 280, 64, "ACHIEVEMENTS", ButtonGlyph::Achievements},
+    };
+    return table;
+}
+
+Entry lettered(const Lettered &l, const char *name, const QString &text)
+{
+    return Entry{name, l.width, l.height, menuButton(text, l.glyph)};
+}
+
+// The finished entries of a Qt Linguist table (context "Localizable"), and its
+// language: the file name's last part ("ironvale_ru.ts" → "ru").
+struct Table
+{
+    QString language;
+    QHash<QString, QString> texts;
+};
+
+bool readTable(const QString &path, Table *table)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    table->language = QFileInfo(path).completeBaseName().section(u'_', -1);
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"source"_s) {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation"_s) {
+            const bool finished = xml.attributes().value(u"type"_s).isEmpty();
+            const QString text = xml.readElementText();
+            if (finished && !text.isEmpty())
+                table->texts.insert(source, text);
+        }
+    }
+    return !xml.hasError();
+}
+
+// Every lettered picture once more for each table, under the name and with the
+// text the table gives.
+bool writeTranslated(const QString &outDir, const QStringList &tables)
+{
+    bool ok = true;
+    for (const QString &path : tables) {
+        Table table;
+        if (!readTable(path, &table)) {
+            QTextStream(stderr) << "imagegen: cannot read the table " << path << '\n';
+            ok = false;
+            continue;
+        }
+        for (const Lettered &l : letteredImages()) {
+            const QString name = QString::fromLatin1(l.name);
+            const QString expected = QFileInfo(name).completeBaseName() + u'_' + table.language
+                                     + u'.' + QFileInfo(name).suffix();
+            const QString picture = table.texts.value(name);
+            const QString text = table.texts.value(QString::fromLatin1(l.text));
+            if (picture != expected || text.isEmpty()) {
+                QTextStream(stderr) << "imagegen: " << path << " must translate \"" << name
+                                    << "\" as \"" << expected << "\" and \"" << l.text << "\"\n";
+                ok = false;
+                continue;
+            }
+            const QByteArray pictureName = picture.toLatin1();
+            const QImage img = render(lettered(l, pictureName.constData(), text));
+            const QString file = QDir(outDir).filePath(picture);
+            if (img.isNull() || !img.save(file, "PNG")) {
+                QTextStream(stderr) << "imagegen: cannot write " << file << '\n';
+                ok = false;
+            }
+        }
+    }
+    return ok;
+}
+
 const std::vector<Entry> &images()
 {
-    static const std::vector<Entry> table = {
+    static const std::vector<Entry> table = [] {
+    std::vector<Entry> table = {
     {"nRU.png", 48, 32, flagRU},
     {"nUS.png", 48, 32, flagUS},
     {"nUK.png", 48, 32, flagUK},
@@ -1325,9 +1429,6 @@ const std::vector<Entry> &images()
     {"Menu_icon_locations.png", 30, 30, globe},
     {"power.png", 30, 30, powerGlyph},
 
-    {"Forum.png", 280, 64, menuButton(u"FORUM"_s, ButtonGlyph::Forum)},
-    {"News.png", 280, 64, menuButton(u"NEWS"_s, ButtonGlyph::News)},
-    {"btn_achiev.png", 280, 64, menuButton(u"ACHIEVEMENTS"_s, ButtonGlyph::Achievements)},
 
     {"placeholder.png", 160, 100, placeholder},
     {"appicon.png", 64, 64, appIcon},
@@ -1349,6 +1450,10 @@ const std::vector<Entry> &images()
     {"markOfMastery4.png", 50, 54, masteryBadge},
     {"star.png", 24, 24, ratingStar},
     };
+    for (const Lettered &l : letteredImages())
+        table.push_back(lettered(l, l.name, QString::fromLatin1(l.text)));
+    return table;
+    }();
     return table;
 }
 
@@ -1482,12 +1587,16 @@ int main(int argc, char **argv)
     QCommandLineOption expectOption(u"expect"_s,
                                     u"Comma-separated names the caller expects; fail when they differ from the table."_s,
                                     u"names"_s);
+    QCommandLineOption translationsOption(
+        u"translations"_s,
+        u"Comma-separated localization tables (.ts): the lettered pictures are drawn for each too."_s,
+        u"files"_s);
     QCommandLineOption iconsOption(u"icons"_s,
                                    u"Write the program's icon (SVG and PNG sizes) into <dir>."_s,
                                    u"dir"_s);
     QCommandLineOption iconNameOption(u"icon-name"_s, u"File name of the icon, without suffix."_s,
                                       u"name"_s, u"ironvale"_s);
-    parser.addOptions({listOption, outOption, sheetOption, fontOption, expectOption, iconsOption,
+    parser.addOptions({listOption, outOption, sheetOption, fontOption, expectOption, iconsOption, translationsOption,
                        iconNameOption});
     parser.process(app);
 
@@ -1506,7 +1615,9 @@ int main(int argc, char **argv)
         QStringList known;
         for (const Entry &e : images())
             known << QString::fromLatin1(e.name);
-        const QStringList expected = parser.value(expectOption).split(u',', Qt::SkipEmptyParts);
+        QStringList expected = parser.value(expectOption).split(u',', Qt::SkipEmptyParts);
+        expected.sort();
+        known.sort();
         if (expected != known) {
             QTextStream(stderr) << "imagegen: the expected names differ from the table\n  expected: "
                                 << expected.join(u' ') << "\n  table:    " << known.join(u' ') << '\n';
@@ -1523,6 +1634,10 @@ int main(int argc, char **argv)
     g_fontFamily = families.first();
 
     if (parser.isSet(outOption) && !writeAll(parser.value(outOption)))
+        return 1;
+    if (parser.isSet(outOption) && parser.isSet(translationsOption)
+        && !writeTranslated(parser.value(outOption),
+                            parser.value(translationsOption).split(u',', Qt::SkipEmptyParts)))
         return 1;
     if (parser.isSet(sheetOption) && !writeSheet(parser.value(sheetOption))) {
         QTextStream(stderr) << "imagegen: cannot write " << parser.value(sheetOption) << '\n';
