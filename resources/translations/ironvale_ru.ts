@@ -1135,5 +1135,9 @@
         <source>Leader</source>
         <translation>Командир</translation>
     </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
 </context>
 </TS>
