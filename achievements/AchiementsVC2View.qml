@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import Ironvale.Components
+import Ironvale.Achievements
 
 // An achievement's detail: its option rows, or the rows of one record's fields.
 Item {
     id: view
-    property var screen: null
+    required property AchiementsVC2 screen
 
     Rectangle { anchors.fill: parent; color: "#000000" }
     Image {
@@ -15,6 +16,10 @@ Item {
         asynchronous: true
     }
 
+    // The row components go to GroupedListRow's loader, which a component bound
+    // to this file (`pragma ComponentBehavior: Bound`) refuses; so this file goes
+    // without the pragma, and its delegates reach the view by id.
+    // qmllint disable unqualified
     ListView {
         id: list
         anchors.fill: parent
@@ -24,10 +29,13 @@ Item {
         ScrollBar.vertical: ScrollBar { }
 
         delegate: GroupedListRow {
-            screen: view.screen
+            entranceKind: view.screen.tableViewIndexAnimation
+            entranceSource: view.screen
+            onSelected: function(index) { view.screen.didSelectRow(index) }
             cellComponent: view.screen && view.screen.isShowlView ? fieldRow : optionRow
         }
     }
+    // qmllint enable unqualified
 
     Component { id: optionRow; AchievementRowView { } }
     Component { id: fieldRow; AchievementFieldView { } }

@@ -47,7 +47,8 @@ Item {
         anchors.rightMargin: 14
         anchors.verticalCenter: parent.verticalCenter
         source: Theme.image("disclosureIndicator.png")
-        sourceSize: Qt.size(16, 32)
+        sourceSize.width: 16
+        sourceSize.height: 32
     }
     MouseArea { id: tap; anchors.fill: parent; onClicked: row.clicked() }
 }

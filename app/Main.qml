@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import Ironvale.Core
@@ -17,7 +18,7 @@ Window {
     color: "black"
     title: "Ironvale Companion"
 
-    readonly property var navigator: AppContext.navigator
+    readonly property Navigator navigator: AppContext.navigator
 
     function reportSize() {
         if (AppContext.device)
@@ -46,45 +47,34 @@ Window {
         anchors.bottom: tabBar.top
 
         Repeater {
-            model: 5
+            model: window.navigator ? window.navigator.tabCount : 0
             delegate: Item {
                 id: tabPage
                 required property int index
                 anchors.fill: parent
                 readonly property bool current: window.navigator !== null
                                                 && window.navigator.currentTab === index
-                // A tab's bar and views are built the first time it is shown,
-                // so start-up draws the first tab only.
-                property bool opened: false
-                onCurrentChanged: if (current) opened = true
-                Component.onCompleted: if (current) opened = true
                 visible: current
 
-                Loader {
-                    anchors.fill: parent
-                    active: tabPage.opened
-                    sourceComponent: Item {
-                        NavigationBar {
-                            id: navigationBar
-                            z: 2
-                            anchors.top: parent.top
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            screen: host.topScreen
-                            previousScreen: host.previousScreen
-                            depth: host.depth
-                            onBackClicked: window.navigator.pop(tabPage.index)
-                        }
-                        ScreenHost {
-                            id: host
-                            objectName: "host" + tabPage.index
-                            tab: tabPage.index
-                            anchors.top: navigationBar.visible ? navigationBar.bottom : parent.top
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                        }
-                    }
+                NavigationBar {
+                    id: navigationBar
+                    z: 2
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    screen: host.topScreen
+                    previousScreen: host.previousScreen
+                    depth: host.depth
+                    onBackClicked: window.navigator.pop(tabPage.index)
+                }
+                ScreenHost {
+                    id: host
+                    objectName: "host" + tabPage.index
+                    tab: tabPage.index
+                    anchors.top: navigationBar.visible ? navigationBar.bottom : parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
                 }
             }
         }

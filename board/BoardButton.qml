@@ -30,7 +30,8 @@ Rectangle {
             width: visible ? control.height - 10 : 0
             height: width
             source: control.image.length > 0 ? Theme.image(control.image) : ""
-            sourceSize: Qt.size(48, 48)
+            sourceSize.width: 48
+            sourceSize.height: 48
             fillMode: Image.PreserveAspectFit
         }
         Text {

@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ironvale.Core
 import Ironvale.Components
+import Ironvale.Board
 
 // One entry's header: its name and setup, its place on the board (move,
 // remove, back to stock), its five module buttons and its shell buttons.
@@ -8,7 +10,7 @@ Rectangle {
     id: header
     property var entry: null
     property int index: 0
-    property var screen: null
+    required property ComparisonBoardVC screen
     property real moduleHeight: 30
 
     color: "#30d9a441"
@@ -60,7 +62,8 @@ Rectangle {
         x: 4; y: 5
         width: 20; height: 20
         source: header.entry && header.entry.classImage.length > 0 ? Theme.image(header.entry.classImage) : ""
-        sourceSize: Qt.size(40, 40)
+        sourceSize.width: 40
+        sourceSize.height: 40
         fillMode: Image.PreserveAspectFit
     }
     Image {
@@ -69,7 +72,8 @@ Rectangle {
         y: 5
         width: 20; height: 20
         source: header.entry && header.entry.tierImage.length > 0 ? Theme.image(header.entry.tierImage) : ""
-        sourceSize: Qt.size(40, 40)
+        sourceSize.width: 40
+        sourceSize.height: 40
         fillMode: Image.PreserveAspectFit
     }
 
@@ -124,22 +128,23 @@ Rectangle {
         Repeater {
             model: header.entry ? header.entry.modules : []
             delegate: Item {
+                id: moduleRow
                 required property var modelData
                 width: modules.width
                 height: header.moduleHeight
                 BoardButton {
                     id: moduleButton
-                    objectName: "moduleButton_" + header.index + "_" + modelData.kind
+                    objectName: "moduleButton_" + header.index + "_" + moduleRow.modelData.kind
                     anchors.fill: parent
                     anchors.margins: 2
-                    text: modelData.title
-                    image: modelData.image
-                    selected: !modelData.stock
+                    text: moduleRow.modelData.title
+                    image: moduleRow.modelData.image
+                    selected: !moduleRow.modelData.stock
                     fontSize: 12
-                    enabled: modelData.enabled
+                    enabled: moduleRow.modelData.enabled
                     onClicked: {
                         var r = moduleButton.mapToItem(null, 0, 0, moduleButton.width, moduleButton.height)
-                        header.screen.btnShowList(header.index, modelData.kind, r)
+                        header.screen.btnShowList(header.index, moduleRow.modelData.kind, r)
                     }
                 }
             }

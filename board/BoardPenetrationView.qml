@@ -1,13 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ironvale.Core
 import Ironvale.Components
+import Ironvale.Board
 
 // The penetration table: which entry shoots (and with which of its shells),
 // at which entry's hull; the chances per plate and angle, and how they are
 // worked out.
 Rectangle {
     id: panel
-    property var screen: null
+    required property ComparisonBoardVC screen
     property var pen: screen ? screen.penetration : ({})
     property var entries: screen ? screen.entries : []
     property bool tablet: false
@@ -47,14 +49,14 @@ Rectangle {
                 Text {
                     width: 64
                     height: 30
-                    text: modelData.label
+                    text: chipRow.modelData.label
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
                     verticalAlignment: Text.AlignVCenter
                 }
                 Repeater {
-                    model: modelData.role === "shell"
+                    model: chipRow.modelData.role === "shell"
                            ? (panel.entries.length > panel.pen.attacker ? panel.entries[panel.pen.attacker].shells : [])
                            : (panel.pen.names || [])
                     delegate: BoardButton {
@@ -91,6 +93,7 @@ Rectangle {
         }
         // The table.
         Grid {
+            id: table
             visible: panel.pen.available === true
             columns: 4
             readonly property real plateWidth: Math.min(content.width * 0.4, 200)
@@ -100,7 +103,7 @@ Rectangle {
                 delegate: Text {
                     required property string modelData
                     required property int index
-                    width: index === 0 ? parent.plateWidth : parent.chanceWidth
+                    width: index === 0 ? table.plateWidth : table.chanceWidth
                     height: panel.cellHeight
                     text: modelData
                     color: Theme.secondaryText
@@ -117,7 +120,7 @@ Rectangle {
                     readonly property int r: Math.floor(index / 4)
                     readonly property int c: index % 4
                     readonly property var row: panel.pen.rows[r]
-                    width: c === 0 ? parent.plateWidth : parent.chanceWidth
+                    width: c === 0 ? table.plateWidth : table.chanceWidth
                     height: panel.cellHeight
                     color: r % 2 ? "#0dcfe2f3" : "transparent"
                     Text {

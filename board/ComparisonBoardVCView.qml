@@ -1,7 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ironvale.Core
 import Ironvale.Components
+import Ironvale.Board
 
 // The comparison board: the row titles on the left; one column per entry
 // (header with its pickers, then its values with the best marked and the
@@ -9,7 +11,7 @@ import Ironvale.Components
 // penetration table below; what the last share did at the bottom.
 Item {
     id: view
-    property var screen: null
+    required property ComparisonBoardVC screen
     readonly property bool tablet: screen ? screen.isTablet : false
     readonly property var entries: screen ? screen.entries : []
     readonly property var rows: screen ? screen.rows : []
@@ -147,23 +149,24 @@ Item {
                     Repeater {
                         model: view.rows
                         delegate: Item {
+                            id: titleRow
                             required property var modelData
                             required property int index
                             width: titles.width
-                            height: modelData.heading ? view.headingHeight : view.rowHeight
+                            height: titleRow.modelData.heading ? view.headingHeight : view.rowHeight
                             Rectangle {
                                 anchors.fill: parent
-                                color: modelData.heading ? "#30d9a441" : index % 2 ? "#0dcfe2f3" : "#80121417"
+                                color: titleRow.modelData.heading ? "#30d9a441" : titleRow.index % 2 ? "#0dcfe2f3" : "#80121417"
                             }
                             Text {
                                 x: 6
                                 width: parent.width - 10
                                 height: parent.height
-                                text: modelData.title
-                                color: modelData.heading ? Theme.accent : Theme.secondaryText
-                                font.family: modelData.heading ? Theme.boldFontFamily : Theme.fontFamily
-                                font.bold: modelData.heading
-                                font.pixelSize: modelData.heading ? (view.tablet ? 18 : 15) : (view.tablet ? 15 : 12)
+                                text: titleRow.modelData.title
+                                color: titleRow.modelData.heading ? Theme.accent : Theme.secondaryText
+                                font.family: titleRow.modelData.heading ? Theme.boldFontFamily : Theme.fontFamily
+                                font.bold: titleRow.modelData.heading
+                                font.pixelSize: titleRow.modelData.heading ? (view.tablet ? 18 : 15) : (view.tablet ? 15 : 12)
                                 wrapMode: Text.WordWrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
@@ -205,21 +208,22 @@ Item {
                                 Repeater {
                                     model: view.rows
                                     delegate: Item {
+                                        id: valueRow
                                         required property var modelData
                                         required property int index
-                                        readonly property var cell: modelData.heading ? null : modelData.cells[entryColumn.entryIndex]
+                                        readonly property var cell: valueRow.modelData.heading ? null : valueRow.modelData.cells[entryColumn.entryIndex]
                                         width: view.cellWidth
-                                        height: modelData.heading ? view.headingHeight : view.rowHeight
+                                        height: valueRow.modelData.heading ? view.headingHeight : view.rowHeight
                                         Rectangle {
                                             anchors.fill: parent
-                                            color: modelData.heading ? "#30d9a441" : index % 2 ? "#0dcfe2f3" : "#80121417"
+                                            color: valueRow.modelData.heading ? "#30d9a441" : valueRow.index % 2 ? "#0dcfe2f3" : "#80121417"
                                         }
                                         Text {
-                                            objectName: modelData.heading ? "" : "value_" + modelData.name + "_" + entryColumn.entryIndex
+                                            objectName: valueRow.modelData.heading ? "" : "value_" + valueRow.modelData.name + "_" + entryColumn.entryIndex
                                             y: 3
                                             width: parent.width
                                             height: parent.cell && parent.cell.change.length > 0 ? parent.height * 0.58 : parent.height - 6
-                                            visible: !modelData.heading
+                                            visible: !valueRow.modelData.heading
                                             text: parent.cell ? parent.cell.text : ""
                                             textFormat: Text.PlainText
                                             color: parent.cell && parent.cell.best ? "#00ff00" : "white"
@@ -232,7 +236,7 @@ Item {
                                             elide: Text.ElideRight
                                         }
                                         Text {
-                                            objectName: modelData.heading ? "" : "change_" + modelData.name + "_" + entryColumn.entryIndex
+                                            objectName: valueRow.modelData.heading ? "" : "change_" + valueRow.modelData.name + "_" + entryColumn.entryIndex
                                             anchors.bottom: parent.bottom
                                             anchors.bottomMargin: 2
                                             width: parent.width

@@ -1,14 +1,16 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ironvale.Core
 import Ironvale.Components
+import Ironvale.Catalogue
 
 // The catalogue: search bar, the Filter / Option / Sort drop-down and the grid
 // of vehicles. Everything it shows comes from the screen object; taps and text
 // go back to it.
 Item {
     id: view
-    property var screen: null
+    required property Collection1VC screen
 
     Rectangle { anchors.fill: parent; color: "#000000" }
     Image {

@@ -1,9 +1,10 @@
 import QtQuick
+import Ironvale.Catalogue
 
 // The container draws the catalogue it embeds.
 Item {
     id: view
-    property var screen: null
+    required property CollectionVC screen
 
     Collection1VCView {
         anchors.fill: parent

@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Ironvale.Catalogue
 
 // The open column of the drop-down: a dimmed backdrop and the column's rows,
 // hanging below the column's title. Tapping the backdrop closes the menu.
 Item {
     id: menu
-    property var screen: null
+    required property Collection1VC screen
     readonly property int column: screen ? screen.openColumn : -1
     visible: column >= 0
 

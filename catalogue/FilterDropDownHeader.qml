@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Ironvale.Catalogue
 
 // The drop-down's bar of column titles: Filter, Option, Sort. A tap opens the
 // column (or closes it when it is open).
 Rectangle {
     id: header
-    property var screen: null
+    required property Collection1VC screen
     implicitHeight: 40
     color: "#000000"
     border.color: screen ? screen.menuBorderColor : "#fff9b8"

@@ -67,8 +67,8 @@ public:
     int rowsRevision() const { return m_rowsRevision; }
 
     // Search bar.
-    Q_INVOKABLE void searchBarTextDidChange(const QString &text);
-    Q_INVOKABLE void searchBarCancelButtonClicked();
+    Q_INVOKABLE void searchBarTextDidChange(const QString &text) override;
+    Q_INVOKABLE void searchBarCancelButtonClicked() override;
     void filterWithString(const QString &text, int kind);
     QString shimmerTextSearch() const { return m_shimmerTextSearch; }
 

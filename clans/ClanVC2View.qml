@@ -1,14 +1,16 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ironvale.Core
 import Ironvale.Components
+import Ironvale.Clans
 
 // One clan: the search bar over its sections (emblem, state, description,
 // creator, leader, member count, members). Each section's first row carries
 // the section's header.
 Item {
     id: view
-    property var screen: null
+    required property ClanVC2 screen
 
     Rectangle { anchors.fill: parent; color: Theme.background }
     Image {

@@ -300,7 +300,11 @@ bool DemoServer::start()
     }
     d->server = std::make_unique<httplib::Server>();
     httplib::Server &svr = *d->server;
-    svr.new_task_queue = [] { return new httplib::ThreadPool(16); };
+    // A connection held open between requests keeps its thread. The app alone
+    // holds up to six per network manager (its API client, the picture loader)
+    // and the web engine as many again; with too few threads a new connection
+    // waits for an idle one to time out (two seconds) before it is served.
+    svr.new_task_queue = [] { return new httplib::ThreadPool(64); };
     svr.set_keep_alive_timeout(2);
     svr.set_keep_alive_max_count(100);
     svr.set_tcp_nodelay(true); // headers and body go out in separate writes

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ironvale.Core
 import Ironvale.Components
@@ -85,7 +86,7 @@ Item {
                         height: Math.min(parent.height, 100)
                         fillMode: Image.PreserveAspectFit
                         source: section.picture && section.cell.icon2.placeholder.length > 0 ? Theme.image(section.cell.icon2.placeholder) : ""
-                        visible: picture.status !== Image.Ready && source.toString().length > 0
+                        visible: picture.status !== Image.Ready && String(source).length > 0
                     }
                     Spinner {
                         anchors.centerIn: parent

@@ -1,13 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ironvale.Core
 import Ironvale.Components
+import Ironvale.Players
 
 // The player search: search bar, the accounts found (one row each), pull to
 // refresh. Rows and texts come from the screen; taps go back to it.
 Item {
     id: view
-    property var screen: null
+    required property PlayerSearchVC screen
 
     Rectangle { anchors.fill: parent; color: "#000000" }
     Image {

@@ -64,8 +64,8 @@ public:
     void loadTankListFromMySQL(const QStringList &tankIds);
 
     // Search filter.
-    Q_INVOKABLE void searchBarTextDidChange(const QString &text);
-    Q_INVOKABLE void searchBarCancelButtonClicked();
+    Q_INVOKABLE void searchBarTextDidChange(const QString &text) override;
+    Q_INVOKABLE void searchBarCancelButtonClicked() override;
     void filterWithString(const QString &text, int segment);
 
     // The list: sections (STATS, MEDALS) or the vehicle entries (TANKS).

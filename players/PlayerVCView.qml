@@ -1,13 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ironvale.Core
 import Ironvale.Components
+import Ironvale.Players
 
 // A player's profile: the STATS / TANKS / MEDALS control above the search bar
 // and the list of the chosen view, with cyan section headers on black.
 Item {
     id: view
-    property var screen: null
+    required property PlayerVC screen
 
     Rectangle { anchors.fill: parent; color: "#000000" }
     Image {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ironvale.Core
@@ -102,7 +103,8 @@ Item {
                             required property bool modelData
                             width: 18; height: 18
                             source: Theme.image("star.png")
-                            sourceSize: Qt.size(36, 36)
+                            sourceSize.width: 36
+                            sourceSize.height: 36
                             opacity: modelData ? 1.0 : 0.22
                         }
                     }

@@ -60,7 +60,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 8; height: 16
         source: Theme.image("disclosureIndicator.png")
-        sourceSize: Qt.size(16, 32)
+        sourceSize.width: 16
+        sourceSize.height: 32
     }
     Rectangle {
         visible: !row.last

@@ -14,7 +14,8 @@ Item {
     Image {
         anchors.fill: parent
         source: picture.button ? Theme.image(picture.button.image) : ""
-        sourceSize: Qt.size(560, 128)
+        sourceSize.width: 560
+        sourceSize.height: 128
         fillMode: Image.PreserveAspectFit
         smooth: true
     }

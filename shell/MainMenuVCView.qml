@@ -1,13 +1,14 @@
 import QtQuick
 import Ironvale.Core
 import Ironvale.Components
+import Ironvale.Shell
 
 // The main menu: the three picture buttons (news, forum, achievements), the
 // links to the official site, the blog and the humour feed, and the version
 // label. Entries whose screens do not exist yet are shown disabled.
 Item {
     id: view
-    property var screen: null
+    required property MainMenuVC screen
     readonly property var available: screen ? screen.available : ({})
 
     ScreenBackground { anchors.fill: parent }

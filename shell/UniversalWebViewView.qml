@@ -16,7 +16,11 @@ Item {
         id: web
         anchors.fill: parent
         backgroundColor: "transparent"
+        // The QtWebChannel type file the linter rejects (see shell/CMakeLists.txt)
+        // hides the profile's type from it; the engine knows it.
+        // qmllint disable type
         profile: BrowserProfile.profile
+        // qmllint enable type
         settings.javascriptEnabled: true
         settings.playbackRequiresUserGesture: false
         settings.javascriptCanOpenWindows: true

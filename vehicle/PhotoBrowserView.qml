@@ -1,12 +1,14 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ironvale.Components
+import Ironvale.Vehicle
 
 // The full-screen photo browser: one picture at a time with its caption; a grid
 // of thumbnails and arrows when there is more than one; swipe down or Esc to close.
 Rectangle {
     id: browser
-    property var screen: null
+    required property PhotoBrowser screen
     readonly property var photos: screen ? screen.photos : []
     color: "black"
     focus: true
@@ -94,6 +96,7 @@ Rectangle {
 
     // The grid of thumbnails.
     GridView {
+        id: thumbnails
         anchors.fill: parent
         anchors.margins: 8
         visible: browser.screen ? browser.screen.showingGrid : false
@@ -101,19 +104,21 @@ Rectangle {
         cellWidth: Math.max(120, width / Math.max(1, Math.floor(width / 180)))
         cellHeight: cellWidth * 0.65
         delegate: Item {
+            id: thumb
             required property int index
             required property var modelData
-            width: GridView.view.cellWidth
-            height: GridView.view.cellHeight
+            width: thumbnails.cellWidth
+            height: thumbnails.cellHeight
             Image {
                 anchors.fill: parent
                 anchors.margins: 4
-                source: modelData.source
+                source: thumb.modelData.source
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
-                sourceSize: Qt.size(360, 240)
+                sourceSize.width: 360
+                sourceSize.height: 240
             }
-            MouseArea { anchors.fill: parent; onClicked: browser.screen.showPhoto(index) }
+            MouseArea { anchors.fill: parent; onClicked: browser.screen.showPhoto(thumb.index) }
         }
     }
 }

@@ -48,13 +48,14 @@ Item {
             source: header.source(header.column ? header.column.picture : null)
             fillMode: Image.PreserveAspectFit
             asynchronous: true
-            sourceSize: Qt.size(400, 248)
+            sourceSize.width: 400
+            sourceSize.height: 248
         }
         Image {
             anchors.fill: parent
             source: header.column && header.column.picture.placeholder.length > 0 ? Theme.image(header.column.picture.placeholder) : ""
             fillMode: Image.PreserveAspectFit
-            visible: picture.status !== Image.Ready && source.toString().length > 0
+            visible: picture.status !== Image.Ready && String(source).length > 0
         }
         BusyIndicator {
             anchors.centerIn: parent
@@ -70,7 +71,8 @@ Item {
             source: header.source(header.column ? header.column.flag : null)
             opacity: header.column ? header.column.flag.opacity : 1
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(72, 48)
+            sourceSize.width: 72
+            sourceSize.height: 48
         }
         Image {
             anchors.right: parent.right
@@ -78,7 +80,8 @@ Item {
             width: 30; height: 30
             source: header.column ? Theme.image(header.column.tierImage.name) : ""
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(60, 60)
+            sourceSize.width: 60
+            sourceSize.height: 60
         }
         // The weak-spot marker, and the button that opens the gallery.
         Rectangle {
@@ -108,7 +111,8 @@ Item {
             source: header.source(header.column ? header.column.classImage : null)
             opacity: header.column ? header.column.classImage.opacity : 1
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(52, 52)
+            sourceSize.width: 52
+            sourceSize.height: 52
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

@@ -54,7 +54,7 @@ Item {
             anchors.centerIn: parent
             width: Math.min(parent.width, 160); height: width * 0.625
             source: pictureBox.part && pictureBox.part.placeholder.length > 0 ? Theme.image(pictureBox.part.placeholder) : ""
-            visible: picture.status !== Image.Ready && source.toString().length > 0
+            visible: picture.status !== Image.Ready && String(source).length > 0
         }
         BusyIndicator {
             anchors.centerIn: parent

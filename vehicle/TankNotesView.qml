@@ -1,12 +1,14 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ironvale.Components
+import Ironvale.Vehicle
 
 // The INFO view: whose notes (second segmented control) and the notes table,
 // with pinch or Ctrl+wheel zoom of a text row.
 Item {
     id: notes
-    property var screen: null
+    required property TankVC screen
 
     TankSegmentedControl {
         id: whose

@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ironvale.Components
+import Ironvale.Vehicle
 
 // One section of the characteristics: its heading with both vehicles' short
 // names, the module buttons (and for the gun the shell buttons) of both columns,
@@ -7,7 +9,7 @@ import Ironvale.Components
 Rectangle {
     id: section
     property var sectionData: null
-    property var screen: null
+    required property TankVC screen
     property var columns: []
     property bool tablet: false
     property real headerHeight: 0
@@ -88,9 +90,9 @@ Rectangle {
             delegate: Rectangle {
                 id: moduleButton
                 required property int index
-                readonly property var modelData: section.sectionData.moduleButtons[index]
+                readonly property var modelData: section.sectionData.moduleButtons[moduleButton.index]
                 readonly property var button: modelData.button
-                x: section.titleWidth + index * section.valueWidth + 4
+                x: section.titleWidth + moduleButton.index * section.valueWidth + 4
                 y: 6
                 width: section.valueWidth - 8
                 height: parent.height - 12
@@ -106,7 +108,8 @@ Rectangle {
                     width: parent.height - 14; height: width
                     source: Theme.image(moduleButton.button.image)
                     opacity: moduleButton.modelData.imageOpacity
-                    sourceSize: Qt.size(60, 60)
+                    sourceSize.width: 60
+                    sourceSize.height: 60
                 }
                 Text {
                     anchors.left: glyph.right
@@ -126,7 +129,7 @@ Rectangle {
                     enabled: moduleButton.button.enabled
                     onClicked: {
                         var r = moduleButton.mapToItem(null, 0, 0, moduleButton.width, moduleButton.height)
-                        section.screen.btnShowList(index + 1, section.sectionData.kind, r)
+                        section.screen.btnShowList(moduleButton.index + 1, section.sectionData.kind, r)
                     }
                 }
             }
@@ -152,8 +155,9 @@ Rectangle {
                 Repeater {
                     model: shells.buttons.length
                     delegate: Rectangle {
+                        id: shellButton
                         required property int index
-                        readonly property var shell: shells.buttons[index]
+                        readonly property var shell: shells.buttons[shellButton.index]
                         width: Math.min(shellRow.height - 12, (section.valueWidth - 8) / 3 - 6)
                         height: width
                         radius: 6
@@ -166,11 +170,12 @@ Rectangle {
                             anchors.margins: 4
                             source: parent.shell.image.length > 0 ? Theme.image(parent.shell.image) : ""
                             fillMode: Image.PreserveAspectFit
-                            sourceSize: Qt.size(80, 80)
+                            sourceSize.width: 80
+                            sourceSize.height: 80
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: section.screen.btnAmmo(shells.index + 1, index + 1)
+                            onClicked: section.screen.btnAmmo(shells.index + 1, shellButton.index + 1)
                         }
                     }
                 }
@@ -184,16 +189,17 @@ Rectangle {
         Repeater {
             model: section.sectionData ? section.sectionData.rows.length : 0
             delegate: Item {
+                id: valueRow
                 required property int index
-                readonly property var modelData: section.sectionData.rows[index]
+                readonly property var modelData: section.sectionData.rows[valueRow.index]
                 width: section.width
                 height: section.rowHeight
-                Rectangle { anchors.fill: parent; color: index % 2 ? "#0dcfe2f3" : "transparent" }
+                Rectangle { anchors.fill: parent; color: valueRow.index % 2 ? "#0dcfe2f3" : "transparent" }
                 Text {
                     x: 8
                     width: section.titleWidth - 12
                     height: parent.height
-                    text: modelData.title
+                    text: valueRow.modelData.title
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: section.tablet ? 17 : 13
@@ -206,8 +212,8 @@ Rectangle {
                     x: section.titleWidth
                     width: section.valueWidth
                     height: parent.height
-                    text: modelData.value1.text
-                    color: modelData.value1.color
+                    text: valueRow.modelData.value1.text
+                    color: valueRow.modelData.value1.color
                     font.family: Theme.fontFamily
                     font.pixelSize: section.tablet ? 18 : 14
                     fontSizeMode: Text.HorizontalFit
@@ -220,8 +226,8 @@ Rectangle {
                     x: section.titleWidth + section.valueWidth
                     width: section.valueWidth
                     height: parent.height
-                    text: modelData.value2.text
-                    color: modelData.value2.color
+                    text: valueRow.modelData.value2.text
+                    color: valueRow.modelData.value2.color
                     font.family: Theme.fontFamily
                     font.pixelSize: section.tablet ? 18 : 14
                     fontSizeMode: Text.HorizontalFit

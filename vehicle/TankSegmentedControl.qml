@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Two segments: normal titles in the light yellow bold font, the selected one
@@ -22,9 +23,10 @@ Rectangle {
         Repeater {
             model: 2
             delegate: Rectangle {
+                id: segment
                 required property int index
-                readonly property bool selected: control.current === index
-                readonly property bool enabledSegment: index === 0 || control.secondEnabled
+                readonly property bool selected: control.current === segment.index
+                readonly property bool enabledSegment: segment.index === 0 || control.secondEnabled
                 width: control.width / 2
                 height: control.height
                 radius: control.radius
@@ -33,7 +35,7 @@ Rectangle {
                 Text {
                     anchors.fill: parent
                     anchors.margins: 4
-                    text: control.titles[index] || ""
+                    text: control.titles[segment.index] || ""
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
@@ -48,7 +50,7 @@ Rectangle {
                 MouseArea {
                     anchors.fill: parent
                     enabled: parent.enabledSegment
-                    onClicked: control.picked(index)
+                    onClicked: control.picked(segment.index)
                 }
             }
         }

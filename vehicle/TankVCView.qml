@@ -1,14 +1,16 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ironvale.Core
 import Ironvale.Components
+import Ironvale.Vehicle
 
 // The vehicle profile: the MODULS/INFO control with the two compare controls
 // (tags 200 and 201), the six sections laid out by the screen (two columns on a
 // tablet, one stack on a phone), and the notes view.
 Item {
     id: view
-    property var screen: null
+    required property TankVC screen
     readonly property bool tablet: screen ? screen.isTablet : false
     readonly property var sections: screen ? screen.sections : []
     readonly property var columns: screen ? screen.columns : []

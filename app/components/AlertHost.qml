@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Ironvale.Core
 
@@ -79,6 +80,7 @@ Item {
                 Repeater {
                     model: host.buttons.length === 2 && !host.actionSheet ? host.buttons : []
                     delegate: Item {
+                        id: sideButton
                         required property int index
                         required property string modelData
                         width: content.width / 2
@@ -89,7 +91,7 @@ Item {
                             radius: 0
                         }
                         Rectangle {
-                            visible: index === 1
+                            visible: sideButton.index === 1
                             width: 1; height: parent.height; color: "#3a3f47"
                         }
                         Text {
@@ -97,13 +99,13 @@ Item {
                             width: parent.width - 12
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
-                            text: modelData
+                            text: sideButton.modelData
                             color: host.tint
                             font.family: Theme.boldFontFamily
-                            font.bold: index === 1
+                            font.bold: sideButton.index === 1
                             font.pixelSize: 17
                         }
-                        MouseArea { id: tap; anchors.fill: parent; onClicked: host.alerts.press(index) }
+                        MouseArea { id: tap; anchors.fill: parent; onClicked: host.alerts.press(sideButton.index) }
                     }
                 }
             }
@@ -111,23 +113,24 @@ Item {
             Repeater {
                 model: host.buttons.length === 2 && !host.actionSheet ? [] : host.buttons
                 delegate: Item {
+                    id: stackedButton
                     required property int index
                     required property string modelData
                     width: content.width
                     height: 46
-                    Rectangle { visible: index > 0; width: parent.width; height: 1; color: "#3a3f47" }
+                    Rectangle { visible: stackedButton.index > 0; width: parent.width; height: 1; color: "#3a3f47" }
                     Rectangle { anchors.fill: parent; anchors.topMargin: 1; color: stackTap.pressed ? "#33ffffff" : "transparent" }
                     Text {
                         anchors.centerIn: parent
                         width: parent.width - 24
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
-                        text: modelData
+                        text: stackedButton.modelData
                         color: host.tint
                         font.family: Theme.boldFontFamily
                         font.pixelSize: 17
                     }
-                    MouseArea { id: stackTap; anchors.fill: parent; onClicked: host.alerts.press(index) }
+                    MouseArea { id: stackTap; anchors.fill: parent; onClicked: host.alerts.press(stackedButton.index) }
                 }
             }
         }

@@ -30,7 +30,8 @@ Item {
         Image {
             anchors.verticalCenter: parent.verticalCenter
             width: 30; height: 30
-            sourceSize: Qt.size(60, 60)
+            sourceSize.width: 60
+            sourceSize.height: 60
             fillMode: Image.PreserveAspectFit
             source: row.icon
         }

@@ -1,14 +1,16 @@
 import QtQuick
 
 // A list screen's row delegate: draws the row's `cell` with `cellComponent`
-// (its root has a `cell` property and a `clicked()` signal), hands taps to
-// the screen's didSelectRow(index), and plays the row entrance animation
-// whenever the screen asks (its rowAnimationRequested(kind) signal).
+// (its root has a `cell` property and a `clicked()` signal), reports taps as
+// selected(index), and plays the row entrance animation whenever
+// `entranceSource` (the list screen) emits rowAnimationRequested(kind).
 Item {
     id: row
     required property var cell
     required property int index
-    property var screen: null
+    property int entranceKind: 2
+    property QtObject entranceSource: null
+    signal selected(int index)
     property Component cellComponent: null
     property Flickable list: ListView.view
 
@@ -24,17 +26,17 @@ Item {
         Connections {
             target: content.item
             ignoreUnknownSignals: true
-            function onClicked() { if (row.screen) row.screen.didSelectRow(row.index) }
+            function onClicked() { row.selected(row.index) }
         }
     }
     RowEntrance {
         id: entrance
         target: content
-        kind: row.screen ? row.screen.tableViewIndexAnimation : 2
+        kind: row.entranceKind
         delay: row.list ? Math.max(0, row.y - row.list.contentY) / Math.max(1, row.height) * 40 : 0
     }
     Connections {
-        target: row.screen
+        target: row.entranceSource
         function onRowAnimationRequested(kind) {
             entrance.kind = kind
             entrance.start()

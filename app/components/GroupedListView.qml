@@ -9,7 +9,7 @@ import Ironvale.Core
 // is the default.
 Item {
     id: view
-    property var screen: null
+    required property GroupedListScreen screen
     property Component cellComponent: defaultCell
     readonly property alias list: list
     readonly property alias searchBar: searchBar
@@ -53,6 +53,10 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         ScrollBar.vertical: ScrollBar { }
 
+        // Qt 6.4's ListView does not build section delegates of a file under
+        // `pragma ComponentBehavior: Bound`, so this file goes without it and its
+        // delegates reach the view by id (which the linter cannot prove safe).
+        // qmllint disable unqualified
         section.property: "section"
         section.criteria: ViewSection.FullString
         section.delegate: Rectangle {
@@ -75,9 +79,12 @@ Item {
         }
 
         delegate: GroupedListRow {
-            screen: view.screen
+            entranceKind: view.screen.tableViewIndexAnimation
+            entranceSource: view.screen
+            onSelected: function(index) { view.screen.didSelectRow(index) }
             cellComponent: view.cellComponent
         }
+        // qmllint enable unqualified
 
         PullToRefresh {
             flickable: list

@@ -6,7 +6,7 @@ import Ironvale.Core
 // (searchBarCancelButtonClicked) to it.
 SearchBar {
     id: bar
-    property var screen: null
+    required property ListScreen screen
 
     color: "#000000"
     visible: screen ? screen.hasSearchBar : false

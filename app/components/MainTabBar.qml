@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The black tab bar: an icon and a title per tab, white when selected, light

@@ -5,7 +5,7 @@ import Ironvale.Core
 // starts dismissing it, slides down and reports the end of the dismissal.
 Item {
     id: layer
-    readonly property var navigator: AppContext.navigator
+    readonly property Navigator navigator: AppContext.navigator
     readonly property var presented: navigator ? navigator.presented : null
     readonly property bool dismissing: navigator ? navigator.dismissing : false
     property var shownScreen: null

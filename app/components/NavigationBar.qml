@@ -7,7 +7,7 @@ import Ironvale.Core
 Rectangle {
     id: bar
     // The screen on top of the stack, and the one below it (for the back title).
-    property var screen: null
+    property Screen screen: null
     property var previousScreen: null
     property int depth: 1
     // The image shown in place of the left bar button while a menu is open.

@@ -6,7 +6,7 @@ import QtQuick
 // spinner up until the owner turns it off.
 Item {
     id: pull
-    property Flickable flickable: parent
+    property Flickable flickable: null
     property real threshold: 70
     property bool refreshing: false
     property string pullText: "Pull to refresh"

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Ironvale.Core
@@ -8,7 +9,7 @@ import Ironvale.Core
 // back to it.
 Item {
     id: view
-    property var screen: null
+    required property RegionSearchScreen screen
     property alias searchBar: bar
     property alias list: list
 

@@ -56,7 +56,11 @@ Item {
         axis { x: 1; y: 0; z: 0 }
         origin.y: entrance.target ? entrance.target.height / 2 : 0
     }
+    // The linter of Qt 6.4 takes the list property `transform` for read-only;
+    // the engine takes a list assigned from script.
+    // qmllint disable property
     Component.onCompleted: if (target) target.transform = [move, scaler, turn, flipper]
+    // qmllint enable property
 
     readonly property real w: target ? target.width : 0
     readonly property real h: target ? target.height : 0

@@ -8,7 +8,7 @@ import Ironvale.Core
 Item {
     id: host
     property int tab: 0
-    readonly property var navigator: AppContext.navigator
+    readonly property Navigator navigator: AppContext.navigator
     readonly property var topScreen: shown.length > 0 ? shown[shown.length - 1] : null
     readonly property var previousScreen: shown.length > 1 ? shown[shown.length - 2] : null
     readonly property int depth: shown.length

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A band of light sweeping across a label, as the shimmer of a loading or
@@ -11,7 +12,9 @@ Item {
     property int duration: 1800
     property color glow: "#ffffff"
     property real bandWidth: Math.max(28, width * 0.28)
-    readonly property bool overText: !!target && target.text !== undefined
+    // The target as a label, or null when it is none.
+    readonly property Text label: target as Text
+    readonly property bool overText: label !== null
     property real position: -bandWidth
     visible: running
 
@@ -38,13 +41,13 @@ Item {
                 x: -parent.x
                 width: shimmer.target ? shimmer.target.width : 0
                 height: shimmer.target ? shimmer.target.height : 0
-                text: shimmer.target ? shimmer.target.text : ""
-                font: shimmer.target ? shimmer.target.font : Qt.font({})
-                horizontalAlignment: shimmer.target ? shimmer.target.horizontalAlignment : Text.AlignLeft
-                verticalAlignment: shimmer.target ? shimmer.target.verticalAlignment : Text.AlignTop
-                wrapMode: shimmer.target ? shimmer.target.wrapMode : Text.NoWrap
-                elide: shimmer.target ? shimmer.target.elide : Text.ElideNone
-                maximumLineCount: shimmer.target ? shimmer.target.maximumLineCount : 1
+                text: shimmer.label ? shimmer.label.text : ""
+                font: shimmer.label ? shimmer.label.font : Qt.font({})
+                horizontalAlignment: shimmer.label ? shimmer.label.horizontalAlignment : Text.AlignLeft
+                verticalAlignment: shimmer.label ? shimmer.label.verticalAlignment : Text.AlignTop
+                wrapMode: shimmer.label ? shimmer.label.wrapMode : Text.NoWrap
+                elide: shimmer.label ? shimmer.label.elide : Text.ElideNone
+                maximumLineCount: shimmer.label ? shimmer.label.maximumLineCount : 1
                 color: shimmer.glow
             }
         }

@@ -15,14 +15,15 @@ Item {
         source: cellImage.mainSource
         fillMode: Image.PreserveAspectFit
         asynchronous: true
-        sourceSize: Qt.size(cellImage.width * 2, cellImage.height * 2)
+        sourceSize.width: cellImage.width * 2
+        sourceSize.height: cellImage.height * 2
         visible: !(!!cellImage.part && cellImage.part.isTemplate)
     }
     Image {
         anchors.fill: parent
         source: cellImage.placeholderSource
         fillMode: Image.PreserveAspectFit
-        visible: picture.status !== Image.Ready && source.toString().length > 0
+        visible: picture.status !== Image.Ready && String(source).length > 0
     }
     ColorOverlay {
         anchors.fill: parent

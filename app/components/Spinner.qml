@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // An activity spinner of twelve spokes (drawn the same with every renderer).
@@ -12,6 +13,7 @@ Item {
     Repeater {
         model: 12
         delegate: Rectangle {
+            id: dot
             required property int index
             x: spinner.width / 2 - width / 2
             y: 0
@@ -19,11 +21,11 @@ Item {
             height: spinner.height * 0.28
             radius: width / 2
             color: spinner.color
-            opacity: 0.15 + 0.85 * (index / 11)
+            opacity: 0.15 + 0.85 * (dot.index / 11)
             transform: Rotation {
-                origin.x: width / 2
+                origin.x: dot.width / 2
                 origin.y: spinner.height / 2
-                angle: index * 30
+                angle: dot.index * 30
             }
         }
     }

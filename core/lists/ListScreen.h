@@ -55,6 +55,10 @@ public:
     bool showsCancelButton() const { return m_showsCancel; }
     void setShowsCancelButton(bool shows);
     bool hasSearchBar() const { return m_hasSearchBar; }
+    // What the search bar (ListSearchBar) forwards: every edit and Cancel. A
+    // screen with a search bar gives them their meaning.
+    Q_INVOKABLE virtual void searchBarTextDidChange(const QString &text) {}
+    Q_INVOKABLE virtual void searchBarCancelButtonClicked() {}
 
     // Pull to refresh: the view calls pullToRefresh(); the screen's request
     // ends it with endRefreshing().

@@ -39,8 +39,8 @@ public:
     void viewDidLoad() override;
     void refresh() override;
 
-    Q_INVOKABLE void searchBarTextDidChange(const QString &text);
-    Q_INVOKABLE virtual void searchBarCancelButtonClicked();
+    Q_INVOKABLE void searchBarTextDidChange(const QString &text) override;
+    Q_INVOKABLE void searchBarCancelButtonClicked() override;
 
     // The rows: `data` of the latest successful answer, or absent.
     QJsonValue rootDataSource() const { return m_rootDataSource; }

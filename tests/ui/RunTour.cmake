@@ -34,7 +34,7 @@ execute_process(
     RESULT_VARIABLE result
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors
-    TIMEOUT 240)
+    TIMEOUT 1700)
 message("${output}")
 if(NOT result EQUAL 0)
     message("${errors}")

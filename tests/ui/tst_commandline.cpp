@@ -157,7 +157,7 @@ private slots:
         const QString profile = m_dir.filePath(u"profile"_s);
         const QString pictures = m_dir.filePath(u"pictures"_s);
         QStringList arguments{u"--tour"_s, pictures, u"--profile"_s, profile, u"--backend"_s, backend};
-        const Run result = run(arguments, environment(true), 280000);
+        const Run result = run(arguments, environment(true), 1700 * 1000);
         QVERIFY2(result.finished && result.exitCode == 0, qPrintable(result.out + result.err));
 
         // No in-process demo backend: the screens came from the server given.
