@@ -1139,5 +1139,9 @@
         <source>Reset</source>
         <translation>Сбросить</translation>
     </message>
+    <message>
+        <source>%1 (%2 mm)</source>
+        <translation>%1 (%2 мм)</translation>
+    </message>
 </context>
 </TS>
