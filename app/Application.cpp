@@ -7,6 +7,7 @@
 #include "ShellScreens.h"
 #include "ShellTour.h"
 #include "TourSystemServices.h"
+#include "WindowState.h"
 #include "services/AppContext.h"
 #include "services/NetworkAccess.h"
 #include "services/QtHttpClient.h"
@@ -42,6 +43,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QPointer>
 #include <QProcessEnvironment>
@@ -115,6 +117,8 @@ void Application::describe()
     QCoreApplication::setOrganizationName(u"Ironvale"_s);
     QCoreApplication::setApplicationName(u"ironvale"_s);
     QGuiApplication::setApplicationDisplayName(u"Ironvale Companion"_s);
+    // The desktop entry and icon installed under this id (resources/).
+    QGuiApplication::setDesktopFileName(u"app.ironvale.Companion"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(IRONVALE_VERSION));
 }
 
@@ -163,10 +167,7 @@ Application::Application(QGuiApplication &app, Config config)
     if (m_config.usesDemoBackend())
         startDemoBackend();
 
-    const QString language =
-        m_config.language.isEmpty() ? QLocale().name().section(u'_', 0, 0) : m_config.language;
-    if (!language.isEmpty() && language != u"en"_s)
-        m_localizer.loadLanguage(language);
+    chooseLanguage();
 
     auto http = std::make_unique<QtHttpClient>(NetworkAccess::manager(), m_config.secrets());
     http->setAnswerLimit(m_config.answerLimitBytes());
@@ -199,6 +200,22 @@ Application::~Application()
     AppContext::setServices(nullptr);
     AppDelegate::setInstance(nullptr);
     m_navigator.reset();
+}
+
+void Application::chooseLanguage()
+{
+    // --language wins; otherwise the first of the system's languages (LANGUAGE,
+    // LC_ALL, LC_MESSAGES, LANG) that the program speaks; English when none.
+    const QStringList wanted = !m_config.language.isEmpty()
+                                   ? QStringList{m_config.language}
+                                   : QLocale::system().uiLanguages();
+    for (const QString &name : wanted) {
+        const QString language = name.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+        if (language == u"en"_s || m_localizer.loadLanguage(language))
+            break;
+    }
+    qCInfo(lcShell).noquote() << u"Language: %1"_s.arg(
+        m_localizer.language().isEmpty() ? u"en"_s : m_localizer.language());
 }
 
 void Application::startDemoBackend()
@@ -266,6 +283,7 @@ void Application::registerScreens()
 
 void Application::loadFonts()
 {
+    QGuiApplication::setWindowIcon(QIcon(u":/images/appicon.png"_s));
     QFont base(AppFonts::install());
     base.setPixelSize(17);
     QGuiApplication::setFont(base);
@@ -303,11 +321,13 @@ void Application::buildTour(QQuickWindow *window)
         600);
     // Every other tab whose screen exists.
     Services *s = m_services.get();
-    AppDelegate *delegate = m_delegate.get();
     for (int tab = 1; tab < m_navigator->tabCount(); ++tab) {
         if (m_navigator->stack(tab).isEmpty())
             continue;
-        const QString title = delegate->tabTitles().value(tab, QString::number(tab)).toLower();
+        // Picture names stay in English whatever the tour's language.
+        static const QStringList names = {u"menu"_s, u"guides"_s, u"hullbook"_s, u"players"_s,
+                                          u"clans"_s};
+        const QString title = names.value(tab, QString::number(tab));
         m_tour.addStep(
             u"tab-"_s + title,
             [s, tab] {
@@ -354,8 +374,46 @@ int Application::runTour()
     for (const QString &error : runner.errors())
         std::fprintf(stderr, "tour: %s\n", qPrintable(error));
     code = runner.exitCode();
+    // A tour in another language shows every text in it: a text the table lacks
+    // fails the run. Settings (hosts, keys, addresses) pass the look-up as they stand.
+    QSet<QString> settings;
+    for (const QString &name : m_config.names())
+        settings.insert(m_config.value(name));
+    // A key mostly in another script than Latin is a text of the table's own language
+    // that passed the look-up once more (a composed message).
+    const auto alreadyTranslated = [](const QString &key) {
+        int latin = 0, other = 0;
+        for (const QChar c : key) {
+            if (c.isLetter())
+                ++(c.script() == QChar::Script_Latin ? latin : other);
+        }
+        return other > latin;
+    };
+    std::fprintf(stdout, "tour: language %s\n",
+                 qPrintable(m_localizer.language().isEmpty() ? u"en"_s : m_localizer.language()));
+    for (const QString &key : m_localizer.untranslated()) {
+        if (settings.contains(key) || alreadyTranslated(key))
+            continue;
+        std::fprintf(stderr, "tour: untranslated (%s): \"%s\"\n",
+                     qPrintable(m_localizer.language()), qPrintable(key));
+        code = 1;
+    }
     TourLog::uninstall();
     return code;
+}
+
+void Application::keepWindowState()
+{
+    auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    if (!window)
+        return;
+    m_windowState = std::make_unique<WindowState>(m_defaults, *m_navigator);
+    m_windowState->restore(*window);
+    QPointer<QQuickWindow> w(window);
+    QObject::connect(&m_app, &QCoreApplication::aboutToQuit, window, [this, w] {
+        if (w)
+            m_windowState->save(*w);
+    });
 }
 
 void Application::openLink(const QString &link)
@@ -387,6 +445,7 @@ int Application::run()
     }
     if (!m_config.tourDirectory.isEmpty())
         return runTour();
+    keepWindowState();
     if (!m_config.openLink.isEmpty())
         openLink(m_config.openLink);
     return QGuiApplication::exec();

@@ -26,6 +26,7 @@ class QGuiApplication;
 class QQuickWindow;
 class HttpClient;
 class DemoServer;
+class WindowState;
 class IronvaleNetworkAccessManagerFactory;
 
 // The running program: the services, the screens of every area that is built,
@@ -46,12 +47,15 @@ public:
     int run();
 
 private:
+    void chooseLanguage();
     void startDemoBackend();
     void registerScreens();
     void loadFonts();
     bool loadWindow();
     void buildTour(QQuickWindow *window);
     int runTour();
+    // The window's place, size and tab as the user left them (not on the tour).
+    void keepWindowState();
     // An ironvale:// link of the command line, opened once the window is up.
     void openLink(const QString &link);
 
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<Services> m_services;
     std::unique_ptr<AppDelegate> m_delegate;
     Tour m_tour;
+    std::unique_ptr<WindowState> m_windowState;
     std::unique_ptr<IronvaleNetworkAccessManagerFactory> m_networkFactory;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     // Last: the screens it owns go before the services they use.

@@ -96,6 +96,33 @@ Window {
         onTabClicked: function(index) { window.navigator.tapTab(index) }
     }
 
+    // Keyboard: Ctrl+1 to Ctrl+5 choose a tab (one whose screen is part of the
+    // build), Esc and Alt+Left go back (the open menu, then the presented screen,
+    // then the current tab's stack; an alert waits for its answer), Ctrl+Q quits.
+    function chooseTab(tab: int) {
+        if (window.navigator && tab < window.navigator.tabCount && AppDelegate.tabEnabled[tab])
+            window.navigator.currentTab = tab
+    }
+    function goBack() {
+        if (!window.navigator)
+            return
+        if (AppContext.menus && AppContext.menus.open)
+            AppContext.menus.close()
+        else if (AppContext.alerts && AppContext.alerts.showing)
+            return
+        else if (window.navigator.presented)
+            window.navigator.dismiss(true)
+        else
+            window.navigator.pop(window.navigator.currentTab)
+    }
+    Shortcut { sequence: "Ctrl+1"; onActivated: window.chooseTab(0) }
+    Shortcut { sequence: "Ctrl+2"; onActivated: window.chooseTab(1) }
+    Shortcut { sequence: "Ctrl+3"; onActivated: window.chooseTab(2) }
+    Shortcut { sequence: "Ctrl+4"; onActivated: window.chooseTab(3) }
+    Shortcut { sequence: "Ctrl+5"; onActivated: window.chooseTab(4) }
+    Shortcut { sequences: ["Esc", "Alt+Left"]; onActivated: window.goBack() }
+    Shortcut { sequence: "Ctrl+Q"; onActivated: Qt.quit() }
+
     ModalHost { anchors.fill: parent }
 
     DropDownMenu {

@@ -316,7 +316,7 @@ QVariantMap ComparisonBoardVC::penetrationForView() const
         QStringList cells;
         for (double chance : chances.at(r))
             cells.append(Penetration::percentText(chance));
-        rows.append(QVariantMap{{u"plate"_s, u"%1 (%2 mm)"_s.arg(localizedText(plates[r][0]),
+        rows.append(QVariantMap{{u"plate"_s, localizedText(u"%1 (%2 mm)"_s).arg(localizedText(plates[r][0]),
                                                                  VehicleTable::plain(Json::at(hull, plates[r][1])))},
                                 {u"cells"_s, cells},
                                 {u"chances"_s, QVariant::fromValue(chances.at(r))}});

@@ -47,7 +47,7 @@ void CollectionVC::viewDidLoad()
     refresh.title = u"\u21BB"_s; // the system refresh item
     setRightBarButton(refresh, [this] { reloadAll(); });
     ButtonState resetButton;
-    resetButton.title = u"Reset"_s; // shown as it stands
+    resetButton.title = localizedText(u"Reset"_s);
     setLeftBarButton(resetButton, [this] { reset(); });
     removeStacks();
 }

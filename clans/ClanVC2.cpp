@@ -194,7 +194,7 @@ ShowCell ClanVC2::playerCell(int row, const QJsonArray &members) const
     cell.text1.fontFamily = Vocabulary::BoldFontFamily;
     cell.text1.fontSize = MemberNameSize;
     cell.text1.lines = 2;
-    cell.text2.text = Helper::customString(Json::text(m.value(u"role_i18n"_s)), services().localizer);
+    cell.text2.text = Helper::customString(Json::text(m.value(u"role_i18n"_s)), services().localizer, true);
     if (ListRules::isExactMatch(name, searchText())) {
         qCInfo(lcClans).noquote() << u"---> '%1':'%2'"_s.arg(name, searchText());
         cell.text1.fontSize = ListRules::HighlightFontSize;

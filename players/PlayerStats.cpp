@@ -34,7 +34,7 @@ QList<Row> rowsOf(const QJsonObject &counters, const Localizer &localizer, bool 
     for (auto it = counters.begin(); it != counters.end(); ++it) {
         if (dropNull && it.value().isNull())
             continue;
-        const QString label = Helper::customString(it.key(), localizer);
+        const QString label = Helper::customString(it.key(), localizer, true);
         if (label.isEmpty())
             continue;
         Row row{it.key(), label, it.value()};

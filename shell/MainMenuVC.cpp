@@ -141,10 +141,18 @@ MainMenuVC::Sender MainMenuVC::leftBarButtonSender() const
     return Sender{true, leftBarButton().image, {}};
 }
 
+QList<MenuItem> MainMenuVC::shownMenuItems()
+{
+    QList<MenuItem> items = menuItems();
+    for (MenuItem &item : items)
+        item.text = localizedText(item.text);
+    return items;
+}
+
 void MainMenuVC::presentMenuFromNav(const Sender &sender)
 {
     MenuPresenter::Request request;
-    request.items = menuItems();
+    request.items = shownMenuItems();
     request.style = m_menuStyle;
     request.alignment = sender.isLeftBarButton ? MenuPresenter::Left : MenuPresenter::Right;
     request.anchor = MenuPresenter::NavigationBar;
@@ -157,7 +165,7 @@ void MainMenuVC::presentMenuFromNav(const Sender &sender)
 void MainMenuVC::presentMenuInPopover(const Sender &sender)
 {
     MenuPresenter::Request request;
-    request.items = menuItems();
+    request.items = shownMenuItems();
     request.style = m_menuStyle;
     request.alignment = sender.isLeftBarButton ? MenuPresenter::Left : MenuPresenter::Right;
     request.anchor = MenuPresenter::Popover;

@@ -50,6 +50,8 @@ public:
 
     // The drop-down items, built on first use and kept.
     const QList<MenuItem> &menuItems();
+    // The items as the menu shows them: their texts in the user's language.
+    QList<MenuItem> shownMenuItems();
 
     Q_INVOKABLE void pushTessmark();
     // The starred players, clans and vehicles (the right bar button).

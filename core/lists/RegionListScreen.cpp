@@ -52,8 +52,10 @@ QList<MenuItem> RegionListScreen::regionMenuItems()
     if (!m_regionItems.isEmpty())
         return m_regionItems;
     for (const RegionServer &row : RegionServer::table(services().config)) {
-        const QString label =
-            m_labels == MenuLabels::PlayerSearch ? row.playerMenuLabel : row.clanMenuLabel;
+        // The player menu's labels keep their two leading blanks in every language.
+        const QString label = m_labels == MenuLabels::PlayerSearch
+                                  ? u"  "_s + localizedText(row.clanMenuLabel)
+                                  : localizedText(row.clanMenuLabel);
         QPointer<RegionListScreen> self(this);
         const QString code = row.code;
         m_regionItems.append(MenuItem{label, RegionServer::MenuImage, [self, code] {

@@ -56,6 +56,8 @@ bool Localizer::loadData(const QByteArray &qmData)
 
 void Localizer::clear()
 {
+    m_untranslated.clear();
+    m_untranslatedSeen.clear();
     m_translator.reset();
     m_data.reset();
     m_language.clear();
@@ -66,11 +68,25 @@ QString Localizer::language() const
     return m_translator ? m_language : QString();
 }
 
+QString Localizer::localizedServerWord(const QString &key) const
+{
+    if (!m_translator || key.isEmpty())
+        return key;
+    const QString text = m_translator->translate(Context, key.toUtf8().constData());
+    return text.isEmpty() ? key : text;
+}
+
 QString Localizer::localizedText(const QString &key) const
 {
     if (!m_translator || key.isEmpty())
         return key;
     const QByteArray source = key.toUtf8();
     const QString text = m_translator->translate(Context, source.constData());
-    return text.isEmpty() ? key : text;
+    if (!text.isEmpty())
+        return text;
+    if (!m_untranslatedSeen.contains(key)) {
+        m_untranslatedSeen.insert(key);
+        m_untranslated.append(key);
+    }
+    return key;
 }

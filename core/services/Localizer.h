@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 #include <memory>
@@ -24,9 +26,18 @@ public:
     QString language() const; // empty when no table is loaded
 
     QString localizedText(const QString &key) const;
+    // The same look-up for a word that comes from a server's answer (a statistics
+    // member, a medal's key): the table may not know every one, so a miss is not
+    // counted among the untranslated texts.
+    QString localizedServerWord(const QString &key) const;
+    // The keys looked up while a table was loaded that it has no entry for, in
+    // the order first asked (the tour reports them; a finished table has none).
+    QStringList untranslated() const { return m_untranslated; }
 
 private:
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<QByteArray> m_data; // backing store of a table loaded by loadData
     QString m_language;
+    mutable QStringList m_untranslated;
+    mutable QSet<QString> m_untranslatedSeen;
 };

@@ -64,9 +64,10 @@ QString separateStringOnCap(const QString &text)
     return capitalized(spaced);
 }
 
-QString customString(const QString &text, const Localizer &localizer)
+QString customString(const QString &text, const Localizer &localizer, bool fromServer)
 {
-    QString localized = localizer.localizedText(text);
+    QString localized =
+        fromServer ? localizer.localizedServerWord(text) : localizer.localizedText(text);
     localized.replace(u'_', u' ');
     return capitalized(localized);
 }

@@ -17,7 +17,8 @@ QString getPrettyDate(const QJsonValue &seconds); // "dd.MM.yyyy" in local time
 QString getPrettyDate(double seconds);
 QString separateStringOnCap(const QString &text); // "heavyTank" → "Heavy Tank"
 // localizedText(text), "_" → " ", every word capitalised.
-QString customString(const QString &text, const Localizer &localizer);
+// `fromServer`: the text is a word of a server's answer (Localizer::localizedServerWord).
+QString customString(const QString &text, const Localizer &localizer, bool fromServer = false);
 QString getDigitsFromString(const QString &text);
 // True when a text holds ".jpeg", ".png", ".gif" or ".jpg"; false for JSON null
 // (logs "string '<null>'"); true for a missing value (Undefined).

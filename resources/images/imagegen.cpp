@@ -3,6 +3,10 @@
 //   imagegen --out DIR --font FILE   writes every image of the table into DIR
 //   imagegen --list                  prints the file names, one a line
 //   imagegen --sheet FILE --font F   writes a contact sheet of all images
+//   imagegen --icons DIR [--icon-name N]  writes the program's icon (SVG and PNG
+//                                    sizes) into DIR in the icon theme's layout
+//   --translations a.ts,b.ts         with --out: the lettered pictures once more for
+//                                    each localization table, lettered from it
 //   --expect a.png,b.jpg             fails unless these are exactly the table's names
 //
 // The table below is the one list of bundled image names; the build reads the
@@ -14,6 +18,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
@@ -22,7 +28,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QSvgGenerator>
 #include <QTextStream>
+#include <QXmlStreamReader>
 #include <QtMath>
 
 #include <functional>
@@ -1139,11 +1147,159 @@ Draw menuButton(QString title, ButtonGlyph glyph)
     };
 }
 
+// ---------------------------------------------------------------- the program's icon
+
+// A tank in gold seen from the side, on a round-cornered steel plate with a gold
+// rim. Drawn on a 64-point grid, with vector shapes only, so that the same
+// drawing gives the scalable icon (SVG) and every pixel size.
+void appIcon(QPainter &p, const QSizeF &s)
+{
+    const qreal u = s.width() / 64.0;
+    const QRectF r(2 * u, 2 * u, 60 * u, 60 * u);
+    QPainterPath plate;
+    plate.addRoundedRect(r, 12 * u, 12 * u);
+    p.fillPath(plate, goldGradient(r));
+    const QRectF face = r.adjusted(2.5 * u, 2.5 * u, -2.5 * u, -2.5 * u);
+    QPainterPath facePath;
+    facePath.addRoundedRect(face, 10 * u, 10 * u);
+    QLinearGradient g(face.topLeft(), face.bottomLeft());
+    g.setColorAt(0.0, QColor(0x4A, 0x52, 0x5A));
+    g.setColorAt(0.5, QColor(0x2A, 0x30, 0x36));
+    g.setColorAt(1.0, QColor(0x12, 0x15, 0x18));
+    p.fillPath(facePath, g);
+
+    // hull, turret and gun
+    QPainterPath hull;
+    hull.moveTo(10 * u, 38 * u);
+    hull.lineTo(54 * u, 38 * u);
+    hull.lineTo(50 * u, 31 * u);
+    hull.lineTo(14 * u, 31 * u);
+    hull.closeSubpath();
+    QPainterPath turret;
+    turret.moveTo(21 * u, 31 * u);
+    turret.lineTo(24 * u, 23 * u);
+    turret.lineTo(38 * u, 23 * u);
+    turret.lineTo(42 * u, 31 * u);
+    turret.closeSubpath();
+    QPainterPath gun;
+    gun.addRoundedRect(QRectF(37 * u, 24.5 * u, 20 * u, 3 * u), 1 * u, 1 * u);
+    QPainterPath tracks;
+    tracks.addRoundedRect(QRectF(10 * u, 39 * u, 44 * u, 10 * u), 5 * u, 5 * u);
+    QPainterPath wheels;
+    for (int i = 0; i < 5; ++i)
+        wheels.addEllipse(QPointF((16 + i * 8) * u, 44 * u), 3 * u, 3 * u);
+    const QPainterPath body = hull.united(turret).united(gun);
+    const QPainterPath running = tracks.subtracted(wheels);
+    const QRectF b = body.boundingRect().united(running.boundingRect());
+    fillShadowed(p, body, goldGradient(b), 1.2 * u);
+    fillShadowed(p, running, goldGradient(b), 1.2 * u);
+    p.fillPath(wheels, silverGradient(b));
+}
+
 // ---------------------------------------------------------------- the table
+
+// Pictures with lettering. The text is a key of the localization table: with
+// --translations, each is drawn once more for every table, with the table's text,
+// under the picture name the table gives (the name's stem + "_" + language, which
+// the build expects), e.g. "Forum.png" → "Forum_ru.png" lettered "ФОРУМ".
+QImage render(const Entry &e);
+
+struct Lettered
+{
+    const char *name;
+    int width;
+    int height;
+    const char *text;
+    ButtonGlyph glyph;
+};
+
+const std::vector<Lettered> &letteredImages()
+{
+    static const std::vector<Lettered> table = {
+    {"Forum.png", 280, 64, "FORUM", ButtonGlyph::Forum},
+    {"News.png", 280, 64, "NEWS", ButtonGlyph::News},
+    {"btn_achiev.png", 280, 64, "ACHIEVEMENTS", ButtonGlyph::Achievements},
+    };
+    return table;
+}
+
+Entry lettered(const Lettered &l, const char *name, const QString &text)
+{
+    return Entry{name, l.width, l.height, menuButton(text, l.glyph)};
+}
+
+// The finished entries of a Qt Linguist table (context "Localizable"), and its
+// language: the file name's last part ("ironvale_ru.ts" → "ru").
+struct Table
+{
+    QString language;
+    QHash<QString, QString> texts;
+};
+
+bool readTable(const QString &path, Table *table)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    table->language = QFileInfo(path).completeBaseName().section(u'_', -1);
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"source"_s) {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation"_s) {
+            const bool finished = xml.attributes().value(u"type"_s).isEmpty();
+            const QString text = xml.readElementText();
+            if (finished && !text.isEmpty())
+                table->texts.insert(source, text);
+        }
+    }
+    return !xml.hasError();
+}
+
+// Every lettered picture once more for each table, under the name and with the
+// text the table gives.
+bool writeTranslated(const QString &outDir, const QStringList &tables)
+{
+    bool ok = true;
+    for (const QString &path : tables) {
+        Table table;
+        if (!readTable(path, &table)) {
+            QTextStream(stderr) << "imagegen: cannot read the table " << path << '\n';
+            ok = false;
+            continue;
+        }
+        for (const Lettered &l : letteredImages()) {
+            const QString name = QString::fromLatin1(l.name);
+            const QString expected = QFileInfo(name).completeBaseName() + u'_' + table.language
+                                     + u'.' + QFileInfo(name).suffix();
+            const QString picture = table.texts.value(name);
+            const QString text = table.texts.value(QString::fromLatin1(l.text));
+            if (picture != expected || text.isEmpty()) {
+                QTextStream(stderr) << "imagegen: " << path << " must translate \"" << name
+                                    << "\" as \"" << expected << "\" and \"" << l.text << "\"\n";
+                ok = false;
+                continue;
+            }
+            const QByteArray pictureName = picture.toLatin1();
+            const QImage img = render(lettered(l, pictureName.constData(), text));
+            const QString file = QDir(outDir).filePath(picture);
+            if (img.isNull() || !img.save(file, "PNG")) {
+                QTextStream(stderr) << "imagegen: cannot write " << file << '\n';
+                ok = false;
+            }
+        }
+    }
+    return ok;
+}
 
 const std::vector<Entry> &images()
 {
-    static const std::vector<Entry> table = {
+    static const std::vector<Entry> table = [] {
+    std::vector<Entry> table = {
     {"nRU.png", 48, 32, flagRU},
     {"nUS.png", 48, 32, flagUS},
     {"nUK.png", 48, 32, flagUK},
@@ -1273,11 +1429,9 @@ const std::vector<Entry> &images()
     {"Menu_icon_locations.png", 30, 30, globe},
     {"power.png", 30, 30, powerGlyph},
 
-    {"Forum.png", 280, 64, menuButton(u"FORUM"_s, ButtonGlyph::Forum)},
-    {"News.png", 280, 64, menuButton(u"NEWS"_s, ButtonGlyph::News)},
-    {"btn_achiev.png", 280, 64, menuButton(u"ACHIEVEMENTS"_s, ButtonGlyph::Achievements)},
 
     {"placeholder.png", 160, 100, placeholder},
+    {"appicon.png", 64, 64, appIcon},
     {"ico_select.png", 20, 20, selectCheck},
 
     {"Shells_AP.png", 40, 40, shellImage(ShellKind::AP)},
@@ -1296,6 +1450,10 @@ const std::vector<Entry> &images()
     {"markOfMastery4.png", 50, 54, masteryBadge},
     {"star.png", 24, 24, ratingStar},
     };
+    for (const Lettered &l : letteredImages())
+        table.push_back(lettered(l, l.name, QString::fromLatin1(l.text)));
+    return table;
+    }();
     return table;
 }
 
@@ -1331,6 +1489,50 @@ bool writeAll(const QString &outDir)
             QTextStream(stderr) << "imagegen: cannot write " << path << '\n';
             ok = false;
         }
+    }
+    return ok;
+}
+
+// The program's icon for the desktop, in the icon theme's layout under DIR:
+// scalable/apps/<name>.svg and <n>x<n>/apps/<name>.png for the usual sizes.
+bool writeIcons(const QString &outDir, const QString &name)
+{
+    bool ok = true;
+    auto fail = [&ok](const QString &path) {
+        QTextStream(stderr) << "imagegen: cannot write " << path << '\n';
+        ok = false;
+    };
+    const QDir out(outDir);
+    const QString svgFolder = out.filePath(u"scalable/apps"_s);
+    const QString svgPath = QDir(svgFolder).filePath(name + u".svg"_s);
+    if (!QDir().mkpath(svgFolder)) {
+        fail(svgPath);
+    } else {
+        QSvgGenerator svg;
+        svg.setFileName(svgPath);
+        svg.setSize(QSize(64, 64));
+        svg.setViewBox(QRectF(0, 0, 64, 64));
+        svg.setTitle(u"Ironvale Companion"_s);
+        QPainter p;
+        if (!p.begin(&svg)) {
+            fail(svgPath);
+        } else {
+            p.setRenderHint(QPainter::Antialiasing);
+            appIcon(p, QSizeF(64, 64));
+            p.end();
+        }
+    }
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString folder = out.filePath(u"%1x%1/apps"_s.arg(size));
+        const QString path = QDir(folder).filePath(name + u".png"_s);
+        QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        appIcon(p, QSizeF(size, size));
+        p.end();
+        if (!QDir().mkpath(folder) || !img.save(path, "PNG"))
+            fail(path);
     }
     return ok;
 }
@@ -1385,7 +1587,17 @@ int main(int argc, char **argv)
     QCommandLineOption expectOption(u"expect"_s,
                                     u"Comma-separated names the caller expects; fail when they differ from the table."_s,
                                     u"names"_s);
-    parser.addOptions({listOption, outOption, sheetOption, fontOption, expectOption});
+    QCommandLineOption translationsOption(
+        u"translations"_s,
+        u"Comma-separated localization tables (.ts): the lettered pictures are drawn for each too."_s,
+        u"files"_s);
+    QCommandLineOption iconsOption(u"icons"_s,
+                                   u"Write the program's icon (SVG and PNG sizes) into <dir>."_s,
+                                   u"dir"_s);
+    QCommandLineOption iconNameOption(u"icon-name"_s, u"File name of the icon, without suffix."_s,
+                                      u"name"_s, u"ironvale"_s);
+    parser.addOptions({listOption, outOption, sheetOption, fontOption, expectOption, iconsOption, translationsOption,
+                       iconNameOption});
     parser.process(app);
 
     if (parser.isSet(listOption)) {
@@ -1394,6 +1606,8 @@ int main(int argc, char **argv)
             out << e.name << '\n';
         return 0;
     }
+    if (parser.isSet(iconsOption))
+        return writeIcons(parser.value(iconsOption), parser.value(iconNameOption)) ? 0 : 1;
     if (!parser.isSet(outOption) && !parser.isSet(sheetOption)) {
         parser.showHelp(2);
     }
@@ -1401,7 +1615,9 @@ int main(int argc, char **argv)
         QStringList known;
         for (const Entry &e : images())
             known << QString::fromLatin1(e.name);
-        const QStringList expected = parser.value(expectOption).split(u',', Qt::SkipEmptyParts);
+        QStringList expected = parser.value(expectOption).split(u',', Qt::SkipEmptyParts);
+        expected.sort();
+        known.sort();
         if (expected != known) {
             QTextStream(stderr) << "imagegen: the expected names differ from the table\n  expected: "
                                 << expected.join(u' ') << "\n  table:    " << known.join(u' ') << '\n';
@@ -1418,6 +1634,10 @@ int main(int argc, char **argv)
     g_fontFamily = families.first();
 
     if (parser.isSet(outOption) && !writeAll(parser.value(outOption)))
+        return 1;
+    if (parser.isSet(outOption) && parser.isSet(translationsOption)
+        && !writeTranslated(parser.value(outOption),
+                            parser.value(translationsOption).split(u',', Qt::SkipEmptyParts)))
         return 1;
     if (parser.isSet(sheetOption) && !writeSheet(parser.value(sheetOption))) {
         QTextStream(stderr) << "imagegen: cannot write " << parser.value(sheetOption) << '\n';

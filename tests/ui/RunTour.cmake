@@ -1,6 +1,10 @@
-# cmake -DAPP=<ironvale> -DOUT=<folder> -P RunTour.cmake
+# cmake -DAPP=<ironvale> -DOUT=<folder> [-DSYSTEM_LANG=ru_RU.UTF-8] [-DLANGUAGE=en]
+#       [-DEXPECT_LANGUAGE=ru] -P RunTour.cmake
 # Runs the tour with its own settings, data and cache folders, so it starts
-# like a fresh installation and leaves the user's own files alone.
+# like a fresh installation and leaves the user's own files alone. SYSTEM_LANG is
+# the system's language (LANG), LANGUAGE the --language option; the tour must then
+# speak EXPECT_LANGUAGE, and in a language other than English it fails on every
+# text its table lacks.
 if(NOT APP OR NOT OUT)
     message(FATAL_ERROR "APP and OUT are required")
 endif()
@@ -14,9 +18,19 @@ set(ENV{XDG_RUNTIME_DIR} "${OUT}/home/runtime")
 if(NOT DEFINED ENV{QT_QPA_PLATFORM})
     set(ENV{QT_QPA_PLATFORM} offscreen)
 endif()
+if(SYSTEM_LANG)
+    unset(ENV{LANGUAGE})
+    unset(ENV{LC_ALL})
+    unset(ENV{LC_MESSAGES})
+    set(ENV{LANG} "${SYSTEM_LANG}")
+endif()
+set(language_option "")
+if(LANGUAGE)
+    set(language_option --language ${LANGUAGE})
+endif()
 
 execute_process(
-    COMMAND "${APP}" --demo --tour "${OUT}/pictures"
+    COMMAND "${APP}" --demo ${language_option} --tour "${OUT}/pictures"
     RESULT_VARIABLE result
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors
@@ -25,6 +39,9 @@ message("${output}")
 if(NOT result EQUAL 0)
     message("${errors}")
     message(FATAL_ERROR "the tour ended with ${result}")
+endif()
+if(EXPECT_LANGUAGE AND NOT output MATCHES "tour: language ${EXPECT_LANGUAGE}\n")
+    message(FATAL_ERROR "the tour did not speak ${EXPECT_LANGUAGE}")
 endif()
 
 file(GLOB pictures "${OUT}/pictures/*.png")

@@ -228,6 +228,48 @@ private slots:
         QCOMPARE(stack(2).size(), 2);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
+
+    // The keyboard: Ctrl+<n> chooses tab n when its screen is part of the build,
+    // Esc and Alt+Left go back one screen (and no further than the tab's root),
+    // Ctrl+Q quits.
+    void keyboardChoosesTabsGoesBackAndQuits()
+    {
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(t->navigator.currentTab(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(t->overlay.isSuccess(), 20000);
+        settle();
+        QVERIFY(showsText(page(2), u"Hullbook"_s));
+        QTest::keyClick(window, Qt::Key_4, Qt::ControlModifier); // Players: not in this build
+        QCOMPARE(t->navigator.currentTab(), 2);
+
+        Screen *root = stack(2).value(0);
+        tap(cell(2, 0));
+        settle();
+        QCOMPARE(stack(2).size(), 2);
+        QTest::keyClick(window, Qt::Key_Escape);
+        settle();
+        QCOMPARE(stack(2), (QList<Screen *>{root}));
+        tap(cell(2, 1));
+        settle();
+        QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+        settle();
+        QCOMPARE(stack(2), (QList<Screen *>{root}));
+        QTest::keyClick(window, Qt::Key_Escape); // at the root: stays
+        QCOMPARE(stack(2), (QList<Screen *>{root}));
+        QVERIFY(showsText(page(2), u"Hullbook"_s));
+
+        QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(t->navigator.currentTab(), 0);
+        QVERIFY(page(0)->isVisible());
+        QVERIFY(!page(2)->isVisible());
+
+        QSignalSpy quit(engine.get(), &QQmlEngine::quit);
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quit.count(), 1);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
 };
 
 QTEST_MAIN(TestWindow)

@@ -1,0 +1,236 @@
+// The localization tables against the code: every text the code looks up by its
+// literal has a finished entry in each table, and the tables hold nothing
+// unfinished, twice, or with placeholders that differ from their source.
+// (Texts looked up through tables of the code — row titles, vocabulary — are
+// covered by the tour in each language, which fails on every text it shows
+// untranslated.)
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Message
+{
+    QString source;
+    QString translation;
+    QString type; // "unfinished", "vanished", "obsolete" or empty
+};
+
+QList<Message> readTable(const QString &path, QString *error)
+{
+    QList<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = u"cannot read "_s + path;
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"message"_s) {
+            messages.append(Message{});
+        } else if (xml.name() == u"source"_s && !messages.isEmpty()) {
+            messages.last().source = xml.readElementText();
+        } else if (xml.name() == u"translation"_s && !messages.isEmpty()) {
+            messages.last().type = xml.attributes().value(u"type"_s).toString();
+            messages.last().translation = xml.readElementText();
+        }
+    }
+    if (xml.hasError())
+        *error = path + u": "_s + xml.errorString();
+    return messages;
+}
+
+// The text of a C++ or QML string literal as written ("a\"b", \u2026, \n).
+QString unescape(QStringView written)
+{
+    QString text;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        const QChar c = written.at(i);
+        if (c != u'\\' || i + 1 >= written.size()) {
+            text.append(c);
+            continue;
+        }
+        const QChar next = written.at(++i);
+        if (next == u'n')
+            text.append(u'\n');
+        else if (next == u'u' && i + 4 < written.size()) {
+            text.append(QChar(written.mid(i + 1, 4).toUShort(nullptr, 16)));
+            i += 4;
+        } else
+            text.append(next);
+    }
+    return text;
+}
+
+// Every key the code hands to the look-up as a literal: localizedText(…),
+// AppContext.tr(…) in QML, the areas' tr(…) helpers and Helper::customString(…),
+// with the file it was found in.
+QMap<QString, QString> keysOfTheCode(const QString &root)
+{
+    static const QString literal =
+        uR"re((?:u"(?:[^"\\]|\\.)*"\s*)+_s|QStringLiteral\("(?:[^"\\]|\\.)*"\)|"(?:[^"\\]|\\.)*")re"_s;
+    static const QRegularExpression call(
+        uR"re(\b(?:localizedText|tr|customString)\(\s*()re"_s + literal + uR"re()\s*[,)])re"_s);
+    static const QRegularExpression piece(uR"re("((?:[^"\\]|\\.)*)")re"_s);
+    QMap<QString, QString> keys;
+    const QStringList areas = {u"app"_s, u"core"_s, u"shell"_s, u"catalogue"_s, u"vehicle"_s,
+                               u"board"_s, u"players"_s, u"clans"_s, u"achievements"_s,
+                               u"feeds"_s};
+    for (const QString &area : areas) {
+        QDirIterator it(root + u'/' + area, {u"*.cpp"_s, u"*.h"_s, u"*.qml"_s}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString code = QString::fromUtf8(file.readAll());
+            for (const QRegularExpressionMatch &m : call.globalMatch(code)) {
+                QString key;
+                for (const QRegularExpressionMatch &p : piece.globalMatch(m.capturedView(1)))
+                    key += unescape(p.capturedView(1));
+                if (!keys.contains(key))
+                    keys.insert(key, path.mid(root.size() + 1));
+            }
+        }
+    }
+    return keys;
+}
+
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression marker(u"%@|%[0-9]"_s);
+    QStringList found;
+    for (const QRegularExpressionMatch &m : marker.globalMatch(text))
+        found.append(m.captured());
+    found.sort();
+    return found;
+}
+
+QStringList tables()
+{
+    QStringList paths;
+    QDirIterator it(QStringLiteral(IRONVALE_SOURCE_DIR "/resources/translations"),
+                    {u"ironvale_*.ts"_s}, QDir::Files);
+    while (it.hasNext())
+        paths.append(it.next());
+    paths.sort();
+    return paths;
+}
+
+// One row a table.
+void addTableRows()
+{
+    QTest::addColumn<QString>("table");
+    for (const QString &path : tables())
+        QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scannerFindsEveryFormOfLookUp();
+    void everyTableIsFinishedAndSound_data();
+    void everyTableIsFinishedAndSound();
+    void everyLiteralOfTheCodeIsTranslated_data();
+    void everyLiteralOfTheCodeIsTranslated();
+};
+
+// The scan itself, on a small tree with each form the code uses.
+void TestTranslations::scannerFindsEveryFormOfLookUp()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkpath(u"shell"_s));
+    QFile cpp(root.filePath(u"shell/Sample.cpp"_s));
+    QVERIFY(cpp.open(QIODevice::WriteOnly));
+    cpp.write(R"cpp(setTitle(localizedText(u"Menu"_s));
+auto a = tr(u"Loading\u2026"_s);
+auto b = localizedText(u"Two "
+                       u"pieces"_s);
+auto c = localizedText(QStringLiteral("compare"));
+auto d = Helper::customString(u"tanks"_s, localizer);
+auto e = localizedText(u"Say \"hi\""_s).arg(x);
+auto f = localizedText(title); // no literal: not a key
+)cpp");
+    cpp.close();
+    QFile qml(root.filePath(u"shell/SampleView.qml"_s));
+    QVERIFY(qml.open(QIODevice::WriteOnly));
+    qml.write(R"qml(Text { text: AppContext.tr("Back") })qml");
+    qml.close();
+
+    const QStringList keys = keysOfTheCode(root.path()).keys();
+    QCOMPARE(keys, (QStringList{u"Back"_s, u"Loading…"_s, u"Menu"_s, u"Say \"hi\""_s,
+                                u"Two pieces"_s, u"compare"_s, u"tanks"_s}));
+}
+
+void TestTranslations::everyTableIsFinishedAndSound_data()
+{
+    addTableRows();
+}
+
+void TestTranslations::everyTableIsFinishedAndSound()
+{
+    QFETCH(QString, table);
+    QString error;
+    const QList<Message> messages = readTable(table, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!messages.isEmpty());
+    QStringList problems;
+    QSet<QString> seen;
+    for (const Message &m : messages) {
+        const QString quoted = u"\""_s + m.source + u"\""_s;
+        if (!m.type.isEmpty())
+            problems.append(quoted + u" is "_s + m.type);
+        else if (m.translation.isEmpty())
+            problems.append(quoted + u" has no translation"_s);
+        else if (placeholders(m.translation) != placeholders(m.source))
+            problems.append(quoted + u" changes its placeholders: \""_s + m.translation + u'"');
+        if (seen.contains(m.source))
+            problems.append(quoted + u" is in the table twice"_s);
+        seen.insert(m.source);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TestTranslations::everyLiteralOfTheCodeIsTranslated_data()
+{
+    addTableRows();
+}
+
+void TestTranslations::everyLiteralOfTheCodeIsTranslated()
+{
+    QFETCH(QString, table);
+    QString error;
+    QSet<QString> finished;
+    for (const Message &m : readTable(table, &error)) {
+        if (m.type.isEmpty() && !m.translation.isEmpty())
+            finished.insert(m.source);
+    }
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QMap<QString, QString> keys = keysOfTheCode(QStringLiteral(IRONVALE_SOURCE_DIR));
+    QVERIFY(keys.size() > 50); // the scan found the code
+    QStringList missing;
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        if (!finished.contains(it.key()))
+            missing.append(u"\""_s + it.key() + u"\" ("_s + it.value() + u')');
+    }
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QFileInfo(table).fileName() + u" lacks:\n"_s + missing.join(u'\n')));
+}
+
+QTEST_GUILESS_MAIN(TestTranslations)
+#include "tst_translations.moc"
