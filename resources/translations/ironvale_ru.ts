@@ -1143,5 +1143,113 @@
         <source>%1 (%2 mm)</source>
         <translation>%1 (%2 мм)</translation>
     </message>
+    <message>
+        <source>%1 % wins</source>
+        <translation>%1 % побед</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 опыта</translation>
+    </message>
+    <message>
+        <source>%1 battles</source>
+        <translation>%1 боёв</translation>
+    </message>
+    <message>
+        <source>%1 damage</source>
+        <translation>%1 урона</translation>
+    </message>
+    <message>
+        <source>%1 snapshots since %2</source>
+        <translation>%1 снимков с %2</translation>
+    </message>
+    <message>
+        <source>Average damage</source>
+        <translation>Средний урон</translation>
+    </message>
+    <message>
+        <source>Average experience</source>
+        <translation>Средний опыт</translation>
+    </message>
+    <message>
+        <source>Battles</source>
+        <translation>Бои</translation>
+    </message>
+    <message>
+        <source>Best vehicles by win rate (more than 5 battles)</source>
+        <translation>Лучшие машины по проценту побед (больше 5 боёв)</translation>
+    </message>
+    <message>
+        <source>CLASS</source>
+        <translation>КЛАСС</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>First visit: the history starts now</source>
+        <translation>Первое посещение: история начинается сейчас</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>NATION</source>
+        <translation>НАЦИЯ</translation>
+    </message>
+    <message>
+        <source>No battles since %1</source>
+        <translation>Нет боёв с %1</translation>
+    </message>
+    <message>
+        <source>No snapshots yet</source>
+        <translation>Снимков пока нет</translation>
+    </message>
+    <message>
+        <source>Nothing starred yet. Tap the star on a player, clan or vehicle.</source>
+        <translation>В избранном пока пусто. Нажмите на звезду у игрока, клана или машины.</translation>
+    </message>
+    <message>
+        <source>Offline: data of %1</source>
+        <translation>Нет сети: данные от %1</translation>
+    </message>
+    <message>
+        <source>Since %1</source>
+        <translation>С %1</translation>
+    </message>
+    <message>
+        <source>Since %1: %2</source>
+        <translation>С %1: %2</translation>
+    </message>
+    <message>
+        <source>Since last time: this is the first visit</source>
+        <translation>С прошлого раза: это первое посещение</translation>
+    </message>
+    <message>
+        <source>TIER</source>
+        <translation>УРОВЕНЬ</translation>
+    </message>
+    <message>
+        <source>The counters went down since %1</source>
+        <translation>Счётчики уменьшились с %1</translation>
+    </message>
+    <message>
+        <source>Vehicles</source>
+        <translation>Машины</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Процент побед</translation>
+    </message>
+    <message>
+        <source>counters went down</source>
+        <translation>счётчики уменьшились</translation>
+    </message>
 </context>
 </TS>
