@@ -1251,5 +1251,17 @@
         <source>counters went down</source>
         <translation>счётчики уменьшились</translation>
     </message>
+    <message>
+        <source>Avg damage</source>
+        <translation>Ср. урон</translation>
+    </message>
+    <message>
+        <source>Avg XP</source>
+        <translation>Ср. опыт</translation>
+    </message>
+    <message>
+        <source>Survival</source>
+        <translation>Выживаемость</translation>
+    </message>
 </context>
 </TS>
