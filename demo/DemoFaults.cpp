@@ -89,7 +89,7 @@ bool Fault::parse(const QString &spec, Fault *fault, QString *error)
     return true;
 }
 
-QStringList faultSpecsInBody(const QByteArray &body, const QString &contentType)
+QStringList faultLinesInBody(const QByteArray &body, const QString &contentType)
 {
     QStringList specs;
     if (contentType.startsWith(u"application/x-www-form-urlencoded", Qt::CaseInsensitive)) {

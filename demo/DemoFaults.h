@@ -37,10 +37,10 @@ struct Fault
     static bool parse(const QString &spec, Fault *fault, QString *error);
 };
 
-// The specs a POST to the fault control route carries: the `spec` pairs of a
-// form body, otherwise the body itself, one spec per line (so that
+// The fault lines a POST to the fault control route carries: the `spec` pairs
+// of a form body, otherwise the body itself, one fault per line (so that
 // `curl --data 'route=…;kind=…'`, which labels its text a form, works as typed).
-QStringList faultSpecsInBody(const QByteArray &body, const QString &contentType);
+QStringList faultLinesInBody(const QByteArray &body, const QString &contentType);
 
 // The faults in force; shared by every request thread.
 class FaultSet

@@ -166,7 +166,7 @@ void DemoServerPrivate::control(const httplib::Request &req, httplib::Response &
             faults.clear();
             json(200, {{u"faults"_s, QJsonArray()}});
         } else if (req.method == "POST") {
-            const QStringList specs = demo::faultSpecsInBody(
+            const QStringList specs = demo::faultLinesInBody(
                 QByteArray::fromStdString(req.body),
                 QString::fromStdString(req.get_header_value("Content-Type")));
             for (const QString &spec : std::as_const(specs)) {

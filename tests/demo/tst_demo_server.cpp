@@ -314,12 +314,12 @@ private slots:
         const QRegularExpressionMatch example =
             QRegularExpression(u"curl -X POST -H 'X-Ironvale-Control: 1' --data '([^']+)'"_s).match(QString::fromUtf8(readme.readAll()));
         QVERIFY(example.hasMatch());
-        const QString spec = example.captured(1);
-        const QString route = QRegularExpression(u"route=([^;]+)"_s).match(spec).captured(1);
-        const QString message = QRegularExpression(u"message=([^;]+)"_s).match(spec).captured(1);
+        const QString fault = example.captured(1);
+        const QString route = QRegularExpression(u"route=([^;]+)"_s).match(fault).captured(1);
+        const QString message = QRegularExpression(u"message=([^;]+)"_s).match(fault).captured(1);
         QVERIFY(!route.isEmpty() && !message.isEmpty());
 
-        const DemoAnswer added = m_client->request("POST", "/_control/faults", spec.toUtf8(),
+        const DemoAnswer added = m_client->request("POST", "/_control/faults", fault.toUtf8(),
                                                    "application/x-www-form-urlencoded");
         QCOMPARE(added.status, 200);
         QCOMPARE(added.json.value(u"faults"_s).toArray().size(), 1);

@@ -199,7 +199,7 @@ const QList<Endpoint> &endpoints()
 struct FaultKind
 {
     const char *name;
-    QString api;   // the spec for an endpoint of the game API
+    QString api;   // the fault line for an endpoint of the game API
     QString other; // for the content server and the feeds
     bool breaksFeeds = true; // a feed is read whatever its content type
     bool envelope = false;   // an API error envelope on the game API's endpoints
