@@ -16,24 +16,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-void collect(QQuickItem *item, QList<QQuickItem *> &out)
-{
-    if (!item || !item->isVisible())
-        return;
-    out.append(item);
-    for (QQuickItem *child : item->childItems())
-        collect(child, out);
-}
-
+// What is shown of a type, top to bottom.
 QList<QQuickItem *> shown(QQuickView &view, const char *type)
 {
-    QList<QQuickItem *> all, out;
-    collect(view.rootObject(), all);
-    const QRectF window(0, 0, view.width(), view.height());
-    for (QQuickItem *item : all) {
-        if (item->inherits(type) && window.intersects(item->mapRectToScene(item->boundingRect())))
-            out.append(item);
-    }
+    QList<QQuickItem *> out = ViewHarness::shown(view, type);
     std::sort(out.begin(), out.end(), [](QQuickItem *a, QQuickItem *b) {
         return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
     });

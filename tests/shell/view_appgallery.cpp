@@ -27,31 +27,10 @@ Q_IMPORT_QML_PLUGIN(Ironvale_ShellPlugin)
 using namespace Qt::StringLiterals;
 
 namespace {
-void collect(QQuickItem *item, QList<QQuickItem *> &out)
-{
-    if (!item || !item->isVisible())
-        return;
-    out.append(item);
-    for (QQuickItem *child : item->childItems())
-        collect(child, out);
-}
-
-QList<QQuickItem *> shown(QQuickView &view, const char *type)
-{
-    QList<QQuickItem *> all, out;
-    collect(view.rootObject(), all);
-    const QRectF window(0, 0, view.width(), view.height());
-    for (QQuickItem *item : all) {
-        if (item->inherits(type) && window.intersects(item->mapRectToScene(item->boundingRect())))
-            out.append(item);
-    }
-    return out;
-}
-
 QStringList shownTexts(QQuickView &view)
 {
     QStringList texts;
-    for (QQuickItem *item : shown(view, "QQuickText"))
+    for (QQuickItem *item : ViewHarness::shown(view, "QQuickText"))
         texts << item->property("text").toString();
     return texts;
 }
@@ -60,7 +39,7 @@ QStringList shownTexts(QQuickView &view)
 int iconsShown(QQuickView &view)
 {
     int n = 0;
-    for (QQuickItem *item : shown(view, "QQuickImage"))
+    for (QQuickItem *item : ViewHarness::shown(view, "QQuickImage"))
         n += item->property("source").toUrl().scheme() == u"data"_s &&
              item->property("status").toInt() == 1;
     return n;
@@ -68,7 +47,7 @@ int iconsShown(QQuickView &view)
 
 bool tapText(QQuickView &view, const QString &text)
 {
-    for (QQuickItem *item : shown(view, "QQuickText")) {
+    for (QQuickItem *item : ViewHarness::shown(view, "QQuickText")) {
         if (item->property("text").toString() == text) {
             QTest::mouseClick(
                 &view, Qt::LeftButton, {},
@@ -141,7 +120,7 @@ private slots:
         QTRY_COMPARE(iconsShown(*view), 2);
         ViewHarness::settle(*view, u"gallery-icons-"_s + tag);
         int lit = 0, stars = 0;
-        for (QQuickItem *image : shown(*view, "QQuickImage")) {
+        for (QQuickItem *image : ViewHarness::shown(*view, "QQuickImage")) {
             if (image->property("source").toString().endsWith(u"star.png"_s)) {
                 ++stars;
                 lit += image->opacity() == 1.0;
@@ -159,14 +138,14 @@ private slots:
         QVERIFY(t.http.respondRaw(pending.first(), "<html><body>Rail Baron</body></html>",
                                   "text/html"));
         QVERIFY(gallery->storePage());
-        QTRY_VERIFY(!shown(*view, "QQuickWebEngineView").isEmpty());
+        QTRY_VERIFY(!ViewHarness::shown(*view, "QQuickWebEngineView").isEmpty());
         QVERIFY(!shownTexts(*view).contains(u"Convoy Commander"_s));
         QCOMPARE(gallery->title(), u"Rail Baron"_s);
         ViewHarness::settle(*view, u"gallery-store-"_s + tag);
 
         // "Done": the list again.
         gallery->triggerBarButton(1);
-        QTRY_VERIFY(shown(*view, "QQuickWebEngineView").isEmpty());
+        QTRY_VERIFY(ViewHarness::shown(*view, "QQuickWebEngineView").isEmpty());
         QVERIFY(shownTexts(*view).contains(u"Convoy Commander"_s));
         QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ui/Screen.h"
 
 #include <QDir>
@@ -96,4 +98,22 @@ public:
             out.append(texts(item));
         return out;
     }
+    // The visible items of a type (e.g. "QQuickText") that lie inside the
+    // view's window, in tree order.
+    static QList<QQuickItem *> shown(QQuickView &view, const char *type)
+    {
+        QList<QQuickItem *> out;
+        const QRectF window(0, 0, view.width(), view.height());
+        const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+            if (!item || !item->isVisible())
+                return;
+            if (item->inherits(type) && window.intersects(item->mapRectToScene(item->boundingRect())))
+                out.append(item);
+            for (QQuickItem *child : item->childItems())
+                visit(child);
+        };
+        visit(view.rootObject());
+        return out;
+    }
 };
+
