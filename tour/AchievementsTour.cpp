@@ -2,6 +2,7 @@
 
 #include "AchiementsVC2.h"
 #include "MainMenuVC.h"
+#include "ShellTour.h"
 #include "RootAchiementsVC.h"
 #include "Tour.h"
 
@@ -31,25 +32,6 @@ void resizeWindows(int width, int height)
 template <typename T> T *topOfMenuTab(Services &s)
 {
     return qobject_cast<T *>(s.navigator.top(0));
-}
-
-// The first tab back at its main menu. Earlier walks may have left another
-// screen at the root of the tab (the profile screen trims the stack below it);
-// the menu then takes its place again.
-MainMenuVC *mainMenuOnTop(Services &s)
-{
-    while (s.alerts.isShowing())
-        s.alerts.dismissCurrent();
-    s.menus.close();
-    if (s.navigator.presented())
-        s.navigator.dismiss(false);
-    s.navigator.setCurrentTab(0);
-    s.navigator.popToRoot(0);
-    if (!topOfMenuTab<MainMenuVC>(s)) {
-        if (Screen *menu = s.factory.create(u"MainMenuVC"_s, s))
-            s.navigator.setRoot(0, menu);
-    }
-    return topOfMenuTab<MainMenuVC>(s);
 }
 
 // The first row of the catalogue whose achievement has options; -1 for none.

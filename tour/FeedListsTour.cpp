@@ -6,6 +6,7 @@
 #include "FeedReader.h"
 #include "FeedSourceList.h"
 #include "MainMenuVC.h"
+#include "ShellTour.h"
 #include "SourceRows.h"
 #include "Tour.h"
 #include "UniversalWebView.h"
@@ -20,14 +21,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int GuidesTab = 1;
-
-MainMenuVC *menuOnTop(Services &s)
-{
-    s.navigator.setCurrentTab(0);
-    s.navigator.popToRoot(0);
-    const QList<Screen *> stack = s.navigator.stack(0);
-    return stack.isEmpty() ? nullptr : qobject_cast<MainMenuVC *>(stack.first());
-}
 
 FeedSourceList *listOnTop(Services &s, int tab)
 {
@@ -54,7 +47,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
         u"news-"_s + layout,
         [s, t, size] {
             Tour::resizeWindow(size.width(), size.height());
-            MainMenuVC *menu = menuOnTop(*s);
+            MainMenuVC *menu = mainMenuOnTop(*s);
             if (!menu)
                 return t->fail(u"no main menu"_s);
             menu->pushNews();
@@ -76,7 +69,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
     tour.addStep(
         u"forums-"_s + layout,
         [s, t] {
-            MainMenuVC *menu = menuOnTop(*s);
+            MainMenuVC *menu = mainMenuOnTop(*s);
             if (!menu)
                 return t->fail(u"no main menu"_s);
             menu->pushForum();
@@ -110,7 +103,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
     tour.addStep(
         u"guides-"_s + layout,
         [s, t] {
-            menuOnTop(*s);
+            mainMenuOnTop(*s);
             s->navigator.setCurrentTab(GuidesTab);
             s->navigator.popToRoot(GuidesTab);
             FeedSourceList *guides = listOnTop(*s, GuidesTab);
@@ -154,7 +147,7 @@ void addFeedListsTourSteps(Tour &tour, Services &services)
         [s, t] {
             s->navigator.popToRoot(GuidesTab);
             Tour::resizeWindow(390, 844);
-            MainMenuVC *menu = menuOnTop(*s);
+            MainMenuVC *menu = mainMenuOnTop(*s);
             if (!menu)
                 return t->fail(u"no main menu"_s);
             const QVariantMap available = menu->available();

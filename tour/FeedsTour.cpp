@@ -5,6 +5,7 @@
 #include "FeedParser.h"
 #include "FeedReader.h"
 #include "MainMenuVC.h"
+#include "ShellTour.h"
 #include "Tour.h"
 #include "UniversalWebView.h"
 
@@ -21,29 +22,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-MainMenuVC *menuOnTop(Services &s)
-{
-    s.navigator.setCurrentTab(0);
-    s.navigator.popToRoot(0);
-    const QList<Screen *> stack = s.navigator.stack(0);
-    if (auto *menu = stack.isEmpty() ? nullptr : qobject_cast<MainMenuVC *>(stack.first()))
-        return menu;
-    // An earlier walk left another screen at the root of the first tab: the menu comes back.
-    auto *menu = qobject_cast<MainMenuVC *>(s.factory.create(u"MainMenuVC"_s, s));
-    if (menu) {
-        menu->loadViewIfNeeded();
-        s.navigator.setRoot(0, menu);
-    }
-    return menu;
-}
-
 void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
 {
     Services *s = &services;
     Tour *t = &tour;
     tour.addStep(u"feeds-humour-"_s + layout, [s, t, size] {
         Tour::resizeWindow(size.width(), size.height());
-        MainMenuVC *menu = menuOnTop(*s);
+        MainMenuVC *menu = mainMenuOnTop(*s);
         if (!menu)
             return t->fail(u"no main menu"_s);
         menu->Grinbox();
@@ -65,7 +50,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
             t->fail(u"the item did not open in the browser"_s);
     }, 3000);
     tour.addStep(u"feeds-unsorted-"_s + layout, [s, t] {
-        menuOnTop(*s);
+        mainMenuOnTop(*s);
         Screen *reader = s->factory.create(u"GrinboxRSS"_s, *s);
         if (!reader)
             return t->fail(u"no GrinboxRSS"_s);
@@ -74,7 +59,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
         s->navigator.push(reader, false);
     }, 2500);
     tour.addStep(u"feeds-blog-"_s + layout, [s, t] {
-        MainMenuVC *menu = menuOnTop(*s);
+        MainMenuVC *menu = mainMenuOnTop(*s);
         if (!menu)
             return t->fail(u"no main menu"_s);
         menu->pushBlog();
@@ -93,7 +78,7 @@ void addFeedsTourSteps(Tour &tour, Services &services)
     addFeedListsTourSteps(tour, services);
     Services *s = &services;
     tour.addStep(u"feeds-done"_s, [s] {
-        menuOnTop(*s);
+        mainMenuOnTop(*s);
         Tour::resizeWindow(390, 844);
     }, 300);
 }

@@ -8,6 +8,7 @@
 #include "services/AlertPresenter.h"
 #include "services/MenuPresenter.h"
 #include "services/Navigator.h"
+#include "services/ScreenFactory.h"
 #include "services/Services.h"
 
 using namespace Qt::StringLiterals;
@@ -97,4 +98,22 @@ void addShellTourSteps(Tour &tour, Services &services)
     });
     tour.addStep(u"menu-home"_s, [s] { closeEverything(*s); }, 200);
     addAppGalleryTourSteps(tour, services);
+}
+
+MainMenuVC *mainMenuOnTop(Services &s)
+{
+    while (s.alerts.isShowing())
+        s.alerts.dismissCurrent();
+    s.menus.close();
+    if (s.navigator.presented())
+        s.navigator.dismiss(false);
+    s.navigator.setCurrentTab(0);
+    s.navigator.popToRoot(0);
+    if (!qobject_cast<MainMenuVC *>(s.navigator.top(0))) {
+        if (auto *menu = qobject_cast<MainMenuVC *>(s.factory.create(u"MainMenuVC"_s, s))) {
+            menu->loadViewIfNeeded();
+            s.navigator.setRoot(0, menu);
+        }
+    }
+    return qobject_cast<MainMenuVC *>(s.navigator.top(0));
 }
