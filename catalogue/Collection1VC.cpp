@@ -14,6 +14,8 @@
 #include "services/UserDefaults.h"
 #include "vocabulary/Vocabulary.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -69,9 +71,15 @@ void Collection1VC::viewDidLoad()
 void Collection1VC::checkAndLoad()
 {
     Services &s = services();
+    setLoadError({});
     if (s.defaults.integerForKey(UserDefaults::HullbookCount) != 0) {
-        loadLocalData();
-        return;
+        if (openStoredCatalogue())
+            return;
+        // A count whose file is missing or unreadable is no catalogue: it is
+        // forgotten and the list downloaded again.
+        qCInfo(lcCatalogue).noquote() << u"no readable catalogue for the stored count: downloading it"_s;
+        s.defaults.removeObjectForKey(UserDefaults::HullbookCount);
+        s.defaults.synchronize();
     }
     s.overlay.show(localizedText(u"Prepearing..."_s));
     s.http.send(
@@ -103,6 +111,22 @@ void Collection1VC::loadFailed(const QString &error)
 {
     qCInfo(lcCatalogue).noquote() << u"aaa Error: "_s + error;
     loadLocalData();
+    // No alert: with nothing to show, the grid says why and offers a retry.
+    if (count() == 0)
+        setLoadError(error);
+}
+
+void Collection1VC::retry()
+{
+    checkAndLoad();
+}
+
+void Collection1VC::setLoadError(const QString &error)
+{
+    if (m_loadError == error)
+        return;
+    m_loadError = error;
+    emit loadErrorChanged();
 }
 
 // --- Download ------------------------------------------------------------------
@@ -184,10 +208,10 @@ void Collection1VC::onPage(int page, const QJsonValue &document)
 
 void Collection1VC::completeDownload(const QJsonValue &meta)
 {
-    removeOldDatFiles();
     HullbookProgress::shared().reset(); // the next download starts afresh
     const QJsonObject merged = m_hullbookPagesData;
     processData(merged);
+    // The new file is written first; the other caches go once it is in place.
     saveData(merged);
     m_hullbookPagesData = QJsonObject();
     m_pagesMerged = 0;
@@ -199,6 +223,7 @@ void Collection1VC::completeDownload(const QJsonValue &meta)
 
 void Collection1VC::Reload()
 {
+    setLoadError({});
     // A fresh download from the first page; what is stored stays until it is complete.
     HullbookProgress::shared().reset();
     m_hullbookPagesData = QJsonObject();
@@ -265,13 +290,22 @@ QString Collection1VC::getLocalFile3() const
 
 void Collection1VC::saveData(const QJsonObject &document)
 {
-    // The count reaches the settings only once the file is in place, so a
-    // failed write never leaves a count without its catalogue.
+    // In this order, each step once the one before has landed: the new file
+    // replaces the old one atomically, then every other cache file goes (the
+    // purge of a completed download), then the count is stored. A kill at any
+    // moment leaves a stored count only beside a whole catalogue.
+    DataCache *cache = &services().cache;
     UserDefaults *defaults = &services().defaults;
     const qint64 total = m_hullbookCount;
-    services().cache.save(DataCache::Hullbook, document, nullptr, [defaults, total](bool ok) {
-        if (!ok)
+    const QString file = getLocalFile();
+    cache->save(DataCache::Hullbook, document, nullptr, [cache, defaults, total, file](bool ok) {
+        if (!ok) {
+            qCWarning(lcCatalogue).noquote()
+                << u"the vehicle list cannot be stored in %1: it is shown, and downloaded again next time"_s
+                       .arg(file);
             return;
+        }
+        removeCacheFilesBut(*cache, DataCache::Hullbook);
         defaults->setObject(UserDefaults::HullbookCount, total);
         defaults->synchronize();
     });
@@ -279,16 +313,50 @@ void Collection1VC::saveData(const QJsonObject &document)
 
 void Collection1VC::loadLocalData()
 {
-    const DataCache::ReadResult result = services().cache.load(DataCache::Hullbook);
-    if (result.status == DataCache::ReadStatus::NoFile) {
+    if (!openStoredCatalogue()) {
         setRefreshing(false);
         services().overlay.dismiss();
-        return;
     }
-    processData(result.ok() ? result.document : QJsonValue());
+}
+
+bool Collection1VC::openStoredCatalogue()
+{
+    DataCache &cache = services().cache;
+    const DataCache::ReadResult result = cache.load(DataCache::Hullbook);
+    if (result.status == DataCache::ReadStatus::NoFile)
+        return false;
+    if (!result.ok() || !holdsVehicles(result.document)) {
+        // Damaged, cut short or another kind of file: no catalogue. It goes, so
+        // that the next complete download takes its place.
+        qCWarning(lcCatalogue).noquote() << u"%1 holds no vehicle list: removed"_s.arg(getLocalFile());
+        cache.remove(DataCache::Hullbook);
+        return false;
+    }
+    processData(result.document);
     resetSearch();
     // The download that fell back here may still show its progress.
     services().overlay.dismiss();
+    return true;
+}
+
+bool Collection1VC::holdsVehicles(const QJsonValue &document)
+{
+    const QJsonObject object = document.toObject();
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        if (it.value().toObject().value(u"tank_id"_s).isDouble())
+            return true;
+    }
+    return false;
+}
+
+void Collection1VC::removeCacheFilesBut(DataCache &cache, const QString &kept)
+{
+    const QStringList names = QDir(cache.directory())
+                                  .entryList({u"*.dat"_s}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (name != kept)
+            cache.remove(name);
+    }
 }
 
 void Collection1VC::removeOldDatFiles()

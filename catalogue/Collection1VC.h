@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVariant>
 
+class DataCache;
 class HullbookModel;
 struct HttpError;
 
@@ -45,6 +46,8 @@ class Collection1VC : public Screen
     Q_PROPERTY(qreal menuDimming READ menuDimming CONSTANT)
     Q_PROPERTY(int menuAnimationStyle READ menuAnimationStyle CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY hullbookChanged)
+    // Why the last download failed while the grid has nothing to show; empty otherwise.
+    Q_PROPERTY(QString loadError READ loadError NOTIFY loadErrorChanged)
 public:
     explicit Collection1VC(Services &services, QObject *parent = nullptr);
     ~Collection1VC() override;
@@ -59,6 +62,9 @@ public:
     // A complete new download from the first page. The stored catalogue and the
     // other caches stay until the new catalogue has arrived (the completion purges).
     Q_INVOKABLE void Reload();
+    // The empty grid's "Try again": the opening once more (cache, or download).
+    Q_INVOKABLE void retry();
+    QString loadError() const { return m_loadError; }
     // The document's member values become the whole list; no document keeps it.
     void processData(const QJsonValue &document);
     void saveData(const QJsonObject &document);
@@ -169,12 +175,21 @@ signals:
     void searchTextChanged();
     void menuChanged();
     void hullbookChanged();
+    void loadErrorChanged();
 
 private:
     void onCountCheck(const QJsonValue &document);
     void onPage(int page, const QJsonValue &document);
     void loadFailed(const QString &error);
     void completeDownload(const QJsonValue &meta);
+    // Shows the stored catalogue; false when there is none or it is unreadable
+    // (an unreadable file is removed).
+    bool openStoredCatalogue();
+    // Whether a document read from the cache holds at least one vehicle record.
+    static bool holdsVehicles(const QJsonValue &document);
+    // Every cache file but `kept`.
+    static void removeCacheFilesBut(DataCache &cache, const QString &kept);
+    void setLoadError(const QString &error);
     // processFilter, then the re-sort by the chosen sort row.
     void refilter();
     void redraw();
@@ -209,6 +224,7 @@ private:
     mutable QString m_shimmeringView;
     QString m_stoppedShimmer; // shows still until the next redraw
     bool m_refreshing = false;
+    QString m_loadError;
     QPointer<Screen> m_container;
     HullbookModel *m_model = nullptr;
 };

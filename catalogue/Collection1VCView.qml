@@ -50,6 +50,7 @@ Item {
 
     GridView {
         id: grid
+        objectName: "hullbookGrid"
         anchors { left: parent.left; right: parent.right; top: menuHeader.bottom; bottom: parent.bottom }
         clip: true
         model: view.screen ? view.screen.grid : null
@@ -81,6 +82,60 @@ Item {
             pullText: AppContext.tr("Pull to refresh")
             releaseText: AppContext.tr("Release to refresh")
             onRefresh: view.screen.reloadCollectionView()
+        }
+    }
+
+    // A first opening that failed: why, and a way to try again (no alert).
+    Column {
+        id: emptyState
+        objectName: "emptyState"
+        anchors { left: parent.left; right: parent.right; verticalCenter: grid.verticalCenter; margins: Theme.margin * 2 }
+        spacing: Theme.margin
+        visible: view.screen ? view.screen.loadError.length > 0 && view.screen.count === 0 : false
+        Text {
+            width: parent.width
+            text: AppContext.tr("The vehicle list could not be loaded.")
+            color: Theme.text
+            font.family: Theme.boldFontFamily
+            font.pixelSize: Theme.defaultFontSize
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        Text {
+            objectName: "emptyStateReason"
+            width: parent.width
+            text: view.screen ? view.screen.loadError : ""
+            textFormat: Text.PlainText
+            color: Theme.secondaryText
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 4
+            elide: Text.ElideRight
+        }
+        Rectangle {
+            objectName: "retryButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: retryLabel.implicitWidth + Theme.margin * 3
+            height: Theme.rowHeight
+            radius: 6
+            color: retryArea.pressed ? Theme.accentDark : "transparent"
+            border.color: Theme.accent
+            border.width: 1
+            Text {
+                id: retryLabel
+                anchors.centerIn: parent
+                text: AppContext.tr("Try again")
+                color: Theme.accent
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.defaultFontSize
+            }
+            MouseArea {
+                id: retryArea
+                anchors.fill: parent
+                onClicked: view.screen.retry()
+            }
         }
     }
 

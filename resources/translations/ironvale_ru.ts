@@ -1263,5 +1263,13 @@
         <source>Survival</source>
         <translation>Выживаемость</translation>
     </message>
+    <message>
+        <source>The vehicle list could not be loaded.</source>
+        <translation>Не удалось загрузить список техники.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
 </context>
 </TS>

@@ -128,7 +128,8 @@ private slots:
         screen->Reload();
         QTRY_VERIFY_WITH_TIMEOUT(t.overlay.isSuccess(), 30000);
         QCOMPARE(screen->count(), 150);
-        QVERIFY(!t.cache.exists(DataCache::News));
+        t.cache.waitForWrites(); // the other caches go once the new file is in place
+        QTRY_VERIFY(!t.cache.exists(DataCache::News));
     }
 };
 

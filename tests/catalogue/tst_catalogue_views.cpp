@@ -79,6 +79,42 @@ private slots:
         AppContext::setServices(nullptr);
     }
 
+    // A first opening that fails: the grid says why; tapping "Try again"
+    // downloads the list and the grid fills.
+    void failedOpeningOffersARetry()
+    {
+        TestServices t;
+        AppContext::setServices(&t.services);
+        auto *screen = Fixture::openCatalogue(t);
+        t.http.fail(0, HttpError::Kind::Transport, u"Host unreachable"_s);
+        auto view = show(screen, QSize(375, 667));
+        QTRY_VERIFY(view->rootObject());
+        settle(*view, u"grid-failed"_s);
+        QQuickItem *empty = ViewHarness::find(view->rootObject(), u"emptyState"_s);
+        QVERIFY(empty && empty->isVisible());
+        const QStringList shown = ViewHarness::texts(empty);
+        QVERIFY2(shown.contains(u"Host unreachable"_s), qPrintable(shown.join(u'|')));
+        QVERIFY(shown.contains(u"The vehicle list could not be loaded."_s));
+
+        QQuickItem *retry = ViewHarness::find(view->rootObject(), u"retryButton"_s);
+        QVERIFY(retry);
+        QTest::mouseClick(view.get(), Qt::LeftButton, {},
+                          retry->mapToScene(QPointF(retry->width() / 2, retry->height() / 2)).toPoint());
+        QCOMPARE(t.http.count(), 2);
+        t.http.respond(1, Fixture::page(1, 11));
+        for (int index = t.http.pendingIndex(u"/vehicles/"_s); index >= 0;
+             index = t.http.pendingIndex(u"/vehicles/"_s))
+            t.http.respond(index, Fixture::page(t.http.at(index).param(u"page_no"_s).toInt(), 11));
+        QCOMPARE(screen->count(), 11);
+        QTRY_VERIFY(!empty->isVisible());
+        auto *grid = qobject_cast<QQuickItem *>(ViewHarness::find(view->rootObject(), u"hullbookGrid"_s));
+        QVERIFY(grid);
+        QTRY_COMPARE(grid->property("count").toInt(), 11);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+        view.reset();
+        AppContext::setServices(nullptr);
+    }
+
     void container()
     {
         TestServices t;

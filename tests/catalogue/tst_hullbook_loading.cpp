@@ -9,10 +9,17 @@
 #include "services/ProgressOverlay.h"
 #include "services/UserDefaults.h"
 
+#include "LogCapture.h"
+
 #include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -325,9 +332,9 @@ private slots:
         for (int i = 0; i < 4; ++i)
             answerPage(t, 120);
         QCOMPARE(screen->count(), 120);
-        QVERIFY(!t.cache.exists(DataCache::Guides));
         t.cache.waitForWrites();
         QTRY_COMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 120);
+        QVERIFY(!t.cache.exists(DataCache::Guides));
     }
 
     void mergeKeepsWhatIsAccumulated_data()
@@ -351,27 +358,144 @@ private slots:
         QCOMPARE(Collection1VC::mergeDictionaries(page, accumulated), merged);
     }
 
-    void unreadableFilesLeaveTheGridEmpty_data()
+    // Whatever is in the place of the stored catalogue, the opening ends with
+    // the whole list on screen: a readable file opens, anything else is no
+    // catalogue (removed where it can be, the count forgotten) and downloaded.
+    void damagedCatalogueIsDownloadedAgain_data()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("not an archive") << QByteArray("garbage\x01\x02");
-        QTest::newRow("a list, not an object") << DataCache::encode(QJsonArray{1, 2});
-        QTest::newRow("records that are not objects")
-            << DataCache::encode(QJsonObject{{u"1"_s, QJsonValue::Null}, {u"2"_s, 5}});
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("replaceable"); // a file can take its place
+        QTest::newRow("bits flipped") << u"flip"_s << true;
+        QTest::newRow("cut short") << u"cut"_s << true;
+        QTest::newRow("empty") << u"empty"_s << true;
+        QTest::newRow("random bytes") << u"random"_s << true;
+        QTest::newRow("another cache's file (a list)") << u"list"_s << true;
+        QTest::newRow("an object of no records") << u"norecords"_s << true;
+        QTest::newRow("missing") << u"missing"_s << true;
+        QTest::newRow("unreadable") << u"unreadable"_s << true;
+        QTest::newRow("a folder in its place") << u"folder"_s << false;
     }
-    void unreadableFilesLeaveTheGridEmpty()
+    void damagedCatalogueIsDownloadedAgain()
     {
-        QFETCH(QByteArray, bytes);
+        QFETCH(QString, damage);
+        QFETCH(bool, replaceable);
         TestServices t;
-        QDir().mkpath(t.cache.directory());
-        QFile file(t.cache.path(DataCache::Hullbook));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        Fixture::storeCatalogue(t, Fixture::vehicles());
+        const QString path = t.cache.path(DataCache::Hullbook);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
         file.close();
-        t.defaults.setObject(UserDefaults::HullbookCount, 2);
+        if (damage == u"flip"_s) {
+            for (qsizetype i = 0; i < bytes.size(); i += 61)
+                bytes[i] = char(bytes.at(i) ^ (1 << (i % 8)));
+        } else if (damage == u"cut"_s) {
+            bytes.truncate(bytes.size() / 2);
+        } else if (damage == u"empty"_s) {
+            bytes.clear();
+        } else if (damage == u"random"_s) {
+            QRandomGenerator random(7);
+            for (char &c : bytes)
+                c = char(random.bounded(256));
+        } else if (damage == u"list"_s) {
+            bytes = DataCache::encode(QJsonArray{QJsonObject{{u"title"_s, u"a guide"_s}}});
+        } else if (damage == u"norecords"_s) {
+            bytes = DataCache::encode(QJsonObject{{u"1"_s, QJsonValue::Null}, {u"2"_s, 5}});
+        }
+        QVERIFY(QFile::remove(path));
+        if (damage == u"folder"_s) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (damage != u"missing"_s) {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            file.close();
+        }
+        if (damage == u"unreadable"_s) {
+            if (::geteuid() == 0)
+                QSKIP("permissions do not stop root from reading");
+            QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+        }
+
+        LogCapture log;
         auto *screen = Fixture::openCatalogue(t);
-        QCOMPARE(t.http.count(), 0);
+        QCOMPARE(t.http.count(), 1); // the count check: downloading
+        QCOMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 0);
+        QCOMPARE(QFileInfo(path).isDir(), !replaceable);
+        t.http.respond(0, Fixture::page(1, 11));
+        for (int page = 0; page <= 2; ++page)
+            QCOMPARE(answerPage(t, 11), page);
+        QCOMPARE(screen->count(), 11);
+        QVERIFY(screen->loadError().isEmpty());
+        t.cache.waitForWrites();
+        if (replaceable) {
+            QTRY_COMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 11);
+            QCOMPARE(t.cache.load(DataCache::Hullbook).document.toObject().size(), 11);
+        } else {
+            // Said once, and no count is stored for a catalogue that is not there.
+            QTRY_COMPARE(log.all().count(u"the vehicle list cannot be stored"_s), 1);
+            QCOMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 0);
+            QVERIFY(QFileInfo(path).isDir());
+        }
+        QCOMPARE(t.alerts.history().size(), 0);
+    }
+
+    // The new file lands before anything else changes: until it is in place the
+    // old file, its count and the other caches are all still there.
+    void completionWritesTheFileBeforeThePurgeAndTheCount()
+    {
+        TestServices t;
+        Fixture::storeCatalogue(t, Fixture::vehicles());
+        t.cache.save(DataCache::Guides, QJsonArray{1});
+        t.cache.waitForWrites();
+        auto *screen = Fixture::openCatalogue(t);
+        screen->Reload();
+        for (int i = 0; i < 4; ++i)
+            answerPage(t, 120);
+        QCOMPARE(screen->count(), 120);
+        // Completed, the write not yet reported back.
+        QVERIFY(t.cache.exists(DataCache::Guides));
+        QCOMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 11);
+        const auto during = t.cache.load(DataCache::Hullbook);
+        QVERIFY(during.ok());
+        QVERIFY(during.document.toObject().size() == 11 || during.document.toObject().size() == 120);
+        t.cache.waitForWrites();
+        QTRY_COMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 120);
+        QVERIFY(!t.cache.exists(DataCache::Guides));
+        QCOMPARE(t.cache.load(DataCache::Hullbook).document.toObject().size(), 120);
+    }
+
+    // A first opening that fails shows no alert; the grid says why, and the
+    // retry downloads the list.
+    void failedFirstOpeningSaysWhyAndRetries_data()
+    {
+        QTest::addColumn<bool>("failCountCheck");
+        QTest::newRow("count check fails") << true;
+        QTest::newRow("a page fails") << false;
+    }
+    void failedFirstOpeningSaysWhyAndRetries()
+    {
+        QFETCH(bool, failCountCheck);
+        TestServices t;
+        auto *screen = Fixture::openCatalogue(t);
+        if (!failCountCheck) {
+            t.http.respond(0, Fixture::page(1, 150));
+            QCOMPARE(answerPage(t, 150), 0);
+        }
+        t.http.fail(t.http.pending().constFirst(), HttpError::Kind::Transport, u"Host unreachable"_s);
         QCOMPARE(screen->count(), 0);
+        QCOMPARE(screen->loadError(), u"Host unreachable"_s);
+        QVERIFY(!t.overlay.isVisible());
+        QCOMPARE(t.alerts.history().size(), 0);
+
+        const int before = t.http.count();
+        screen->retry();
+        QVERIFY(screen->loadError().isEmpty());
+        QCOMPARE(t.http.count(), before + 1);
+        t.http.respond(t.http.pendingIndex(u"/vehicles/"_s), Fixture::page(1, 150));
+        while (answerPage(t, 150) >= 0) {
+        }
+        QCOMPARE(screen->count(), 150);
+        QVERIFY(screen->loadError().isEmpty());
     }
 };
 
