@@ -90,7 +90,8 @@ std::vector<Flat> flat(const QJsonObject &w)
 void BM_FilterChangeAndResort(benchmark::State &state)
 {
     Env env;
-    Collection1VC screen(env.services);
+    HullbookProgress progress;
+    Collection1VC screen(env.services, progress);
     screen.filterAndSortSetup();
     screen.processData(world(int(state.range(0))));
     screen.resetSearch();
@@ -132,7 +133,8 @@ const QStringList Keystrokes{u"k"_s, u"ka"_s, u"kat"_s, u"kato"_s, u"kat"_s, u"k
 void BM_SearchKeystroke(benchmark::State &state)
 {
     Env env;
-    Collection1VC screen(env.services);
+    HullbookProgress progress;
+    Collection1VC screen(env.services, progress);
     screen.filterAndSortSetup();
     screen.processData(world(int(state.range(0))));
     screen.resetSearch();
@@ -165,7 +167,8 @@ void BM_ReadHullbookIntoGrid(benchmark::State &state)
     Env env;
     env.cache.save(DataCache::Hullbook, world(int(state.range(0))));
     env.cache.waitForWrites();
-    Collection1VC screen(env.services);
+    HullbookProgress progress;
+    Collection1VC screen(env.services, progress);
     screen.filterAndSortSetup();
     for (auto _ : state) {
         screen.loadLocalData();
@@ -190,8 +193,8 @@ void BM_DownloadFromDemo(benchmark::State &state)
                       env.store);
     for (auto _ : state) {
         env.defaults.setObject(UserDefaults::HullbookCount, 0);
-        HullbookProgress::shared().reset();
-        Collection1VC screen(services);
+        HullbookProgress progress;
+        Collection1VC screen(services, progress);
         screen.filterAndSortSetup();
         screen.checkAndLoad();
         pump([&] { return env.overlay.isSuccess() || (!env.overlay.isVisible() && screen.count() > 0); });

@@ -6,6 +6,7 @@
 //   QT_QPA_PLATFORM=offscreen build/release/bin/bench_startup
 #include "BenchRig.h"
 #include "Collection1VC.h"
+#include "HullbookProgress.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,7 +99,8 @@ bool prepare(const Profile &profile)
     Services services(env.config, env.localizer, *rig.http, env.defaults, env.cache, env.overlay,
                       env.alerts, env.navigator, env.menus, env.device, env.system, env.factory,
                       env.store);
-    Collection1VC screen(services);
+    HullbookProgress progress;
+    Collection1VC screen(services, progress);
     screen.filterAndSortSetup();
     screen.checkAndLoad();
     QElapsedTimer clock;

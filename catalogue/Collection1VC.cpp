@@ -1,20 +1,15 @@
-// Collection1VC: set-up, the paged download of the vehicle list and its cache.
+// Collection1VC: set-up, the wiring of its collaborators, the whole list and the grid.
 #include "Collection1VC.h"
 
 #include "CatalogueLog.h"
+#include "HullbookLoader.h"
 #include "HullbookModel.h"
-#include "HullbookProgress.h"
 
 #include "cache/DataCache.h"
-#include "json/Json.h"
 #include "services/Device.h"
-#include "services/HttpClient.h"
 #include "services/ProgressOverlay.h"
 #include "services/Services.h"
-#include "services/UserDefaults.h"
 #include "vocabulary/Vocabulary.h"
-
-#include <QDir>
 
 #include <algorithm>
 #include <cmath>
@@ -22,15 +17,24 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-constexpr int PageSize = HullbookProgress::PageSize;
-}
-
-Collection1VC::Collection1VC(Services &services, QObject *parent)
-    : Screen(services, u"Collection1VC"_s, u"Ironvale/Catalogue"_s, parent)
+Collection1VC::Collection1VC(Services &services, HullbookProgress &progress, QObject *parent)
+    : Screen(services, u"Collection1VC"_s, u"Ironvale/Catalogue"_s, parent),
+      m_loader(new HullbookLoader(services, progress, this)),
+      m_model(new HullbookModel(this))
 {
-    m_model = new HullbookModel([this] { return count(); },
-                                [this](int row) { return cellForItem(row); }, this);
+    connect(m_loader, &HullbookLoader::pageRequested, this, &Collection1VC::resetSearch);
+    connect(m_loader, &HullbookLoader::storedCatalogueOpened, this, [this](const QJsonValue &document) {
+        processData(document);
+        resetSearch();
+    });
+    connect(m_loader, &HullbookLoader::nothingStored, this, [this] { setRefreshing(false); });
+    connect(m_loader, &HullbookLoader::downloadCompleted, this,
+            [this](const QJsonObject &document) { processData(document); });
+    connect(m_loader, &HullbookLoader::failed, this, [this](const QString &error) {
+        // No alert: with nothing to show, the grid says why and offers a retry.
+        if (count() == 0)
+            setLoadError(error);
+    });
     m_closeTimer.setSingleShot(true);
     m_closeTimer.setInterval(FilterMenuLook::CloseDelayMs);
     connect(&m_closeTimer, &QTimer::timeout, this, &Collection1VC::closeAllColumns);
@@ -66,54 +70,23 @@ void Collection1VC::viewDidLoad()
     checkAndLoad();
 }
 
-// --- Opening -----------------------------------------------------------------
+// --- Loading (HullbookLoader does the work) -----------------------------------
 
 void Collection1VC::checkAndLoad()
 {
-    Services &s = services();
     setLoadError({});
-    if (s.defaults.integerForKey(UserDefaults::HullbookCount) != 0) {
-        if (openStoredCatalogue())
-            return;
-        // A count whose file is missing or unreadable is no catalogue: it is
-        // forgotten and the list downloaded again.
-        qCInfo(lcCatalogue).noquote() << u"no readable catalogue for the stored count: downloading it"_s;
-        s.defaults.removeObjectForKey(UserDefaults::HullbookCount);
-        s.defaults.synchronize();
-    }
-    s.overlay.show(localizedText(u"Prepearing..."_s));
-    s.http.send(
-        s.gameApi().vehicles(1, 1, false), this,
-        [this](const QJsonValue &document) { onCountCheck(document); },
-        [this](const HttpError &error) { loadFailed(error.message); });
+    m_loader->checkAndLoad();
 }
 
-void Collection1VC::onCountCheck(const QJsonValue &document)
+void Collection1VC::Load()
 {
-    if (!document.isObject()) {
-        loadLocalData();
-        return;
-    }
-    const QJsonValue total = Json::at(document, u"meta"_s, u"total"_s);
-    const std::optional<qint64> count =
-        Json::isPresent(total) ? HullbookProgress::saneTotal(total) : std::optional<qint64>(0);
-    if (!count) {
-        loadFailed(u"the vehicle total is no count: "_s + QString::fromUtf8(Json::serialize(total)));
-        return;
-    }
-    if (*count == services().defaults.integerForKey(UserDefaults::HullbookCount))
-        loadLocalData();
-    else
-        Load();
+    m_loader->Load();
 }
 
-void Collection1VC::loadFailed(const QString &error)
+void Collection1VC::Reload()
 {
-    qCInfo(lcCatalogue).noquote() << u"aaa Error: "_s + error;
-    loadLocalData();
-    // No alert: with nothing to show, the grid says why and offers a retry.
-    if (count() == 0)
-        setLoadError(error);
+    setLoadError({});
+    m_loader->Reload();
 }
 
 void Collection1VC::retry()
@@ -129,116 +102,19 @@ void Collection1VC::setLoadError(const QString &error)
     emit loadErrorChanged();
 }
 
-// --- Download ------------------------------------------------------------------
-
-void Collection1VC::Load()
+qint64 Collection1VC::hullbookCount() const
 {
-    Services &s = services();
-    HullbookProgress &p = HullbookProgress::shared();
-    // A download interrupted elsewhere resumes with the first page this screen
-    // has not merged itself: a catalogue is only ever stored whole.
-    if (p.pageCounter > m_pagesMerged + 1)
-        p.pageCounter = m_pagesMerged + 1;
-    if (p.pageCount != 0) {
-        s.overlay.showProgress(p.progress, localizedText(u"Loading..."_s) + u' '
-                                               + QString::number(p.pageCounter - 1) + u'/'
-                                               + QString::number(p.pageCount));
-    } else {
-        s.overlay.show(localizedText(u"Prepearing..."_s));
-    }
-    resetSearch();
-    const int page = p.pageCounter;
-    s.http.send(
-        s.gameApi().vehicles(PageSize, page, true), this,
-        [this, page](const QJsonValue &document) { onPage(page, document); },
-        [this](const HttpError &error) { loadFailed(error.message); });
+    return m_loader->hullbookCount();
 }
 
-void Collection1VC::onPage(int page, const QJsonValue &document)
+QJsonObject Collection1VC::hullbookPagesData() const
 {
-    HullbookProgress &p = HullbookProgress::shared();
-    const QJsonObject answer = document.toObject();
-    const QJsonValue data = answer.value(u"data"_s);
-    const bool refused = !document.isObject() || answer.value(u"status"_s) == u"error"_s
-                         || !data.isObject();
-    if (refused) {
-        if (page == 0) {
-            // The server may refuse page 0: the pages proper start at 1.
-            p.pageCounter = 1;
-            Load();
-        } else if (p.pageCountKnown && page > p.pageCount && m_pagesMerged >= p.pageCount) {
-            completeDownload(answer.value(u"meta"_s)); // the refusal of the page past the last
-        } else {
-            // A passing error (a rate limit, a busy source): nothing is stored, and
-            // the download resumes at this page the next time.
-            const QString message = Json::text(Json::at(document, u"error"_s, u"message"_s));
-            loadFailed(message.isEmpty() ? u"no vehicles in the answer to page %1"_s.arg(page)
-                                         : message);
-        }
-        return;
-    }
-    const QJsonValue totalValue = Json::at(document, u"meta"_s, u"total"_s);
-    const std::optional<qint64> total = HullbookProgress::saneTotal(totalValue);
-    if (!total) {
-        loadFailed(u"the vehicle total is no count: "_s + QString::fromUtf8(Json::serialize(totalValue)));
-        return;
-    }
-    p.pageCount = HullbookProgress::pagesFor(*total);
-    p.pageCountKnown = true;
-    if (page > p.pageCount) {
-        if (m_pagesMerged >= p.pageCount)
-            completeDownload(answer.value(u"meta"_s));
-        else
-            loadFailed(u"pages %1 to %2 are missing"_s.arg(m_pagesMerged + 1).arg(p.pageCount));
-        return;
-    }
-    p.progress = p.pageCount != 0 ? double(page) / p.pageCount : 0;
-    const QJsonObject records = data.toObject();
-    // Merged in place (the same rule as mergeDictionaries: what is there stays).
-    for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
-        if (!m_hullbookPagesData.contains(it.key()))
-            m_hullbookPagesData.insert(it.key(), it.value());
-    }
-    if (page >= 1)
-        m_pagesMerged = page;
-    m_hullbookCount = *total;
-    p.pageCounter = page + 1;
-    Load();
-}
-
-void Collection1VC::completeDownload(const QJsonValue &meta)
-{
-    HullbookProgress::shared().reset(); // the next download starts afresh
-    const QJsonObject merged = m_hullbookPagesData;
-    processData(merged);
-    // The new file is written first; the other caches go once it is in place.
-    saveData(merged);
-    m_hullbookPagesData = QJsonObject();
-    m_pagesMerged = 0;
-    qCInfo(lcCatalogue).noquote() << u" <<< Pages load completed >>>"_s;
-    qCInfo(lcCatalogue).noquote() << u"meta: "_s + QString::fromUtf8(Json::serialize(meta));
-    services().overlay.showSuccess(localizedText(u"Success"_s));
-    services().overlay.dismissAfter(1000);
-}
-
-void Collection1VC::Reload()
-{
-    setLoadError({});
-    // A fresh download from the first page; what is stored stays until it is complete.
-    HullbookProgress::shared().reset();
-    m_hullbookPagesData = QJsonObject();
-    m_pagesMerged = 0;
-    Load();
+    return m_loader->hullbookPagesData();
 }
 
 QJsonObject Collection1VC::mergeDictionaries(const QJsonObject &page, const QJsonObject &accumulated)
 {
-    QJsonObject merged = accumulated;
-    for (auto it = page.constBegin(); it != page.constEnd(); ++it) {
-        if (!merged.contains(it.key()))
-            merged.insert(it.key(), it.value());
-    }
-    return merged;
+    return HullbookLoader::mergeDictionaries(page, accumulated);
 }
 
 // --- Document and cache --------------------------------------------------------
@@ -247,32 +123,28 @@ void Collection1VC::processData(const QJsonValue &document)
 {
     if (document.isObject()) {
         const QJsonObject object = document.toObject();
-        m_masterHullbook.clear();
-        m_masterHullbook.reserve(object.size());
+        QList<QJsonObject> records;
+        records.reserve(object.size());
         for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
             if (it.value().isObject()) // anything else is no vehicle record
-                m_masterHullbook.append(it.value().toObject());
+                records.append(it.value().toObject());
         }
         // The whole list is kept in identifier order, the order the sort column
         // marks after loading; every later sort breaks ties by it.
         std::vector<std::pair<double, qsizetype>> keys;
-        keys.reserve(size_t(m_masterHullbook.size()));
-        for (qsizetype i = 0; i < m_masterHullbook.size(); ++i) {
-            const QJsonValue id = m_masterHullbook.at(i).value(u"tank_id"_s);
+        keys.reserve(size_t(records.size()));
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const QJsonValue id = records.at(i).value(u"tank_id"_s);
             keys.emplace_back(id.isDouble() ? id.toDouble() : qInf(), i); // missing last
         }
         std::stable_sort(keys.begin(), keys.end(),
                          [](const auto &a, const auto &b) { return a.first < b.first; });
         QList<QJsonObject> ordered;
-        ordered.reserve(m_masterHullbook.size());
+        ordered.reserve(records.size());
         for (const auto &k : keys)
-            ordered.append(m_masterHullbook.at(k.second));
-        m_masterHullbook = std::move(ordered);
-        m_index.rebuild(m_masterHullbook);
-        m_rows.clear();
-        m_rows.reserve(m_masterHullbook.size());
-        for (qsizetype i = 0; i < m_masterHullbook.size(); ++i)
-            m_rows.append(i);
+            ordered.append(records.at(k.second));
+        m_model->setCatalogue(std::move(ordered));
+        m_index.rebuild(m_model->catalogue());
     }
     redraw();
     qCInfo(lcCatalogue).noquote() << u"cells aka  tanks = %1"_s.arg(count());
@@ -280,7 +152,7 @@ void Collection1VC::processData(const QJsonValue &document)
 
 QString Collection1VC::getLocalFile() const
 {
-    return services().cache.path(DataCache::Hullbook);
+    return m_loader->getLocalFile();
 }
 
 QString Collection1VC::getLocalFile3() const
@@ -290,79 +162,17 @@ QString Collection1VC::getLocalFile3() const
 
 void Collection1VC::saveData(const QJsonObject &document)
 {
-    // In this order, each step once the one before has landed: the new file
-    // replaces the old one atomically, then every other cache file goes (the
-    // purge of a completed download), then the count is stored. A kill at any
-    // moment leaves a stored count only beside a whole catalogue.
-    DataCache *cache = &services().cache;
-    UserDefaults *defaults = &services().defaults;
-    const qint64 total = m_hullbookCount;
-    const QString file = getLocalFile();
-    cache->save(DataCache::Hullbook, document, nullptr, [cache, defaults, total, file](bool ok) {
-        if (!ok) {
-            qCWarning(lcCatalogue).noquote()
-                << u"the vehicle list cannot be stored in %1: it is shown, and downloaded again next time"_s
-                       .arg(file);
-            return;
-        }
-        removeCacheFilesBut(*cache, DataCache::Hullbook);
-        defaults->setObject(UserDefaults::HullbookCount, total);
-        defaults->synchronize();
-    });
+    m_loader->saveData(document);
 }
 
 void Collection1VC::loadLocalData()
 {
-    if (!openStoredCatalogue()) {
-        setRefreshing(false);
-        services().overlay.dismiss();
-    }
-}
-
-bool Collection1VC::openStoredCatalogue()
-{
-    DataCache &cache = services().cache;
-    const DataCache::ReadResult result = cache.load(DataCache::Hullbook);
-    if (result.status == DataCache::ReadStatus::NoFile)
-        return false;
-    if (!result.ok() || !holdsVehicles(result.document)) {
-        // Damaged, cut short or another kind of file: no catalogue. It goes, so
-        // that the next complete download takes its place.
-        qCWarning(lcCatalogue).noquote() << u"%1 holds no vehicle list: removed"_s.arg(getLocalFile());
-        cache.remove(DataCache::Hullbook);
-        return false;
-    }
-    processData(result.document);
-    resetSearch();
-    // The download that fell back here may still show its progress.
-    services().overlay.dismiss();
-    return true;
-}
-
-bool Collection1VC::holdsVehicles(const QJsonValue &document)
-{
-    const QJsonObject object = document.toObject();
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        if (it.value().toObject().value(u"tank_id"_s).isDouble())
-            return true;
-    }
-    return false;
-}
-
-void Collection1VC::removeCacheFilesBut(DataCache &cache, const QString &kept)
-{
-    const QStringList names = QDir(cache.directory())
-                                  .entryList({u"*.dat"_s}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        if (name != kept)
-            cache.remove(name);
-    }
+    m_loader->loadLocalData();
 }
 
 void Collection1VC::removeOldDatFiles()
 {
-    services().cache.purge();
-    HullbookProgress::shared().pageCounter = 0;
+    m_loader->removeOldDatFiles();
 }
 
 // --- Grid ----------------------------------------------------------------------
@@ -375,7 +185,7 @@ QAbstractItemModel *Collection1VC::grid() const
 QJsonArray Collection1VC::masterHullbook() const
 {
     QJsonArray array;
-    for (const QJsonObject &r : m_masterHullbook)
+    for (const QJsonObject &r : m_model->catalogue())
         array.append(r);
     return array;
 }
@@ -383,22 +193,25 @@ QJsonArray Collection1VC::masterHullbook() const
 QJsonArray Collection1VC::hullbook() const
 {
     QJsonArray array;
-    for (qsizetype row : m_rows)
-        array.append(m_masterHullbook.at(row));
+    for (qsizetype row : m_model->rows())
+        array.append(m_model->catalogue().at(row));
     return array;
 }
 
 QJsonObject Collection1VC::hullbookRecord(int index) const
 {
-    if (index < 0 || index >= m_rows.size())
-        return {};
-    return m_masterHullbook.at(m_rows.at(index));
+    return m_model->record(index);
+}
+
+int Collection1VC::count() const
+{
+    return m_model->count();
 }
 
 void Collection1VC::redraw()
 {
-    m_stoppedShimmer.clear();
-    m_model->reload();
+    m_model->setSearchText(m_searchText);
+    m_model->redraw();
     emit hullbookChanged();
 }
 

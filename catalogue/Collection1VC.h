@@ -17,14 +17,18 @@
 #include <QTimer>
 #include <QVariant>
 
-class DataCache;
+class HullbookLoader;
 class HullbookModel;
-struct HttpError;
+struct HullbookProgress;
 
 // The vehicle catalogue ("Hullbook"): the whole vehicle list downloaded page by
 // page and cached, narrowed by the three-column drop-down (Filter / Option /
 // Sort) and the name search, shown as a grid; a pick builds the vehicle's
 // record and opens the profile screen with it.
+//
+// The screen is the front QML and the other screens talk to; the work is its
+// collaborators': HullbookLoader (the paged download and its cache file),
+// HullbookModel (the grid's rows and cells), HullbookIndex (filter and sort).
 class Collection1VC : public Screen
 {
     Q_OBJECT
@@ -49,7 +53,8 @@ class Collection1VC : public Screen
     // Why the last download failed while the grid has nothing to show; empty otherwise.
     Q_PROPERTY(QString loadError READ loadError NOTIFY loadErrorChanged)
 public:
-    explicit Collection1VC(Services &services, QObject *parent = nullptr);
+    // `progress`: the program-wide page counter, shared by every catalogue screen.
+    Collection1VC(Services &services, HullbookProgress &progress, QObject *parent = nullptr);
     ~Collection1VC() override;
 
     void viewDidLoad() override;
@@ -123,12 +128,12 @@ public:
     void stopShimmer();
 
     // --- State ------------------------------------------------------------------
-    qint64 hullbookCount() const { return m_hullbookCount; }
-    QJsonObject hullbookPagesData() const { return m_hullbookPagesData; }
+    qint64 hullbookCount() const;
+    QJsonObject hullbookPagesData() const;
     QJsonArray masterHullbook() const;
     QJsonArray hullbook() const;
     QJsonObject hullbookRecord(int index) const;
-    int count() const { return int(m_rows.size()); }
+    int count() const;
     QMap<QString, QStringList> searchOptions() const { return m_searchOptions; }
     QString filterOption() const { return m_filterOption; }
     QString sortString() const { return m_sortString; }
@@ -147,7 +152,7 @@ public:
     void setUnit2(const UnitRecord &record) { m_unit2 = record; }
     QString tank_id() const { return m_tankId; }
     // The vehicle id of the latest cell that shimmers, empty when none does.
-    QString shimmeringView() const { return m_shimmeringView; }
+    QString shimmeringView() const;
 
     // The pick adds the vehicle (stock modules) to the comparison board instead
     // of opening its profile.
@@ -178,17 +183,6 @@ signals:
     void loadErrorChanged();
 
 private:
-    void onCountCheck(const QJsonValue &document);
-    void onPage(int page, const QJsonValue &document);
-    void loadFailed(const QString &error);
-    void completeDownload(const QJsonValue &meta);
-    // Shows the stored catalogue; false when there is none or it is unreadable
-    // (an unreadable file is removed).
-    bool openStoredCatalogue();
-    // Whether a document read from the cache holds at least one vehicle record.
-    static bool holdsVehicles(const QJsonValue &document);
-    // Every cache file but `kept`.
-    static void removeCacheFilesBut(DataCache &cache, const QString &kept);
     void setLoadError(const QString &error);
     // processFilter, then the re-sort by the chosen sort row.
     void refilter();
@@ -198,13 +192,9 @@ private:
     void menuRowsChanged();
     QSizeF currentItemSize() const;
 
-    // Loading
-    qint64 m_hullbookCount = 0;
-    QJsonObject m_hullbookPagesData;
-    int m_pagesMerged = 0; // pages 1..m_pagesMerged of the download are in m_hullbookPagesData
-    QList<QJsonObject> m_masterHullbook;
+    HullbookLoader *m_loader = nullptr;
+    HullbookModel *m_model = nullptr; // the whole list and the visible rows
     HullbookIndex m_index;
-    QList<qsizetype> m_rows; // the visible list (hullbook), as rows of the whole list
     // Filter
     FilterMenuDefinitions m_menu;
     QMap<QString, QStringList> m_searchOptions;
@@ -221,10 +211,7 @@ private:
     UnitRecord m_unit1, m_unit2;
     QString m_tankId;
     bool m_pickForBoard = false;
-    mutable QString m_shimmeringView;
-    QString m_stoppedShimmer; // shows still until the next redraw
     bool m_refreshing = false;
     QString m_loadError;
     QPointer<Screen> m_container;
-    HullbookModel *m_model = nullptr;
 };

@@ -47,7 +47,7 @@ void Collection1VC::searchOptionConstruction(int index, const QString &member)
 
 void Collection1VC::processFilter()
 {
-    m_rows = m_index.filter(m_searchOptions, m_filterOption != u" OR "_s);
+    m_model->setRows(m_index.filter(m_searchOptions, m_filterOption != u" OR "_s));
     if (!m_holdRedraw)
         redraw();
 }
@@ -55,8 +55,11 @@ void Collection1VC::processFilter()
 void Collection1VC::sortDataArray(const QString &key)
 {
     HullbookIndex::SortKey sortKey;
-    if (HullbookIndex::sortKeyFor(key, &sortKey))
-        m_index.sort(m_rows, sortKey);
+    if (HullbookIndex::sortKeyFor(key, &sortKey)) {
+        QList<qsizetype> rows = m_model->takeRows();
+        m_index.sort(rows, sortKey);
+        m_model->setRows(std::move(rows));
+    }
     redraw();
 }
 

@@ -1,4 +1,4 @@
-// Collection1VC: the grid's cells, the pick, the profile fetch and the hand-over.
+// Collection1VC: the pick, the profile fetch and the hand-over.
 #include "Collection1VC.h"
 
 #include "CatalogueLog.h"
@@ -19,79 +19,23 @@
 #include "vocabulary/Helper.h"
 #include "vocabulary/Vocabulary.h"
 
-#include <QFile>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-bool isBundledImage(const QString &name)
-{
-    return !name.isEmpty() && QFile::exists(u":/images/"_s + name);
-}
-
-} // namespace
-
 VehicleCell Collection1VC::cellForItem(int index) const
 {
-    VehicleCell cell;
-    const QJsonObject r = hullbookRecord(index);
-    cell.tankId = Json::text(r.value(u"tank_id"_s));
+    return m_model->cell(index);
+}
 
-    const QJsonValue shortName = r.value(u"short_name"_s);
-    if (!shortName.isNull()) {
-        cell.nameLabel.text = Json::text(shortName);
-        cell.nameLabel.fontSize = VehicleCell::NameFontSize;
-        const QString type = Json::text(r.value(u"type"_s));
-        const QString premium = Json::text(r.value(u"is_premium"_s));
-        if (premium == u"1"_s || premium == u"0"_s)
-            cell.classIcon = ImageState::bundled(Vocabulary::classIcon(type, premium == u"1"_s));
-        cell.typeLabel.text = type;
-    }
-    if (!cell.nameLabel.text.isEmpty() && cell.nameLabel.text == m_searchText
-        && cell.tankId != m_stoppedShimmer) {
-        cell.nameLabel.fontSize = VehicleCell::ShimmerFontSize;
-        cell.nameLabel.shimmer = true;
-        cell.shimmering = true;
-        cell.shimmerOffset = -VehicleCell::ShimmerLift;
-        m_shimmeringView = cell.tankId;
-    }
-
-    const QString tier = Helper::getTierImage(Json::text(r.value(u"tier"_s)));
-    if (!tier.isEmpty())
-        cell.tierImage = ImageState::bundled(tier);
-
-    const QString bigIcon = Json::text(Json::at(r, u"images"_s, u"big_icon"_s));
-    const QString ownPicture = cell.tankId + u".png"_s;
-    const QString iconName = bigIcon.section(u'/', -1);
-    if (!cell.tankId.isEmpty() && isBundledImage(ownPicture)) {
-        cell.picture = ImageState::bundled(ownPicture);
-    } else if (isBundledImage(iconName)) {
-        cell.picture = ImageState::bundled(iconName);
-    } else {
-        cell.picture = ImageState::remote(QUrl(bigIcon), u"placeholder.png"_s);
-        cell.activity = !bigIcon.isEmpty();
-        cell.picture.activity = cell.activity;
-    }
-
-    const QString nation = Json::text(r.value(u"nation"_s));
-    if (!nation.isEmpty())
-        cell.flag = ImageState::bundled(Helper::getNation(nation) + u".png"_s);
-    cell.backgroundColor = QColor(Qt::transparent);
-    return cell;
+QString Collection1VC::shimmeringView() const
+{
+    return m_model->shimmeringId();
 }
 
 void Collection1VC::stopShimmer()
 {
-    if (m_shimmeringView.isEmpty())
-        return;
-    m_stoppedShimmer = m_shimmeringView;
-    m_shimmeringView.clear();
-    for (int row = 0; row < count(); ++row) {
-        if (Json::text(hullbookRecord(row).value(u"tank_id"_s)) == m_stoppedShimmer)
-            m_model->refreshRow(row);
-    }
+    m_model->stopShimmer(m_model->shimmeringId());
 }
 
 void Collection1VC::didSelectItem(int index)

@@ -7,8 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
-CollectionVC::CollectionVC(Services &services, QObject *parent)
-    : Screen(services, u"CollectionVC"_s, u"Ironvale/Catalogue"_s, parent)
+CollectionVC::CollectionVC(Services &services, HullbookProgress &progress, QObject *parent)
+    : Screen(services, u"CollectionVC"_s, u"Ironvale/Catalogue"_s, parent), m_progress(progress)
 {
 }
 
@@ -25,7 +25,7 @@ void CollectionVC::prepareForSegue()
 {
     if (m_collection1VC)
         return;
-    auto *catalogue = new Collection1VC(services(), this);
+    auto *catalogue = new Collection1VC(services(), m_progress, this);
     catalogue->setContainer(this);
     catalogue->setUnitNumber(m_unitNumber);
     catalogue->setPickForBoard(m_pickForBoard);

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class Collection1VC;
+struct HullbookProgress;
 
 // The container of the catalogue: "Hullbook" with a refresh button (a complete
 // new download) and "Reset" (re-open from the cache, clearing filters, sort and
@@ -19,7 +20,8 @@ class CollectionVC : public Screen, public VehiclePicker, public BoardPicker
     QML_UNCREATABLE("Screens are built in C++")
     Q_PROPERTY(Collection1VC *collection1VC READ collection1VC NOTIFY embedded)
 public:
-    explicit CollectionVC(Services &services, QObject *parent = nullptr);
+    // `progress`: the program-wide page counter its catalogue shares.
+    CollectionVC(Services &services, HullbookProgress &progress, QObject *parent = nullptr);
     ~CollectionVC() override;
 
     void viewDidLoad() override;
@@ -53,5 +55,6 @@ private:
     int m_unitNumber = 0;
     UnitRecord m_unit1, m_unit2;
     bool m_pickForBoard = false;
+    HullbookProgress &m_progress;
     QPointer<Collection1VC> m_collection1VC;
 };

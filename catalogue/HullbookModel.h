@@ -1,38 +1,69 @@
 #pragma once
 
+#include "VehicleCell.h"
+
 #include <QAbstractListModel>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
+#include <utility>
 
-struct VehicleCell;
-
-// The grid's items: one per vehicle of the visible list. The screen builds
-// each cell; the model only lets the view ask for them and tells it when the
-// whole grid is to be redrawn.
+// The catalogue's grid: it owns the whole vehicle list (records as decoded,
+// in identifier order) and the visible rows (positions in that list, as the
+// filters and the sort leave them), and builds each row's cell from them.
+//
+// Roles:
+//   cell    (CellRole)     VehicleCell: everything one grid cell shows
+//   tankId  (TankIdRole)   QString: the vehicle id (also Qt::DisplayRole, "display")
+//   record  (RecordRole)   QJsonObject: the vehicle record as downloaded
+//
+// A cell's name shimmers when it equals the search text, except for the
+// vehicle whose shimmer a pick stopped (until the next full redraw).
 class HullbookModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the catalogue screen")
 public:
-    enum Role { CellRole = Qt::UserRole + 1, TankIdRole };
-    using CountFn = std::function<int()>;
-    using CellFn = std::function<VehicleCell(int row)>;
+    enum Role { CellRole = Qt::UserRole + 1, TankIdRole, RecordRole };
 
-    HullbookModel(CountFn count, CellFn cell, QObject *parent = nullptr);
+    explicit HullbookModel(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // reloadData: every item is built again.
-    void reload();
-    // One item changed (its shimmer stopped, ...).
-    void refreshRow(int row);
+    // A new whole list, every record shown; the grid is drawn again.
+    void setCatalogue(QList<QJsonObject> records);
+    const QList<QJsonObject> &catalogue() const { return m_all; }
+    // The visible rows, as positions in the whole list; drawn at the next redraw().
+    void setRows(QList<qsizetype> rows) { m_rows = std::move(rows); }
+    const QList<qsizetype> &rows() const { return m_rows; }
+    // The visible rows handed out to be reordered (and set again).
+    QList<qsizetype> takeRows() { return std::exchange(m_rows, {}); }
+    // Every cell built again (reloadData), the stopped shimmer shining again.
+    void redraw();
+
+    int count() const { return int(m_rows.size()); }
+    // The record at visible row `row`; empty when there is none.
+    QJsonObject record(int row) const;
+    VehicleCell cell(int row) const;
+
+    // The text cells' names shimmer for; takes effect at the next redraw().
+    void setSearchText(const QString &text) { m_searchText = text; }
+    // The id of the last visible vehicle whose cell shimmers; empty when none does.
+    QString shimmeringId() const;
+    // Stops the shimmer of that vehicle's cells until the next redraw().
+    void stopShimmer(const QString &tankId);
 
 private:
-    CountFn m_count;
-    CellFn m_cell;
-    int m_rows = 0;
+    bool shimmers(const QJsonObject &record) const;
+
+    QList<QJsonObject> m_all;
+    QList<qsizetype> m_rows;
+    QString m_searchText;
+    QString m_stoppedShimmer;
+    int m_shownRows = 0; // the row count the view was last told
 };

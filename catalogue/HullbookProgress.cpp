@@ -3,12 +3,6 @@
 #include <climits>
 #include <cmath>
 
-HullbookProgress &HullbookProgress::shared()
-{
-    static HullbookProgress progress;
-    return progress;
-}
-
 std::optional<qint64> HullbookProgress::saneTotal(const QJsonValue &total)
 {
     if (!total.isDouble())

@@ -7,6 +7,8 @@
 // Download progress of the vehicle list, held once for the whole program and
 // shared by every catalogue screen: the number of the next page to request, the
 // page count seen in the latest answer, and the fraction the overlay shows.
+// The application owns the one the program uses and hands it to the catalogue
+// screens it registers; a test builds its own.
 struct HullbookProgress
 {
     static constexpr int PageSize = 100;
@@ -16,7 +18,6 @@ struct HullbookProgress
     bool pageCountKnown = false; // an answer with a sane total has been seen
     double progress = 0;         // 0 to 1
 
-    static HullbookProgress &shared();
     // Back to the start-up state (the purge resets the page counter only).
     void reset() { *this = HullbookProgress{}; }
 

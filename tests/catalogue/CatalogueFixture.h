@@ -44,10 +44,11 @@ inline void storeCatalogue(TestServices &t, const QJsonObject &document)
     t.defaults.setObject(UserDefaults::HullbookCount, qint64(document.size()));
 }
 
-// A catalogue screen as the tab opens it (set-up run), on tab 2.
-inline Collection1VC *openCatalogue(TestServices &t)
+// A catalogue screen as the tab opens it (set-up run), on tab 2, counting its
+// download pages in the test's own `progress`.
+inline Collection1VC *openCatalogue(TestServices &t, HullbookProgress &progress)
 {
-    auto *screen = new Collection1VC(t.services);
+    auto *screen = new Collection1VC(t.services, progress);
     t.navigator.setCurrentTab(2);
     t.navigator.setRoot(2, screen);
     return screen;

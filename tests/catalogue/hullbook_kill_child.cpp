@@ -10,6 +10,7 @@
 // written) and "stored" once the file and the count are in place.
 #include "Collection1VC.h"
 #include "FakeSystemServices.h"
+#include "HullbookProgress.h"
 
 #include "cache/DataCache.h"
 #include "services/AlertPresenter.h"
@@ -77,7 +78,8 @@ int main(int argc, char **argv)
     Services services(config, localizer, http, defaults, cache, overlay, alerts, navigator, menus,
                       device, system, factory, store);
 
-    auto *screen = new Collection1VC(services);
+    HullbookProgress progress;
+    auto *screen = new Collection1VC(services, progress);
     enum class Stage { Opening, Reloading, Storing } stage = Stage::Opening;
     int status = 0;
     const auto finish = [&](int code) {

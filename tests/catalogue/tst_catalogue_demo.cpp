@@ -23,7 +23,6 @@ struct DemoRig
 {
     explicit DemoRig(int vehicles) : server(options(vehicles)), http(NetworkAccess::manager(), t.config.secrets())
     {
-        HullbookProgress::shared().reset();
         started = server.start();
         t.config.pointAt(server.baseUrl());
     }
@@ -36,7 +35,7 @@ struct DemoRig
     // The tab's catalogue screen, loading.
     Collection1VC *openCatalogue()
     {
-        auto *screen = new Collection1VC(services);
+        auto *screen = new Collection1VC(services, progress);
         t.navigator.setCurrentTab(2);
         t.navigator.setRoot(2, screen);
         return screen;
@@ -44,6 +43,7 @@ struct DemoRig
 
     DemoServer server;
     bool started = false;
+    HullbookProgress progress; // the page counter of this rig's catalogue screens
     TestServices t;
     QtHttpClient http;
     Services services{t.config, t.localizer, http, t.defaults, t.cache, t.overlay, t.alerts,
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(pages, (QStringList{u"1"_s, u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
 
         server.stop();
-        auto *second = new Collection1VC(services);
+        auto *second = new Collection1VC(services, rig.progress);
         t.navigator.push(second);
         QCOMPARE(second->count(), vehicles);
         QCOMPARE(second->hullbook(), first->hullbook());

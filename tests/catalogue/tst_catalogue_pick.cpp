@@ -51,6 +51,8 @@ class TestCataloguePick : public QObject
 {
     Q_OBJECT
 
+    HullbookProgress progress; // the page counter the screens of one test share
+
     std::unique_ptr<TestServices> t;
     Collection1VC *screen = nullptr;
 
@@ -59,12 +61,12 @@ class TestCataloguePick : public QObject
 private slots:
     void init()
     {
-        HullbookProgress::shared().reset();
+        progress = HullbookProgress(); // each test its own page counter
         t = std::make_unique<TestServices>();
         registerVehicleScreens(t->factory);
         registerCatalogueScreens(t->factory);
         Fixture::storeCatalogue(*t, Fixture::vehicles());
-        screen = Fixture::openCatalogue(*t);
+        screen = Fixture::openCatalogue(*t, progress);
         QCOMPARE(screen->count(), 11);
     }
     void cleanup() { t.reset(); }
@@ -313,7 +315,7 @@ private slots:
 
     void containerButtons()
     {
-        auto *container = new CollectionVC(t->services);
+        auto *container = new CollectionVC(t->services, progress);
         t->navigator.push(container);
         QCOMPARE(t->http.count(), 0);
         Collection1VC *embedded = container->collection1VC();

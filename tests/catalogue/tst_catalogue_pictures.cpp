@@ -90,10 +90,12 @@ class TestCataloguePictures : public QObject
 {
     Q_OBJECT
 
+    HullbookProgress progress; // the page counter the screens of one test share
+
 private slots:
     void picturesAreFetchedOnce()
     {
-        HullbookProgress::shared().reset();
+        progress = HullbookProgress(); // each test its own page counter
         QStandardPaths::setTestModeEnabled(true);
         QDir(NetworkAccess::imageCacheDirectory()).removeRecursively();
 
@@ -109,7 +111,7 @@ private slots:
         Services services(t.config, t.localizer, http, t.defaults, t.cache, t.overlay, t.alerts,
                           t.navigator, t.menus, t.device, t.system, t.factory, t.store);
         AppContext::setServices(&services);
-        auto *screen = new Collection1VC(services);
+        auto *screen = new Collection1VC(services, progress);
         t.navigator.setCurrentTab(2);
         t.navigator.setRoot(2, screen);
         QTRY_VERIFY_WITH_TIMEOUT(t.overlay.isSuccess(), 30000);

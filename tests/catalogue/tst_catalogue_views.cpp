@@ -27,6 +27,8 @@ class TestCatalogueViews : public QObject
 {
     Q_OBJECT
 
+    HullbookProgress progress; // the page counter the screens of one test share
+
     ViewHarness harness{u"QQuickImage: Connection refused"_s};
     QStringList &warnings = harness.warnings;
 
@@ -36,7 +38,7 @@ class TestCatalogueViews : public QObject
 private slots:
     void init()
     {
-        HullbookProgress::shared().reset();
+        progress = HullbookProgress(); // each test its own page counter
         warnings.clear();
     }
 
@@ -61,7 +63,7 @@ private slots:
         t.device.setScreenSize(size.width(), size.height());
         AppContext::setServices(&t.services);
         Fixture::storeCatalogue(t, Fixture::vehicles());
-        auto *screen = Fixture::openCatalogue(t);
+        auto *screen = Fixture::openCatalogue(t, progress);
         screen->didSelectMenuRow(0, 10); // Germany
         screen->didSelectMenuRow(0, 10);
         if (openColumn >= 0) {
@@ -85,7 +87,7 @@ private slots:
     {
         TestServices t;
         AppContext::setServices(&t.services);
-        auto *screen = Fixture::openCatalogue(t);
+        auto *screen = Fixture::openCatalogue(t, progress);
         t.http.fail(0, HttpError::Kind::Transport, u"Host unreachable"_s);
         auto view = show(screen, QSize(375, 667));
         QTRY_VERIFY(view->rootObject());
@@ -120,7 +122,7 @@ private slots:
         TestServices t;
         AppContext::setServices(&t.services);
         Fixture::storeCatalogue(t, Fixture::vehicles());
-        auto *container = new CollectionVC(t.services);
+        auto *container = new CollectionVC(t.services, progress);
         t.navigator.setCurrentTab(2);
         t.navigator.setRoot(2, container);
         auto view = show(container, QSize(375, 667));

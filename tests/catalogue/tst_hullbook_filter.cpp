@@ -28,6 +28,8 @@ class TestHullbookFilter : public QObject
 {
     Q_OBJECT
 
+    HullbookProgress progress; // the page counter the screens of one test share
+
     std::unique_ptr<TestServices> t;
     Collection1VC *screen = nullptr;
     std::unique_ptr<QAbstractItemModelTester> tester;
@@ -35,10 +37,10 @@ class TestHullbookFilter : public QObject
 private slots:
     void init()
     {
-        HullbookProgress::shared().reset();
+        progress = HullbookProgress(); // each test its own page counter
         t = std::make_unique<TestServices>();
         Fixture::storeCatalogue(*t, Fixture::vehicles());
-        screen = Fixture::openCatalogue(*t);
+        screen = Fixture::openCatalogue(*t, progress);
         tester = std::make_unique<QAbstractItemModelTester>(
             screen->grid(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(screen->count(), 11);

@@ -27,6 +27,8 @@ class TestHullbookLoading : public QObject
 {
     Q_OBJECT
 
+    HullbookProgress progress; // the page counter the screens of one test share
+
 private:
     // Answers the oldest pending vehicle-list request as a server of `total`
     // vehicles would; returns its page_no, or -1 when nothing was pending.
@@ -49,13 +51,13 @@ private:
     }
 
 private slots:
-    void init() { HullbookProgress::shared().reset(); }
+    void init() { progress = HullbookProgress(); } // each test its own page counter
 
     void storedCountOpensTheFileWithoutRequest()
     {
         TestServices t;
         Fixture::storeCatalogue(t, Fixture::vehicles());
-        auto *screen = Fixture::openCatalogue(t);
+        auto *screen = Fixture::openCatalogue(t, progress);
         QCOMPARE(t.http.count(), 0);
         // Shown in identifier order right away (the file lists "1", "10", "11", "2", ...).
         QCOMPARE(Fixture::shownIds(*screen), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
@@ -83,7 +85,7 @@ private slots:
             t.cache.save(name, QJsonArray{1});
         t.cache.waitForWrites();
 
-        auto *screen = Fixture::openCatalogue(t);
+        auto *screen = Fixture::openCatalogue(t, progress);
         QAbstractItemModelTester tester(screen->grid(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(t.http.count(), 1);
@@ -95,7 +97,7 @@ private slots:
 
         if (firstPageIsApiError) {
             t.http.respondApiError(t.http.pendingIndex(u"/vehicles/"_s)); // page 0
-            QCOMPARE(HullbookProgress::shared().progress, 0.0);
+            QCOMPARE(progress.progress, 0.0);
         } else {
             QCOMPARE(answerPage(t, 250), 0);
         }
@@ -116,7 +118,7 @@ private slots:
         QCOMPARE(t.http.pending().size(), 0);
         QCOMPARE(screen->count(), 250);
         QCOMPARE(screen->hullbookPagesData().size(), 0);
-        QCOMPARE(HullbookProgress::shared().pageCounter, 0);
+        QCOMPARE(progress.pageCounter, 0);
         QVERIFY(t.overlay.isSuccess());
         QCOMPARE(t.overlay.status(), u"Success"_s);
 
@@ -133,7 +135,7 @@ private slots:
     void statusShowsPagesDone()
     {
         TestServices t;
-        Fixture::openCatalogue(t);
+        Fixture::openCatalogue(t, progress);
         t.http.respond(0, Fixture::page(1, 300));
         QCOMPARE(t.overlay.status(), u"Prepearing..."_s); // no page count seen yet
         QCOMPARE(answerPage(t, 300), 0);
@@ -150,7 +152,7 @@ private slots:
     void serverTotalZeroDownloadsNothing()
     {
         TestServices t;
-        auto *screen = Fixture::openCatalogue(t);
+        auto *screen = Fixture::openCatalogue(t, progress);
         t.http.respond(0, Fixture::page(1, 0));
         QCOMPARE(t.http.count(), 1);
         QCOMPARE(screen->count(), 0);
@@ -161,11 +163,11 @@ private slots:
     void pageTotalZeroKeepsTheFractionAtZero()
     {
         TestServices t;
-        auto *screen = Fixture::openCatalogue(t);
+        auto *screen = Fixture::openCatalogue(t, progress);
         t.http.respond(0, Fixture::page(1, 5));
         QCOMPARE(answerPage(t, 0), 0); // the server now reports no vehicles
-        QVERIFY(!std::isnan(HullbookProgress::shared().progress));
-        QCOMPARE(HullbookProgress::shared().progress, 0.0);
+        QVERIFY(!std::isnan(progress.progress));
+        QCOMPARE(progress.progress, 0.0);
         QCOMPARE(t.overlay.status(), u"Prepearing..."_s);
         QCOMPARE(answerPage(t, 0), 1); // beyond the last page: complete
         QCOMPARE(screen->count(), 0);
@@ -219,7 +221,7 @@ private slots:
         t.cache.save(DataCache::Guides, QJsonArray{1});
         t.cache.waitForWrites();
         const qint64 storedCount = t.defaults.integerForKey(UserDefaults::HullbookCount);
-        auto *screen = Fixture::openCatalogue(t);
+        auto *screen = Fixture::openCatalogue(t, progress);
         if (reload)
             screen->Reload();
         else if (failAtPage >= 0)
@@ -249,7 +251,7 @@ private slots:
         QCOMPARE(screen->count(), 11);
         QVERIFY(!t.overlay.isVisible());
         QCOMPARE(t.alerts.history().size(), 0);
-        QCOMPARE(HullbookProgress::shared().pageCounter, qMax(failAtPage, 0));
+        QCOMPARE(progress.pageCounter, qMax(failAtPage, 0));
         t.cache.waitForWrites();
         QCOMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), storedCount);
         QCOMPARE(t.cache.load(DataCache::Hullbook).document.toObject().size(), 11);
@@ -259,7 +261,7 @@ private slots:
     void interruptedDownloadResumesWithTheScreensOwnPages()
     {
         TestServices t;
-        auto *first = Fixture::openCatalogue(t);
+        auto *first = Fixture::openCatalogue(t, progress);
         t.http.respond(0, Fixture::page(1, 250));
         answerPage(t, 250); // page 0
         answerPage(t, 250); // page 1
@@ -269,7 +271,7 @@ private slots:
 
         // Another catalogue screen has none of the pages merged so far: it
         // starts again from page 1, so the whole list is stored.
-        auto *second = new Collection1VC(t.services);
+        auto *second = new Collection1VC(t.services, progress);
         t.navigator.push(second);
         QCOMPARE(t.http.count(), 1);
         t.http.respond(0, Fixture::page(1, 250));
@@ -284,12 +286,12 @@ private slots:
     void sameScreenResumesAtThePageThatFailed()
     {
         TestServices t;
-        auto *screen = Fixture::openCatalogue(t);
+        auto *screen = Fixture::openCatalogue(t, progress);
         t.http.respond(0, Fixture::page(1, 250));
         answerPage(t, 250); // page 0
         answerPage(t, 250); // page 1
         t.http.respondApiError(t.http.pendingIndex(u"/vehicles/"_s)); // page 2
-        QCOMPARE(HullbookProgress::shared().pageCounter, 2);
+        QCOMPARE(progress.pageCounter, 2);
         t.http.clear();
         screen->checkAndLoad(); // the container's "Reset"
         t.http.respond(0, Fixture::page(1, 250));
@@ -312,8 +314,8 @@ private slots:
         Fixture::storeCatalogue(t, Fixture::vehicles());
         t.cache.save(DataCache::Guides, QJsonArray{1});
         t.cache.waitForWrites();
-        auto *screen = Fixture::openCatalogue(t);
-        HullbookProgress::shared().pageCounter = 3; // left by an interrupted download
+        auto *screen = Fixture::openCatalogue(t, progress);
+        progress.pageCounter = 3; // left by an interrupted download
 
         screen->Reload();
         QCOMPARE(t.http.count(), 1);
@@ -417,7 +419,7 @@ private slots:
         }
 
         LogCapture log;
-        auto *screen = Fixture::openCatalogue(t);
+        auto *screen = Fixture::openCatalogue(t, progress);
         QCOMPARE(t.http.count(), 1); // the count check: downloading
         QCOMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 0);
         QCOMPARE(QFileInfo(path).isDir(), !replaceable);
@@ -447,7 +449,7 @@ private slots:
         Fixture::storeCatalogue(t, Fixture::vehicles());
         t.cache.save(DataCache::Guides, QJsonArray{1});
         t.cache.waitForWrites();
-        auto *screen = Fixture::openCatalogue(t);
+        auto *screen = Fixture::openCatalogue(t, progress);
         screen->Reload();
         for (int i = 0; i < 4; ++i)
             answerPage(t, 120);
@@ -476,7 +478,7 @@ private slots:
     {
         QFETCH(bool, failCountCheck);
         TestServices t;
-        auto *screen = Fixture::openCatalogue(t);
+        auto *screen = Fixture::openCatalogue(t, progress);
         if (!failCountCheck) {
             t.http.respond(0, Fixture::page(1, 150));
             QCOMPARE(answerPage(t, 150), 0);

@@ -11,7 +11,6 @@
 #include "Collection1VC.h"
 #include "FeedsScreens.h"
 #include "GrinboxRSS.h"
-#include "HullbookProgress.h"
 #include "PlayerSearchVC.h"
 #include "PlayerVC.h"
 #include "PlayersScreens.h"
@@ -268,7 +267,6 @@ private slots:
         const Endpoint &e = endpoints().at(endpoint);
         const FaultKind &f = faultKinds().at(kind);
         m_server->clearFaults();
-        HullbookProgress::shared().reset();
 
         Rig rig;
         rig.t.config.pointAt(m_server->baseUrl());

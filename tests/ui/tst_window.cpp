@@ -6,7 +6,6 @@
 #include "Collection1VC.h"
 #include "CollectionVC.h"
 #include "DemoServer.h"
-#include "HullbookProgress.h"
 #include "ShellScreens.h"
 #include "TankVC.h"
 #include "TestServices.h"
@@ -125,7 +124,6 @@ class TestWindow : public QObject
 private slots:
     void init()
     {
-        HullbookProgress::shared().reset();
         warnings.clear();
         DemoOptions options;
         options.vehicles = 40;
