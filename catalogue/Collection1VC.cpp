@@ -2,6 +2,7 @@
 #include "Collection1VC.h"
 
 #include "CatalogueLog.h"
+#include "HullbookFilterMenu.h"
 #include "HullbookLoader.h"
 #include "HullbookModel.h"
 
@@ -20,7 +21,8 @@ using namespace Qt::StringLiterals;
 Collection1VC::Collection1VC(Services &services, HullbookProgress &progress, QObject *parent)
     : Screen(services, u"Collection1VC"_s, u"Ironvale/Catalogue"_s, parent),
       m_loader(new HullbookLoader(services, progress, this)),
-      m_model(new HullbookModel(this))
+      m_model(new HullbookModel(this)),
+      m_filterMenu(new HullbookFilterMenu(this))
 {
     connect(m_loader, &HullbookLoader::pageRequested, this, &Collection1VC::resetSearch);
     connect(m_loader, &HullbookLoader::storedCatalogueOpened, this, [this](const QJsonValue &document) {
@@ -35,9 +37,7 @@ Collection1VC::Collection1VC(Services &services, HullbookProgress &progress, QOb
         if (count() == 0)
             setLoadError(error);
     });
-    m_closeTimer.setSingleShot(true);
-    m_closeTimer.setInterval(FilterMenuLook::CloseDelayMs);
-    connect(&m_closeTimer, &QTimer::timeout, this, &Collection1VC::closeAllColumns);
+    connect(m_filterMenu, &HullbookFilterMenu::changed, this, &Collection1VC::menuChanged);
     connect(&services.device, &Device::changed, this, [this] {
         // Rotation or a new window size: the layout is recomputed and the grid redrawn.
         emit layoutChanged();
@@ -65,7 +65,7 @@ void Collection1VC::viewDidLoad()
     s.overlay.setBackgroundColor(QColor(Qt::transparent));
     s.overlay.setForegroundColor(QColor(Qt::white));
     filterAndSortSetup();
-    m_searchOptions.clear();
+    m_filterMenu->clearSelection();
     removeStacks();
     checkAndLoad();
 }

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVariant>
 
+class HullbookFilterMenu;
 class HullbookLoader;
 class HullbookModel;
 struct HullbookProgress;
@@ -28,7 +29,8 @@ struct HullbookProgress;
 //
 // The screen is the front QML and the other screens talk to; the work is its
 // collaborators': HullbookLoader (the paged download and its cache file),
-// HullbookModel (the grid's rows and cells), HullbookIndex (filter and sort).
+// HullbookModel (the grid's rows and cells), HullbookFilterMenu (the drop-down
+// and the selection it holds), HullbookIndex (filter and sort over the list).
 class Collection1VC : public Screen
 {
     Q_OBJECT
@@ -134,14 +136,14 @@ public:
     QJsonArray hullbook() const;
     QJsonObject hullbookRecord(int index) const;
     int count() const;
-    QMap<QString, QStringList> searchOptions() const { return m_searchOptions; }
-    QString filterOption() const { return m_filterOption; }
-    QString sortString() const { return m_sortString; }
+    QMap<QString, QStringList> searchOptions() const;
+    QString filterOption() const;
+    QString sortString() const;
     QString searchText() const { return m_searchText; }
-    const FilterMenuDefinitions &menuDefinitions() const { return m_menu; }
-    QStringList componentTitles() const { return m_menu.componentTitles; }
-    int openColumn() const { return m_openColumn; }
-    int menuRevision() const { return m_menuRevision; }
+    const FilterMenuDefinitions &menuDefinitions() const;
+    QStringList componentTitles() const;
+    int openColumn() const;
+    int menuRevision() const;
 
     UnitRecord zqTANK() const { return m_zqTANK; }
     int UnitNumber() const { return m_unitNumber; }
@@ -189,22 +191,15 @@ private:
     void redraw();
     void setRefreshing(bool on);
     void setSearchText(const QString &text);
-    void menuRowsChanged();
     QSizeF currentItemSize() const;
 
     HullbookLoader *m_loader = nullptr;
     HullbookModel *m_model = nullptr; // the whole list and the visible rows
     HullbookIndex m_index;
     // Filter
-    FilterMenuDefinitions m_menu;
-    QMap<QString, QStringList> m_searchOptions;
-    QString m_filterOption;
-    QString m_sortString;
+    HullbookFilterMenu *m_filterMenu = nullptr; // the selection and the drop-down
     QString m_searchText;
-    int m_openColumn = -1;
-    int m_menuRevision = 0;
     bool m_holdRedraw = false;
-    QTimer m_closeTimer;
     // Pick
     UnitRecord m_zqTANK;
     int m_unitNumber = 0;

@@ -1,6 +1,8 @@
-// Collection1VC: the selection state, the drop-down menu and the search bar.
+// Collection1VC: the selection (HullbookFilterMenu holds it) applied to the
+// list, the drop-down's queries and the search bar.
 #include "Collection1VC.h"
 
+#include "HullbookFilterMenu.h"
 #include "HullbookModel.h"
 
 #include "services/Device.h"
@@ -10,44 +12,23 @@ using namespace Qt::StringLiterals;
 
 void Collection1VC::filterAndSortSetup()
 {
-    m_menu = FilterMenuDefinitions::build(services().localizer);
-    menuRowsChanged();
+    m_filterMenu->build(services().localizer);
 }
 
 void Collection1VC::resetSearch()
 {
-    m_sortString = m_menu.sortTitles.isEmpty() ? u"numeric"_s : m_menu.sortTitles.first().data;
     setSearchText(QString());
-    m_searchOptions.clear();
-    m_filterOption = m_menu.filterOptions.size() > 1 ? m_menu.filterOptions.at(1).data : u" AND "_s;
-    menuRowsChanged();
-    closeAllColumnsLater();
+    m_filterMenu->reset();
 }
 
 void Collection1VC::searchOptionConstruction(int index, const QString &member)
 {
-    if (index < 0 || index >= m_menu.filterTitles.size())
-        return;
-    const QString value = m_menu.filterTitles.at(index).data;
-    QStringList list;
-    if (m_searchOptions.contains(member)) {
-        list = m_searchOptions.value(member);
-        if (list.contains(value))
-            list.removeAll(value);
-        else
-            list.append(value);
-    } else {
-        list = {value};
-    }
-    if (list.isEmpty())
-        m_searchOptions.remove(member);
-    else
-        m_searchOptions.insert(member, list);
+    m_filterMenu->toggleFilter(index, member);
 }
 
 void Collection1VC::processFilter()
 {
-    m_model->setRows(m_index.filter(m_searchOptions, m_filterOption != u" OR "_s));
+    m_model->setRows(m_index.filter(m_filterMenu->searchOptions(), m_filterMenu->matchAll()));
     if (!m_holdRedraw)
         redraw();
 }
@@ -66,60 +47,69 @@ void Collection1VC::sortDataArray(const QString &key)
 void Collection1VC::refilter()
 {
     // Filtered, then ordered by the chosen sort; the grid is drawn once.
-    m_holdRedraw = !m_sortString.isEmpty();
+    const QString sort = m_filterMenu->sortString();
+    m_holdRedraw = !sort.isEmpty();
     processFilter();
     m_holdRedraw = false;
-    if (!m_sortString.isEmpty())
-        sortDataArray(m_sortString);
+    if (!sort.isEmpty())
+        sortDataArray(sort);
 }
 
 // --- Menu ----------------------------------------------------------------------
 
+QMap<QString, QStringList> Collection1VC::searchOptions() const
+{
+    return m_filterMenu->searchOptions();
+}
+
+QString Collection1VC::filterOption() const
+{
+    return m_filterMenu->filterOption();
+}
+
+QString Collection1VC::sortString() const
+{
+    return m_filterMenu->sortString();
+}
+
+const FilterMenuDefinitions &Collection1VC::menuDefinitions() const
+{
+    return m_filterMenu->definitions();
+}
+
+QStringList Collection1VC::componentTitles() const
+{
+    return m_filterMenu->definitions().componentTitles;
+}
+
+int Collection1VC::openColumn() const
+{
+    return m_filterMenu->openColumnIndex();
+}
+
+int Collection1VC::menuRevision() const
+{
+    return m_filterMenu->revision();
+}
+
 int Collection1VC::numberOfRowsInColumn(int column) const
 {
-    return int(m_menu.column(column).size());
+    return m_filterMenu->numberOfRowsInColumn(column);
 }
 
 LabelState Collection1VC::columnHeader(int column) const
 {
-    LabelState label;
-    label.text = m_menu.componentTitles.value(column);
-    label.fontSize = FilterMenuLook::HeaderFontSize;
-    label.alignment = Qt::AlignCenter;
-    label.color = column == m_openColumn ? FilterMenuLook::TintColor : FilterMenuLook::HeaderColor;
-    // The view draws it light when closed and regular when open.
-    return label;
+    return m_filterMenu->columnHeader(column);
 }
 
 FilterSelectView Collection1VC::menuRow(int column, int row) const
 {
-    FilterSelectView view;
-    const QList<FilterRow> &rows = m_menu.column(column);
-    if (row < 0 || row >= rows.size())
-        return view;
-    const FilterRow &r = rows.at(row);
-    view.fill(r, column);
-    bool selected = false;
-    switch (column) {
-    case 0:
-        selected = m_searchOptions.value(r.type).contains(r.data);
-        break;
-    case 1:
-        selected = m_filterOption == r.data;
-        break;
-    case 2:
-        selected = m_sortString == r.data;
-        break;
-    }
-    view.setSelected(selected);
-    return view;
+    return m_filterMenu->row(column, row);
 }
 
 QColor Collection1VC::menuRowBackground(int column, int row) const
 {
-    if (column != 2 || row < 0 || row >= m_menu.sortTitles.size())
-        return QColor(Qt::transparent);
-    return QColor::fromHsvF(float(row) / float(m_menu.sortTitles.size()), 1.0f, 1.0f, 0.8f);
+    return m_filterMenu->rowBackground(column, row);
 }
 
 qreal Collection1VC::menuRowHeight() const
@@ -137,56 +127,32 @@ QColor Collection1VC::menuBackgroundColor() const
 
 void Collection1VC::didSelectMenuRow(int column, int row)
 {
-    const QList<FilterRow> &rows = m_menu.column(column);
-    if (row < 0 || row >= rows.size())
+    switch (m_filterMenu->select(column, row)) {
+    case HullbookFilterMenu::Change::None:
         return;
-    const FilterRow &r = rows.at(row);
-    switch (column) {
-    case 0: // the column stays open, so several values can be chosen in a row
-        searchOptionConstruction(row, r.type);
+    case HullbookFilterMenu::Change::Filter:
         refilter();
-        menuRowsChanged();
         break;
-    case 1:
-        m_filterOption = r.data;
-        refilter();
-        menuRowsChanged();
-        closeAllColumnsLater();
-        break;
-    case 2:
-        m_sortString = r.data == m_sortString ? m_menu.sortTitles.first().data : r.data;
-        sortDataArray(m_sortString);
-        menuRowsChanged();
-        closeAllColumnsLater();
+    case HullbookFilterMenu::Change::Sort:
+        sortDataArray(m_filterMenu->sortString());
         break;
     }
+    m_filterMenu->selectionShown(column);
 }
 
 void Collection1VC::openMenuColumn(int column)
 {
-    m_closeTimer.stop();
-    m_openColumn = (column == m_openColumn || column < 0 || column >= numberOfColumns()) ? -1 : column;
-    menuRowsChanged();
+    m_filterMenu->openColumn(column);
 }
 
 void Collection1VC::closeAllColumns()
 {
-    m_closeTimer.stop();
-    if (m_openColumn == -1)
-        return;
-    m_openColumn = -1;
-    menuRowsChanged();
+    m_filterMenu->closeAllColumns();
 }
 
 void Collection1VC::closeAllColumnsLater()
 {
-    m_closeTimer.start();
-}
-
-void Collection1VC::menuRowsChanged()
-{
-    ++m_menuRevision;
-    emit menuChanged();
+    m_filterMenu->closeAllColumnsLater();
 }
 
 // --- Search bar ------------------------------------------------------------------
@@ -202,17 +168,14 @@ void Collection1VC::setSearchText(const QString &text)
 void Collection1VC::searchTextDidChange(const QString &text)
 {
     setSearchText(text);
-    if (text.isEmpty())
-        m_searchOptions.remove(u"name"_s);
-    else
-        m_searchOptions.insert(u"name"_s, {text});
+    m_filterMenu->setNameSearch(text);
     closeAllColumnsLater();
     refilter();
 }
 
 void Collection1VC::searchBarCancelButtonClicked()
 {
-    m_searchOptions.remove(u"name"_s);
+    m_filterMenu->setNameSearch(QString());
     setSearchText(QString());
     refilter();
 }
