@@ -5,6 +5,7 @@
 #include "HullbookFilterMenu.h"
 #include "HullbookLoader.h"
 #include "HullbookModel.h"
+#include "HullbookPick.h"
 
 #include "cache/DataCache.h"
 #include "services/Device.h"
@@ -22,7 +23,8 @@ Collection1VC::Collection1VC(Services &services, HullbookProgress &progress, QOb
     : Screen(services, u"Collection1VC"_s, u"Ironvale/Catalogue"_s, parent),
       m_loader(new HullbookLoader(services, progress, this)),
       m_model(new HullbookModel(this)),
-      m_filterMenu(new HullbookFilterMenu(this))
+      m_filterMenu(new HullbookFilterMenu(this)),
+      m_pick(new HullbookPick(services, *this))
 {
     connect(m_loader, &HullbookLoader::pageRequested, this, &Collection1VC::resetSearch);
     connect(m_loader, &HullbookLoader::storedCatalogueOpened, this, [this](const QJsonValue &document) {
@@ -37,6 +39,7 @@ Collection1VC::Collection1VC(Services &services, HullbookProgress &progress, QOb
         if (count() == 0)
             setLoadError(error);
     });
+    connect(m_pick, &HullbookPick::reloadAsked, this, &Collection1VC::Reload);
     connect(m_filterMenu, &HullbookFilterMenu::changed, this, &Collection1VC::menuChanged);
     connect(&services.device, &Device::changed, this, [this] {
         // Rotation or a new window size: the layout is recomputed and the grid redrawn.
@@ -52,7 +55,7 @@ void Collection1VC::viewDidLoad()
     Services &s = services();
     s.overlay.dismiss();
     setTitle(localizedText(u"Hullbook"_s));
-    m_zqTANK = QJsonObject();
+    m_pick->clearRecord(); // zqTANK: a new empty record
     emit layoutChanged(); // the background and item sizes for this device
     // The pull-to-refresh animation is started and at once stopped, once.
     QMetaObject::invokeMethod(
@@ -153,11 +156,6 @@ void Collection1VC::processData(const QJsonValue &document)
 QString Collection1VC::getLocalFile() const
 {
     return m_loader->getLocalFile();
-}
-
-QString Collection1VC::getLocalFile3() const
-{
-    return services().cache.path(DataCache::vehicleFile(m_tankId));
 }
 
 void Collection1VC::saveData(const QJsonObject &document)

@@ -19,6 +19,7 @@
 
 class HullbookFilterMenu;
 class HullbookLoader;
+class HullbookPick;
 class HullbookModel;
 struct HullbookProgress;
 
@@ -30,7 +31,8 @@ struct HullbookProgress;
 // The screen is the front QML and the other screens talk to; the work is its
 // collaborators': HullbookLoader (the paged download and its cache file),
 // HullbookModel (the grid's rows and cells), HullbookFilterMenu (the drop-down
-// and the selection it holds), HullbookIndex (filter and sort over the list).
+// and the selection it holds), HullbookPick (the picked vehicle's record and
+// its hand-over), HullbookIndex (filter and sort over the list).
 class Collection1VC : public Screen
 {
     Q_OBJECT
@@ -145,24 +147,24 @@ public:
     int openColumn() const;
     int menuRevision() const;
 
-    UnitRecord zqTANK() const { return m_zqTANK; }
-    int UnitNumber() const { return m_unitNumber; }
-    void setUnitNumber(int number) { m_unitNumber = number; }
-    UnitRecord unit1() const { return m_unit1; }
-    UnitRecord unit2() const { return m_unit2; }
-    void setUnit1(const UnitRecord &record) { m_unit1 = record; }
-    void setUnit2(const UnitRecord &record) { m_unit2 = record; }
-    QString tank_id() const { return m_tankId; }
+    UnitRecord zqTANK() const;
+    int UnitNumber() const;
+    void setUnitNumber(int number);
+    UnitRecord unit1() const;
+    UnitRecord unit2() const;
+    void setUnit1(const UnitRecord &record);
+    void setUnit2(const UnitRecord &record);
+    QString tank_id() const;
     // The vehicle id of the latest cell that shimmers, empty when none does.
     QString shimmeringView() const;
 
     // The pick adds the vehicle (stock modules) to the comparison board instead
     // of opening its profile.
-    void setPickForBoard(bool on) { m_pickForBoard = on; }
-    bool pickForBoard() const { return m_pickForBoard; }
+    void setPickForBoard(bool on);
+    bool pickForBoard() const;
 
     // When embedded in a container, the navigation stack is the container's.
-    void setContainer(Screen *container) { m_container = container; }
+    void setContainer(Screen *container);
 
     QAbstractItemModel *grid() const;
     qreal itemWidth() const { return currentItemSize().width(); }
@@ -201,11 +203,7 @@ private:
     QString m_searchText;
     bool m_holdRedraw = false;
     // Pick
-    UnitRecord m_zqTANK;
-    int m_unitNumber = 0;
-    UnitRecord m_unit1, m_unit2;
-    QString m_tankId;
-    bool m_pickForBoard = false;
+    HullbookPick *m_pick = nullptr; // the picked vehicle's record and its hand-over
     bool m_refreshing = false;
     QString m_loadError;
     QPointer<Screen> m_container;

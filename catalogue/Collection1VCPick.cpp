@@ -1,25 +1,11 @@
-// Collection1VC: the pick, the profile fetch and the hand-over.
+// Collection1VC: the grid's cells and the pick (HullbookPick does the hand-over).
 #include "Collection1VC.h"
 
-#include "CatalogueLog.h"
 #include "HullbookModel.h"
-#include "BoardHandOver.h"
+#include "HullbookPick.h"
 #include "ui/StackRule.h"
-#include "TankVC.h"
 
-#include "cache/DataCache.h"
-#include "json/Json.h"
-#include "services/AlertPresenter.h"
-#include "services/Device.h"
-#include "services/HttpClient.h"
-#include "services/Navigator.h"
-#include "services/ProgressOverlay.h"
-#include "services/ScreenFactory.h"
 #include "services/Services.h"
-#include "vocabulary/Helper.h"
-#include "vocabulary/Vocabulary.h"
-
-#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -44,109 +30,93 @@ void Collection1VC::didSelectItem(int index)
     if (record.isEmpty())
         return;
     stopShimmer();
-    m_tankId = Json::text(record.value(u"tank_id"_s));
-    if (services().cache.exists(DataCache::vehicleFile(m_tankId)) && loadLocalData3()) {
-        goToDetailView();
-        return;
-    }
-    // No stored record (or one that does not read back): ask the server.
-    LoadTank(record);
+    m_pick->pick(record);
+}
+
+QString Collection1VC::getLocalFile3() const
+{
+    return m_pick->getLocalFile3();
 }
 
 bool Collection1VC::loadLocalData3()
 {
-    const DataCache::ReadResult result = services().cache.load(DataCache::vehicleFile(m_tankId));
-    if (!result.ok() || !result.document.isObject()
-        || !Unit::isPresent(result.document.toObject())) {
-        qCInfo(lcCatalogue).noquote() << u"no local data!!!"_s;
-        return false;
-    }
-    m_zqTANK = result.document.toObject();
-    return true;
+    return m_pick->loadLocalData3();
 }
 
 void Collection1VC::LoadTank(const QJsonObject &record)
 {
-    Services &s = services();
-    s.overlay.show(Json::text(record.value(u"short_name"_s)) + u" Loading..."_s);
-    s.http.send(
-        s.gameApi().vehicleProfile(Json::text(record.value(u"tank_id"_s))), this,
-        [this, record](const QJsonValue &document) {
-            const QJsonValue profile = Unit::firstProfileOfAnswer(document);
-            if (!profile.isObject()) {
-                noData();
-                return;
-            }
-            // A fresh record: nothing of an earlier pick (its notes) stays behind.
-            m_zqTANK = Unit::make(record, profile);
-            services().overlay.dismiss();
-            goToDetailView();
-        },
-        [this](const HttpError &error) {
-            qCInfo(lcCatalogue).noquote() << u"no internet Error: "_s + error.message;
-            displayData(localizedText(u"Error"_s), localizedText(u"Can not load data"_s));
-        });
+    m_pick->LoadTank(record);
 }
 
 void Collection1VC::noData()
 {
-    services().overlay.dismiss();
-    QPointer<Collection1VC> self(this);
-    AlertRequest alert;
-    alert.title = localizedText(u"No data"_s);
-    alert.message = localizedText(u"Can not load data"_s);
-    alert.buttons = {{localizedText(u"Reload"_s), AlertButton::Default,
-                      [self] {
-                          if (self)
-                              self->Reload();
-                      }},
-                     {localizedText(u"Ok"_s), AlertButton::Default,
-                      [] { qCInfo(lcCatalogue).noquote() << u"User chose to cancel"_s; }}};
-    alert.presenter = this;
-    services().alerts.present(std::move(alert));
+    m_pick->noData();
 }
 
 void Collection1VC::displayData(const QString &title, const QString &message)
 {
-    services().overlay.dismiss();
-    AlertRequest alert;
-    alert.title = title;
-    alert.message = message;
-    alert.buttons = {{localizedText(u"Dismiss"_s), AlertButton::Default,
-                      [] { qCInfo(lcCatalogue).noquote() << u"User chose to cancel"_s; }}};
-    alert.presenter = this;
-    services().alerts.present(std::move(alert));
+    m_pick->displayData(title, message);
 }
 
 void Collection1VC::goToDetailView()
 {
-    Services &s = services();
-    if (m_pickForBoard) {
-        const Screen *holder = m_container ? m_container.data() : this;
-        if (BoardHandOver::handOver(s, holder, {BoardSetup{m_zqTANK, {}, 0}}))
-            return;
-        qCWarning(lcCatalogue).noquote() << u"no comparison board to add the vehicle to"_s;
-        return;
-    }
-    const QString name = s.device.isTablet() ? u"TankVC_iPad"_s : u"TankVC"_s;
-    Screen *screen = s.factory.create(name, s);
-    auto *tank = qobject_cast<TankVC *>(screen);
-    if (!tank) {
-        qCWarning(lcCatalogue).noquote() << u"no profile screen \"%1\" to open"_s.arg(name);
-        delete screen;
-        return;
-    }
-    if (m_unitNumber <= 1)
-        m_unit1 = m_zqTANK;
-    else if (m_unitNumber == 2)
-        m_unit2 = m_zqTANK;
-    tank->setUnits(m_unitNumber, m_unit1, m_unit2);
-    const Screen *holder = m_container ? m_container.data() : this;
-    const int tab = s.navigator.tabOf(holder);
-    if (tab >= 0)
-        s.navigator.pushOnTab(tab, tank, true);
-    else
-        s.navigator.push(tank, true);
+    m_pick->goToDetailView();
+}
+
+UnitRecord Collection1VC::zqTANK() const
+{
+    return m_pick->zqTANK();
+}
+
+int Collection1VC::UnitNumber() const
+{
+    return m_pick->unitNumber();
+}
+
+void Collection1VC::setUnitNumber(int number)
+{
+    m_pick->setUnitNumber(number);
+}
+
+UnitRecord Collection1VC::unit1() const
+{
+    return m_pick->unit1();
+}
+
+UnitRecord Collection1VC::unit2() const
+{
+    return m_pick->unit2();
+}
+
+void Collection1VC::setUnit1(const UnitRecord &record)
+{
+    m_pick->setUnit1(record);
+}
+
+void Collection1VC::setUnit2(const UnitRecord &record)
+{
+    m_pick->setUnit2(record);
+}
+
+QString Collection1VC::tank_id() const
+{
+    return m_pick->tankId();
+}
+
+void Collection1VC::setPickForBoard(bool on)
+{
+    m_pick->setForBoard(on);
+}
+
+bool Collection1VC::pickForBoard() const
+{
+    return m_pick->forBoard();
+}
+
+void Collection1VC::setContainer(Screen *container)
+{
+    m_container = container;
+    m_pick->setContainer(container);
 }
 
 void Collection1VC::removeStacks()
