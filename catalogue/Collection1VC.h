@@ -122,7 +122,7 @@ public:
     Q_INVOKABLE void reloadCollectionView();
     static QSizeF itemSize(qreal screenWidth, bool tablet, bool landscape);
     VehicleCell cellForItem(int index) const;
-    // collectionView:didSelectItemAtIndexPath:
+    // A tap on grid item `index`: the vehicle's record, then its profile.
     Q_INVOKABLE void didSelectItem(int index);
     void LoadTank(const QJsonObject &record);
     void noData();

@@ -43,7 +43,7 @@ public:
     const QList<qsizetype> &rows() const { return m_rows; }
     // The visible rows handed out to be reordered (and set again).
     QList<qsizetype> takeRows() { return std::exchange(m_rows, {}); }
-    // Every cell built again (reloadData), the stopped shimmer shining again.
+    // Every cell built again, the stopped shimmer shining again.
     void redraw();
 
     int count() const { return int(m_rows.size()); }

@@ -5,9 +5,10 @@
 #include <QColor>
 #include <QtQml/qqmlregistration.h>
 
-// What one grid cell shows; the names follow the cell's tagged views:
-// 1 picture, 2 nation flag, 3 class icon, 4 tier image, 10 name label,
-// 11 spare label, 12 type label, 121 activity indicator (the picture's).
+// What one grid cell shows (VehicleCellView.qml draws it): the vehicle's
+// picture with its loading indicator, the nation flag, the class icon, the
+// tier image, the short name (larger and shimmering when it is the search
+// text), a spare label and the class code.
 struct VehicleCell
 {
     Q_GADGET
