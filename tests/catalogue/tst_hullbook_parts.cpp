@@ -30,6 +30,14 @@ void answerAll(TestServices &t, int total)
     }
 }
 
+// A loader with its own services and page counter.
+struct LoaderRig
+{
+    TestServices t;
+    HullbookProgress progress;
+    HullbookLoader loader{t.services, progress};
+};
+
 QJsonObject record(int id, const QString &shortName)
 {
     return {{u"tank_id"_s, id}, {u"short_name"_s, shortName}, {u"nation"_s, u"ussr"_s},
@@ -47,9 +55,8 @@ private slots:
 
     void loaderHandsOnTheWholeListOnceAndStoresIt()
     {
-        TestServices t;
-        HullbookProgress progress;
-        HullbookLoader loader(t.services, progress);
+        LoaderRig rig;
+        auto &[t, progress, loader] = rig;
         QSignalSpy completed(&loader, &HullbookLoader::downloadCompleted);
         QSignalSpy pages(&loader, &HullbookLoader::pageRequested);
         loader.checkAndLoad();
@@ -73,14 +80,13 @@ private slots:
     void loaderOpensAReadableFileAndDropsAnUnreadableOne()
     {
         QFETCH(bool, whole);
-        TestServices t;
+        LoaderRig rig;
+        auto &[t, progress, loader] = rig;
         Fixture::storeCatalogue(t, Fixture::vehicles());
         if (!whole) {
             QFile file(t.cache.path(DataCache::Hullbook));
             QVERIFY(file.resize(file.size() - 7));
         }
-        HullbookProgress progress;
-        HullbookLoader loader(t.services, progress);
         QSignalSpy opened(&loader, &HullbookLoader::storedCatalogueOpened);
         loader.checkAndLoad();
         QCOMPARE(opened.size(), whole ? 1 : 0);
@@ -91,9 +97,8 @@ private slots:
 
     void loaderFailureKeepsItsPlace()
     {
-        TestServices t;
-        HullbookProgress progress;
-        HullbookLoader loader(t.services, progress);
+        LoaderRig rig;
+        auto &[t, progress, loader] = rig;
         QSignalSpy failed(&loader, &HullbookLoader::failed);
         QSignalSpy nothing(&loader, &HullbookLoader::nothingStored);
         loader.checkAndLoad();
