@@ -99,6 +99,7 @@ Rectangle {
                 required property int index
                 readonly property ProfileColumn column: section.column(moduleButton.index)
                 readonly property var button: column ? column.moduleButtons[section.moduleKind] : ({})
+                objectName: "moduleButton" + (moduleButton.index + 1) + "-" + section.moduleKind
                 x: section.titleWidth + moduleButton.index * section.valueWidth + 4
                 y: 6
                 width: section.valueWidth - 8
@@ -166,6 +167,7 @@ Rectangle {
                         id: shellButton
                         required property int index
                         readonly property var shell: shells.buttons[shellButton.index]
+                        objectName: "shellButton" + (shells.index + 1) + "-" + (shellButton.index + 1)
                         width: Math.min(shellRow.height - 12, (section.valueWidth - 8) / 3 - 6)
                         height: width
                         radius: 6
