@@ -536,11 +536,6 @@ void TankVC::selectNote(int row)
     initPhotos(item);
 }
 
-void TankVC::initPhotosForNote(int row)
-{
-    selectNote(row);
-}
-
 void TankVC::PhotoButton(int column)
 {
     if (validColumn(column))

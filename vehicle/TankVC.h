@@ -126,7 +126,6 @@ public:
     QString getLocalFile3(const QString &vehicleId) const;
     Q_INVOKABLE void segmentedControlChanged(int index);
     Q_INVOKABLE void segmentedControlChanged2(int index);
-    Q_INVOKABLE void initPhotosForNote(int row);
     void initPhotos(const QJsonObject &itemOrRecord);
     Q_INVOKABLE void PhotoButton(int column);
     // A pinch over a notes row; `changing` false for its other states.
