@@ -54,16 +54,46 @@ LabelState ProfileRowsModel::value(int row, int column) const
     return m_rows.at(row).value[column - 1];
 }
 
-void ProfileRowsModel::setValue(int row, int column, const LabelState &value)
+LabelState *ProfileRowsModel::at(int row, int column)
 {
     if (row < 0 || row >= m_rows.size() || (column != 1 && column != 2))
-        return;
-    LabelState &shown = m_rows[row].value[column - 1];
-    if (shown == value)
-        return;
-    shown = value;
+        return nullptr;
+    return &m_rows[row].value[column - 1];
+}
+
+void ProfileRowsModel::valueChanged(int row, int column)
+{
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {column == 1 ? Value1Role : Value2Role});
+}
+
+void ProfileRowsModel::setValue(int row, int column, const LabelState &value)
+{
+    LabelState *shown = at(row, column);
+    if (!shown || *shown == value)
+        return;
+    *shown = value;
+    valueChanged(row, column);
+}
+
+template <typename T>
+void ProfileRowsModel::setPart(int row, int column, T LabelState::*part, const T &value)
+{
+    LabelState *shown = at(row, column);
+    if (!shown || shown->*part == value)
+        return;
+    shown->*part = value;
+    valueChanged(row, column);
+}
+
+void ProfileRowsModel::setText(int row, int column, const QString &text)
+{
+    setPart(row, column, &LabelState::text, text);
+}
+
+void ProfileRowsModel::setColor(int row, int column, const QColor &color)
+{
+    setPart(row, column, &LabelState::color, color);
 }
 
 void ProfileRowsModel::setTitle(int row, const QString &title)
@@ -170,21 +200,15 @@ QString ProfileSectionsModel::title(const QString &name) const
 void ProfileSectionsModel::setText(int column, const QString &name, const QString &text)
 {
     int r = -1;
-    if (ProfileRowsModel *rows = find(name, &r)) {
-        LabelState v = rows->value(r, column);
-        v.text = text;
-        rows->setValue(r, column, v);
-    }
+    if (ProfileRowsModel *rows = find(name, &r))
+        rows->setText(r, column, text);
 }
 
 void ProfileSectionsModel::setColor(int column, const QString &name, const QColor &color)
 {
     int r = -1;
-    if (ProfileRowsModel *rows = find(name, &r)) {
-        LabelState v = rows->value(r, column);
-        v.color = color;
-        rows->setValue(r, column, v);
-    }
+    if (ProfileRowsModel *rows = find(name, &r))
+        rows->setColor(r, column, color);
 }
 
 void ProfileSectionsModel::clearColumn(int column)
@@ -200,7 +224,7 @@ QHash<QString, QString> ProfileSectionsModel::texts(int column) const
     QHash<QString, QString> result;
     for (const ProfileRowsModel *rows : m_rows) {
         for (int r = 0; r < rows->rowCount(); ++r)
-            result.insert(rows->name(r), rows->value(r, column).text);
+            result.insert(rows->name(r), rows->text(r, column));
     }
     return result;
 }
@@ -209,11 +233,8 @@ void ProfileSectionsModel::setAllColors(const QColor &color)
 {
     for (ProfileRowsModel *rows : m_rows) {
         for (int r = 0; r < rows->rowCount(); ++r) {
-            for (int column = 1; column <= 2; ++column) {
-                LabelState v = rows->value(r, column);
-                v.color = color;
-                rows->setValue(r, column, v);
-            }
+            rows->setColor(r, 1, color);
+            rows->setColor(r, 2, color);
         }
     }
 }

@@ -38,7 +38,10 @@ public:
     int rowOf(const QString &name) const;
     const QString &name(int row) const { return m_rows.at(row).name; }
     LabelState value(int row, int column) const;
+    const QString &text(int row, int column) const { return m_rows.at(row).value[column == 2 ? 1 : 0].text; }
     void setValue(int row, int column, const LabelState &value);
+    void setText(int row, int column, const QString &text);
+    void setColor(int row, int column, const QColor &color);
     void setTitle(int row, const QString &title);
 
 private:
@@ -48,6 +51,13 @@ private:
         QString title;
         LabelState value[2];
     };
+    // The value of a row and column; null when out of range.
+    LabelState *at(int row, int column);
+    void valueChanged(int row, int column);
+    // Changes one member of a value (its text, its colour), telling its row.
+    template <typename T>
+    void setPart(int row, int column, T LabelState::*part, const T &value);
+
     QList<Row> m_rows;
 };
 
