@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import Ironvale.Components
+import Ironvale.Vehicle
 
 // One column's header: name, class text and icon, tier, picture with its
 // activity indicator, flag, and the weak-spot marker and button.
 Item {
     id: header
-    property var column: null
+    property ProfileColumn column: null
     property int columnNumber: 1
     signal weakspotPressed()
 

@@ -6,7 +6,8 @@ import Ironvale.Components
 // filling the row, on the row's tint.
 Item {
     id: row
-    property var cell: null
+    // The row's ShowCell (the notes model's "cell").
+    required property var cell
     signal clicked()
     // A paragraph wraps at the row's width and the row grows to hold every
     // line (at any zoom); a picture row keeps the height the screen gives it.

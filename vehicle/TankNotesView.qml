@@ -33,7 +33,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         clip: true
-        model: notes.screen ? notes.screen.notes : []
+        model: notes.screen ? notes.screen.notes : null
         // Ten points above the first row, scrolled with the rows. (A header
         // component bound to this file is not built by Qt 6.4's ListView.)
         topMargin: 10
@@ -42,9 +42,7 @@ Item {
         delegate: TankNoteRow {
             id: row
             required property int index
-            required property var modelData
             width: table.width
-            cell: modelData
             onClicked: notes.screen.selectNote(index)
             opacity: 0
             Component.onCompleted: entrance.start()

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Ironvale.Core
 import Ironvale.Components
 import Ironvale.Vehicle
 
@@ -8,9 +9,11 @@ import Ironvale.Vehicle
 // and the rows with a title and one value per column.
 Rectangle {
     id: section
-    property var sectionData: null
     required property TankVC screen
-    property var columns: []
+    property string sectionName: ""
+    // The ModuleKind of the section's module buttons; -1 for the vehicle rows.
+    property int moduleKind: -1
+    property ProfileRowsModel rowsModel: null
     property bool tablet: false
     property real headerHeight: 0
 
@@ -19,6 +22,10 @@ Rectangle {
     readonly property real buttonsHeight: tablet ? 64 : 48
     readonly property real titleWidth: width * 0.4
     readonly property real valueWidth: (width - titleWidth) / 2
+
+    function column(index: int): ProfileColumn {
+        return screen ? (index === 0 ? screen.column1 : screen.column2) : null
+    }
 
     color: "#b0121417"
     border.color: Theme.separator
@@ -38,7 +45,7 @@ Rectangle {
                 width: section.width / 2
                 height: headers.height
                 columnNumber: index + 1
-                column: section.columns.length > index ? section.columns[index] : null
+                column: section.column(index)
                 onWeakspotPressed: section.screen.PhotoButton(index + 1)
             }
         }
@@ -54,7 +61,7 @@ Rectangle {
             x: section.titleWidth
             width: section.valueWidth
             height: parent.height
-            text: section.sectionData ? section.sectionData.heading1.text : ""
+            text: section.screen ? section.screen.column1.heading.text : ""
             color: Theme.accent
             font.family: Theme.boldFontFamily
             font.bold: true
@@ -67,7 +74,7 @@ Rectangle {
             x: section.titleWidth + section.valueWidth
             width: section.valueWidth
             height: parent.height
-            text: section.sectionData ? section.sectionData.heading2.text : ""
+            text: section.screen ? section.screen.column2.heading.text : ""
             color: Theme.accent
             font.family: Theme.boldFontFamily
             font.bold: true
@@ -81,17 +88,18 @@ Rectangle {
     // Module buttons: each opens its drop-down list below it.
     Item {
         id: moduleRow
-        visible: section.sectionData !== null && section.sectionData.kind >= 0
+        visible: section.moduleKind >= 0
         y: heading.y + heading.height
         width: parent.width
         height: visible ? section.buttonsHeight : 0
         Repeater {
-            model: section.sectionData && section.sectionData.kind >= 0 ? section.sectionData.moduleButtons.length : 0
+            model: section.moduleKind >= 0 ? 2 : 0
             delegate: Rectangle {
                 id: moduleButton
                 required property int index
-                readonly property var modelData: section.sectionData.moduleButtons[moduleButton.index]
-                readonly property var button: modelData.button
+                readonly property ProfileColumn column: section.column(moduleButton.index)
+                readonly property var button: column ? column.moduleButtons[section.moduleKind] : ({})
+                objectName: "moduleButton" + (moduleButton.index + 1) + "-" + section.moduleKind
                 x: section.titleWidth + moduleButton.index * section.valueWidth + 4
                 y: 6
                 width: section.valueWidth - 8
@@ -107,7 +115,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.height - 14; height: width
                     source: Theme.image(moduleButton.button.image)
-                    opacity: moduleButton.modelData.imageOpacity
+                    opacity: moduleButton.column ? moduleButton.column.moduleImageOpacities[section.moduleKind] : 1
                     sourceSize.width: 60
                     sourceSize.height: 60
                 }
@@ -129,7 +137,7 @@ Rectangle {
                     enabled: moduleButton.button.enabled
                     onClicked: {
                         var r = moduleButton.mapToItem(null, 0, 0, moduleButton.width, moduleButton.height)
-                        section.screen.btnShowList(moduleButton.index + 1, section.sectionData.kind, r)
+                        section.screen.btnShowList(moduleButton.index + 1, section.moduleKind, r)
                     }
                 }
             }
@@ -139,7 +147,7 @@ Rectangle {
     // Shell buttons (gun section).
     Item {
         id: shellRow
-        visible: section.sectionData !== null && section.sectionData.name === "GUNS_View"
+        visible: section.sectionName === "GUNS_View"
         y: moduleRow.y + moduleRow.height
         width: parent.width
         height: visible ? section.buttonsHeight : 0
@@ -148,7 +156,8 @@ Rectangle {
             delegate: Row {
                 id: shells
                 required property int index
-                readonly property var buttons: section.columns.length > index ? section.columns[index].ammoButtons : []
+                readonly property ProfileColumn column: section.column(shells.index)
+                readonly property var buttons: column ? column.shellButtons : []
                 x: section.titleWidth + index * section.valueWidth + 4
                 y: 6
                 spacing: 6
@@ -158,6 +167,7 @@ Rectangle {
                         id: shellButton
                         required property int index
                         readonly property var shell: shells.buttons[shellButton.index]
+                        objectName: "shellButton" + (shells.index + 1) + "-" + (shellButton.index + 1)
                         width: Math.min(shellRow.height - 12, (section.valueWidth - 8) / 3 - 6)
                         height: width
                         radius: 6
@@ -187,11 +197,13 @@ Rectangle {
         y: shellRow.y + shellRow.height
         width: parent.width
         Repeater {
-            model: section.sectionData ? section.sectionData.rows.length : 0
+            model: section.rowsModel
             delegate: Item {
                 id: valueRow
                 required property int index
-                readonly property var modelData: section.sectionData.rows[valueRow.index]
+                required property string title
+                required property labelState value1
+                required property labelState value2
                 width: section.width
                 height: section.rowHeight
                 Rectangle { anchors.fill: parent; color: valueRow.index % 2 ? "#0dcfe2f3" : "transparent" }
@@ -199,7 +211,7 @@ Rectangle {
                     x: 8
                     width: section.titleWidth - 12
                     height: parent.height
-                    text: valueRow.modelData.title
+                    text: valueRow.title
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: section.tablet ? 17 : 13
@@ -212,8 +224,8 @@ Rectangle {
                     x: section.titleWidth
                     width: section.valueWidth
                     height: parent.height
-                    text: valueRow.modelData.value1.text
-                    color: valueRow.modelData.value1.color
+                    text: valueRow.value1.text
+                    color: valueRow.value1.color
                     font.family: Theme.fontFamily
                     font.pixelSize: section.tablet ? 18 : 14
                     fontSizeMode: Text.HorizontalFit
@@ -226,8 +238,8 @@ Rectangle {
                     x: section.titleWidth + section.valueWidth
                     width: section.valueWidth
                     height: parent.height
-                    text: valueRow.modelData.value2.text
-                    color: valueRow.modelData.value2.color
+                    text: valueRow.value2.text
+                    color: valueRow.value2.color
                     font.family: Theme.fontFamily
                     font.pixelSize: section.tablet ? 18 : 14
                     fontSizeMode: Text.HorizontalFit

@@ -1,30 +1,53 @@
 #include "TankVC.h"
 
 #include "BoardHandOver.h"
+#include "VehicleComparison.h"
 #include "VehicleLog.h"
 #include "VehiclePicker.h"
 #include "api/ContentServer.h"
-#include "api/GameApi.h"
 #include "json/Json.h"
 #include "services/AlertPresenter.h"
 #include "services/Device.h"
-#include "services/HttpClient.h"
+#include "services/MenuPresenter.h"
 #include "services/Navigator.h"
 #include "services/ProgressOverlay.h"
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
 #include "store/LocalStore.h"
 #include "ui/StackRule.h"
+#include "vocabulary/Helper.h"
+#include "vocabulary/Vocabulary.h"
+
+#include <QPointer>
+#include <QRandomGenerator>
 
 using namespace Qt::StringLiterals;
 
 TankVC::TankVC(Services &services, QObject *parent)
     : Screen(services, u"TankVC"_s, u"Ironvale/Vehicle"_s, parent)
+    , m_columns{new ProfileColumn(1, this), new ProfileColumn(2, this)}
+    , m_sections(new ProfileSectionsModel(this))
+    , m_notes(new VehicleNotesModel(this))
+    , m_loader(new ProfileLoader(services, this))
 {
-    for (Column &c : m_col) {
-        for (ButtonState &b : c.ammoButtons)
-            b.visible = false;
-    }
+    connect(m_loader, &ProfileLoader::profileArrived, this, &TankVC::applyProfile);
+    connect(m_loader, &ProfileLoader::apiError, this, [](int, const QString &message) {
+        qCInfo(lcVehicle).noquote() << u"JSON error message: %1"_s.arg(message);
+    });
+    connect(m_loader, &ProfileLoader::noProfile, this, [this](int column) {
+        qCInfo(lcVehicle).noquote() << u"No profile of vehicle %1 in the answer; column %2 unchanged"_s
+                                           .arg(Unit::tankId(col(column).unit()))
+                                           .arg(column);
+    });
+    connect(m_loader, &ProfileLoader::profileFailed, this,
+            [this](int, const QString &error) { showLoadFailure(error); });
+    connect(m_loader, &ProfileLoader::notesArrived, this,
+            [this](int column, const QJsonValue &data, const QString &vehicleId) {
+                processData(data, column, vehicleId);
+            });
+    connect(m_loader, &ProfileLoader::notesFailed, this, [this](int column, const QString &vehicleId) {
+        saveData(col(column).unit(), vehicleId);
+    });
     // A size change (rotation, a resized window) lays the sections out again.
     connect(&services.device, &Device::changed, this, [this] {
         if (isViewLoaded())
@@ -34,36 +57,26 @@ TankVC::TankVC(Services &services, QObject *parent)
 
 TankVC::~TankVC() = default;
 
-TankVC::Column &TankVC::col(int column)
-{
-    return m_col[column == 2 ? 1 : 0];
-}
-
-const TankVC::Column &TankVC::col(int column) const
-{
-    return m_col[column == 2 ? 1 : 0];
-}
-
 void TankVC::setUnits(int unitNumber, const UnitRecord &unit1, const UnitRecord &unit2)
 {
     m_unitNumber = unitNumber;
-    m_col[0].unit = unit1;
-    m_col[1].unit = unit2;
+    m_columns[0]->setUnit(unit1);
+    m_columns[1]->setUnit(unit2);
 }
 
 UnitRecord TankVC::unit(int column) const
 {
-    return validColumn(column) ? col(column).unit : UnitRecord{};
+    return validColumn(column) ? col(column).unit() : UnitRecord{};
 }
 
 std::optional<UnitRecord> TankVC::workingCopy(int column) const
 {
-    return validColumn(column) ? col(column).zqTANK : std::nullopt;
+    return validColumn(column) ? col(column).workingCopy() : std::nullopt;
 }
 
 QString TankVC::tankId(int column) const
 {
-    return validColumn(column) ? col(column).tankId : QString();
+    return validColumn(column) ? col(column).tankId() : QString();
 }
 
 bool TankVC::isTablet() const
@@ -80,8 +93,8 @@ void TankVC::viewDidLoad()
     m_goldColor = QColor(Qt::yellow);
     m_winColor = QColor(Qt::green);
     m_color = QColor(Qt::white);
-    m_col[0].runDefaultModule = true;
-    m_col[1].runDefaultModule = true;
+    for (ProfileColumn *c : m_columns)
+        c->modules().setRunDefaultModule(true);
     setupScrollView();
     m_segment = 0;
     emit modeChanged();
@@ -96,9 +109,9 @@ void TankVC::viewDidLoad()
 void TankVC::addToBoard()
 {
     QList<BoardSetup> setups;
-    for (const Column &c : m_col) {
-        if (Unit::isPresent(c.unit))
-            setups.append(BoardSetup{c.unit, c.chosen, c.ammoIndex});
+    for (const ProfileColumn *c : m_columns) {
+        if (c->isPresent())
+            setups.append(BoardSetup{c->unit(), c->modules().allChosen(), c->modules().ammoIndex()});
     }
     if (!setups.isEmpty())
         BoardHandOver::handOver(services(), this, setups);
@@ -109,51 +122,51 @@ void TankVC::setupScrollView()
     const Device &device = services().device;
     const TankLayout::Heights heights = TankLayout::ownHeights(device.isTablet());
     if (device.isTablet())
-        m_frames = TankLayout::tablet(device.width(), !device.isLandscape(), heights);
+        m_sections->setFrames(TankLayout::tablet(device.width(), !device.isLandscape(), heights));
     else
-        m_frames = TankLayout::phone(device.width(), device.height(), ButtonsHeight, heights);
+        m_sections->setFrames(TankLayout::phone(device.width(), device.height(), ButtonsHeight, heights));
+    m_notes->setLayout(device.isTablet(), device.width());
     emit layoutChanged();
-    emit tableChanged();
+}
+
+qreal TankVC::sectionsBottom() const
+{
+    qreal bottom = 0;
+    for (const QRectF &frame : frames().sections)
+        bottom = std::max(bottom, frame.bottom());
+    return bottom;
 }
 
 void TankVC::setLocalizedTitles()
 {
-    const QString name1 = Unit::shortName(m_col[0].unit);
-    const QString name2 = Unit::shortName(m_col[1].unit);
     SetTheNamesForTags();
 
     m_segmentTitles = {localizedText(u"MODULS"_s), localizedText(u"INFO"_s)};
     m_segment = 0;
     m_segment2Visible = false;
-    m_segment2Titles = {name1, name2};
+    m_segment2Titles = {Unit::shortName(m_columns[0]->unit()), Unit::shortName(m_columns[1]->unit())};
 
     nillTank(1);
     nillTank(2);
 
-    m_rowTitles.clear();
-    for (const VehicleTable::Row &row : VehicleTable::rows())
-        m_rowTitles.insert(row.name, localizedText(row.title));
+    m_sections->setTitles([this](const QString &key) { return localizedText(key); });
     emit modeChanged();
     emit tableChanged();
 }
 
 void TankVC::SetTheNamesForTags()
 {
-    // The section headings (tags 1000 and 2000): each column's short name.
-    m_col[0].heading.text = Unit::shortName(m_col[0].unit);
-    m_col[1].heading.text = Unit::shortName(m_col[1].unit);
-    emit tableChanged();
+    for (ProfileColumn *c : m_columns)
+        c->setHeading(Unit::shortName(c->unit()));
 }
 
 void TankVC::nillTank(int column)
 {
-    Column &c = col(column);
-    for (ButtonState &b : c.ammoButtons)
-        b.visible = false;
-    c.values.clear();
-    for (const VehicleTable::Row &row : VehicleTable::rows())
-        c.values.insert(row.name, LabelState());
-    c.values.insert(u"Tier"_s, LabelState());
+    if (!validColumn(column))
+        return;
+    col(column).modules().hideShells();
+    m_sections->clearColumn(column);
+    emit col(column).changed();
 }
 
 void TankVC::removeStacks()
@@ -161,20 +174,8 @@ void TankVC::removeStacks()
     applyStackRule(services().navigator, this);
 }
 
-void TankVC::prepareForSegue(int senderTag)
+void TankVC::pushOnOwnTab(Screen *screen)
 {
-    if (senderTag != 200 && senderTag != 201)
-        return;
-    Screen *screen = services().factory.create(u"CollectionVC"_s, services());
-    auto *picker = dynamic_cast<VehiclePicker *>(screen);
-    if (!picker) {
-        delete screen;
-        return;
-    }
-    if (senderTag == 200)
-        picker->setPickContext(1, UnitRecord{}, m_col[1].unit);
-    else
-        picker->setPickContext(2, m_col[0].unit, UnitRecord{});
     const int tab = services().navigator.tabOf(this);
     if (tab >= 0)
         services().navigator.pushOnTab(tab, screen);
@@ -182,30 +183,52 @@ void TankVC::prepareForSegue(int senderTag)
         services().navigator.push(screen);
 }
 
+void TankVC::prepareForSegue(int senderTag)
+{
+    if (senderTag != ReplaceFirst && senderTag != ReplaceSecond)
+        return;
+    Screen *screen = services().factory.create(u"CollectionVC"_s, services());
+    auto *picker = dynamic_cast<VehiclePicker *>(screen);
+    if (!picker) {
+        delete screen;
+        return;
+    }
+    // The catalogue picks the vehicle of the column being replaced and keeps the other.
+    if (senderTag == ReplaceFirst)
+        picker->setPickContext(1, UnitRecord{}, m_columns[1]->unit());
+    else
+        picker->setPickContext(2, m_columns[0]->unit(), UnitRecord{});
+    pushOnOwnTab(screen);
+}
+
 // Profile loading --------------------------------------------------------------
 
 void TankVC::LoadAll()
 {
     setLocalizedTitles();
-    m_col[0].tankId = Unit::tankId(m_col[0].unit);
-    LoadTank(m_col[0].tankId, 1);
+    m_columns[0]->setTankId(Unit::tankId(m_columns[0]->unit()));
+    loadColumn(1);
     if (hasSecondVehicle()) {
-        m_col[1].tankId = Unit::tankId(m_col[1].unit);
-        LoadTank(m_col[1].tankId, 2);
+        m_columns[1]->setTankId(Unit::tankId(m_columns[1]->unit()));
+        loadColumn(2);
     }
     updateTitle();
 }
 
 void TankVC::LoadTank(const QString &, int column)
 {
+    loadColumn(column);
+}
+
+void TankVC::loadColumn(int column)
+{
     if (!validColumn(column))
         return;
-    Column &c = col(column);
-    c.zqTANK = c.unit;
-    const auto &ids = c.chosen;
-    getVehicleProfile(column, ids[size_t(ModuleKind::Radio)], ids[size_t(ModuleKind::Engine)],
-                      ids[size_t(ModuleKind::Gun)], ids[size_t(ModuleKind::Turret)],
-                      ids[size_t(ModuleKind::Chassis)]);
+    ProfileColumn &c = col(column);
+    c.startWorkingCopy();
+    const ModuleChoice &m = c.modules();
+    getVehicleProfile(column, m.chosen(ModuleKind::Radio), m.chosen(ModuleKind::Engine),
+                      m.chosen(ModuleKind::Gun), m.chosen(ModuleKind::Turret), m.chosen(ModuleKind::Chassis));
 }
 
 void TankVC::getVehicleProfile(int column, const QString &radioId, const QString &engineId,
@@ -213,73 +236,27 @@ void TankVC::getVehicleProfile(int column, const QString &radioId, const QString
 {
     if (!validColumn(column))
         return;
-    Column &c = col(column);
-    const QString vehicleId = Unit::tankId(c.unit);
-    const auto sent = [](const QString &id) { return id.isNull() ? QString(u""_s) : id; };
-    const HttpRequest request = services().gameApi().vehicleProfileModules(
-        vehicleId, sent(radioId), sent(engineId), sent(gunId), sent(turretId), sent(chassisId));
-    const quint64 serial = ++m_requestSerial;
-    c.latestRequest = serial;
-    // No context: an answer that arrives after the screen has closed still
-    // carries the per-vehicle file write (with the notes it goes on to fetch).
-    QPointer<TankVC> self(this);
-    Services *s = &services();
-    const UnitRecord record = c.unit;
-    const QString notesId = c.tankId.isEmpty() ? vehicleId : c.tankId;
-    s->http.send(
-        request, nullptr,
-        [self, s, column, serial, record, vehicleId, notesId](const QJsonValue &document) {
-            if (self) {
-                self->onProfileAnswer(column, serial, document);
-                return;
-            }
-            const QJsonValue profile = Unit::profileOfAnswer(document, vehicleId);
-            if (!profile.isObject() || Json::isPresent(Json::at(document, u"error"_s)))
-                return;
-            UnitRecord updated = record;
-            updated.insert(Unit::VehicleProfile, profile);
-            requestNotes(*s, updated, notesId, nullptr, column);
-        },
-        [self, column, serial](const HttpError &error) {
-            if (self)
-                self->onProfileFailure(column, serial, error);
-        });
+    ProfileLoader::ModuleIds ids;
+    ids[size_t(ModuleKind::Radio)] = radioId;
+    ids[size_t(ModuleKind::Engine)] = engineId;
+    ids[size_t(ModuleKind::Gun)] = gunId;
+    ids[size_t(ModuleKind::Turret)] = turretId;
+    ids[size_t(ModuleKind::Chassis)] = chassisId;
+    const ProfileColumn &c = col(column);
+    m_loader->requestProfile(column, c.unit(), ids, c.notesId());
 }
 
-void TankVC::onProfileAnswer(int column, quint64 serial, const QJsonValue &document)
+void TankVC::applyProfile(int column, const QJsonValue &profile)
 {
-    Column &c = col(column);
-    // Only the answer to the column's latest request is shown.
-    if (serial != c.latestRequest) {
-        qCInfo(lcVehicle).noquote() << u"Dropped an outdated profile answer for column %1"_s.arg(column);
-        return;
-    }
-    if (document.isObject() && document.toObject().contains(u"error"_s)) {
-        qCInfo(lcVehicle).noquote()
-            << u"JSON error message: %1"_s.arg(Json::text(Json::at(document, u"error"_s, u"message"_s)));
-    } else {
-        const QString vehicleId = Unit::tankId(c.unit);
-        const QJsonValue profile = Unit::profileOfAnswer(document, vehicleId);
-        if (profile.isObject()) {
-            if (!c.zqTANK)
-                c.zqTANK = c.unit;
-            c.zqTANK->insert(Unit::VehicleProfile, profile);
-            c.unit = *c.zqTANK;
-            processTankModules(column);
-            loadFromMySQL(column, c.tankId.isEmpty() ? vehicleId : c.tankId);
-        } else {
-            qCInfo(lcVehicle).noquote()
-                << u"No profile of vehicle %1 in the answer; column %2 unchanged"_s.arg(vehicleId).arg(column);
-        }
-    }
-    services().overlay.dismiss();
+    ProfileColumn &c = col(column);
+    c.commit(Unit::VehicleProfile, profile);
+    processTankModules(column);
+    loadFromMySQL(column, c.notesId());
 }
 
-void TankVC::onProfileFailure(int column, quint64 serial, const HttpError &error)
+void TankVC::showLoadFailure(const QString &error)
 {
-    if (serial != col(column).latestRequest)
-        return;
-    qCInfo(lcVehicle).noquote() << u"Error: %1"_s.arg(error.message);
+    qCInfo(lcVehicle).noquote() << u"Error: %1"_s.arg(error);
     alertMessage(u"Can not load data"_s, u"No internet"_s, localizedText(u"Ok"_s));
 }
 
@@ -291,7 +268,7 @@ void TankVC::processTankModules(int column)
         processModules(column, kind);
     // The default modules of the column's first answer are applied; from now on
     // picks choose the configuration.
-    col(column).runDefaultModule = false;
+    col(column).modules().setRunDefaultModule(false);
     proccessTank(column);
     compare();
 }
@@ -303,11 +280,8 @@ QList<ModuleEntry> TankVC::findModules(const QJsonObject &tree, const QString &k
 
 QString TankVC::isModuleFitsMessage(const QJsonObject &tree, const QString &pickedId, int column)
 {
-    const Column &c = col(column);
-    const auto chosenOfType = [&c](const QString &type) {
-        ModuleKind kind;
-        return ModuleTree::kindOfType(type, &kind) ? c.chosen[size_t(kind)] : QString();
-    };
+    const ModuleChoice &choice = col(column).modules();
+    const auto chosenOfType = [&choice](const QString &type) { return choice.chosenOfType(type); };
     QString message;
     const QList<ModuleEntry> unmet = ModuleTree::unmetPrerequisites(tree, pickedId, chosenOfType);
     for (const ModuleEntry &entry : unmet) {
@@ -333,18 +307,345 @@ void TankVC::alertMessage(const QString &title, const QString &message, const QS
 
 void TankVC::updateTitle()
 {
-    const QString name1 = Unit::shortName(m_col[0].unit);
+    const QString name1 = Unit::shortName(m_columns[0]->unit());
     if (hasSecondVehicle())
-        setTitle(name1 + localizedText(u" vs "_s) + Unit::shortName(m_col[1].unit));
+        setTitle(name1 + localizedText(u" vs "_s) + Unit::shortName(m_columns[1]->unit()));
     else
         setTitle(name1);
 }
 
-// ---- Favourites ----------------------------------------------------------------
+// The table ----------------------------------------------------------------------
+
+void TankVC::proccessTank(int column)
+{
+    if (!validColumn(column) || !col(column).isPresent())
+        return;
+    ProfileColumn &c = col(column);
+    ModuleChoice &modules = c.modules();
+    updateTitle();
+    c.fillHeader(m_iconPath);
+
+    const auto tr = [this](const QString &key) { return localizedText(key); };
+    const VehicleTable::ColumnFill fill =
+        VehicleTable::fill(c.unit(), modules.allModules(), modules.ammoIndex(), tr);
+    for (auto it = fill.texts.constBegin(); it != fill.texts.constEnd(); ++it)
+        m_sections->setText(column, it.key(), it.value());
+    c.setGoldPrice(fill.goldPrice);
+    m_sections->setColor(column, u"Price"_s, fill.goldPrice ? m_goldColor : m_color);
+
+    modules.setHasTurret(fill.hasTurret);
+    for (const auto &[position, type] : fill.unknownShells)
+        qCInfo(lcVehicle).noquote() << u"!!! need to add !!! ammo %1 type: %2"_s.arg(position).arg(type);
+    modules.showShells(fill.shellImages, fill.shownShell);
+    emit c.changed();
+
+    if (column == 1 && !hasSecondVehicle())
+        m_columns[1]->copyFadedHeaderOf(c);
+    emit tableChanged();
+}
+
+void TankVC::setGlobalColor()
+{
+    m_sections->setAllColors(m_color);
+    // The cost keeps the colour its fill gave it (yellow for a gold price),
+    // not a win colour of an earlier comparison.
+    for (int column = 1; column <= 2; ++column)
+        m_sections->setColor(column, u"Price"_s, col(column).goldPrice() ? m_goldColor : m_color);
+}
+
+void TankVC::compare()
+{
+    setGlobalColor();
+    if (!m_columns[0]->workingCopy() || !m_columns[1]->workingCopy())
+        return;
+    VehicleComparison::Input in[2];
+    for (int i = 0; i < 2; ++i) {
+        in[i].texts = m_sections->texts(i + 1);
+        in[i].premium = Json::text(Unit::core(m_columns[i]->unit()).value(u"is_premium"_s));
+    }
+    const QHash<QString, int> winners = VehicleComparison::winners(in[0], in[1]);
+    for (auto it = winners.constBegin(); it != winners.constEnd(); ++it)
+        m_sections->setColor(it.value(), it.key(), m_winColor);
+}
+
+QString TankVC::findStringBeforeIndexSymbol(const QString &text, const QString &separator, int index)
+{
+    return VehicleComparison::findStringBeforeIndexSymbol(text, separator, index);
+}
+
+// Module lists and shells ------------------------------------------------------
+
+void TankVC::processModules(int column, ModuleKind kind)
+{
+    if (!validColumn(column))
+        return;
+    ProfileColumn &c = col(column);
+    const int defaults = c.modules().rebuild(kind, c.unit());
+    if (kind == ModuleKind::Turret) {
+        for (int i = 0; i < defaults; ++i)
+            qCInfo(lcVehicle).noquote() << u"running _isDefault%1.... prock"_s.arg(column);
+    }
+    emit c.changed();
+    emit tableChanged();
+}
+
+qreal TankVC::listRowHeight() const
+{
+    return isTablet() ? 60 : 40;
+}
+
+void TankVC::btnShowList(int column, int kind, const QRectF &anchor)
+{
+    if (!validColumn(column) || kind < 0 || kind >= ModuleKindCount)
+        return;
+    const ProfileColumn &c = col(column);
+    const auto k = ModuleKind(kind);
+    if (k == ModuleKind::Turret && Json::at(Unit::profile(c.unit()), u"armor"_s, u"turret"_s).isNull()) {
+        qCInfo(lcVehicle).noquote() << u"same module"_s;
+        return;
+    }
+    // A hidden or disabled button opens nothing, whatever sent its action.
+    const ButtonState button = c.modules().moduleButton(k);
+    if (!c.modules().hasList(k) || !button.visible || !button.enabled)
+        return;
+    MenuPresenter::Request request;
+    const QString image = ModuleTree::info(k).itemImage;
+    const QStringList items = c.modules().listItems(k);
+    for (int row = 0; row < items.size(); ++row) {
+        const QString name = items.at(row);
+        // The menu may outlive the screen: the pick only reaches a living one.
+        QPointer<TankVC> self(this);
+        request.items.append(MenuItem{name, image, [self, column, k, row, name] {
+                                          if (!self)
+                                              return;
+                                          self->saDropMenu(row);
+                                          self->pickModule(column, k, row);
+                                          // The list titles its button with the picked item.
+                                          ProfileColumn &picked = self->col(column);
+                                          picked.modules().setButtonTitle(k, name);
+                                          emit picked.changed();
+                                          emit self->tableChanged();
+                                      }});
+    }
+    request.anchor = MenuPresenter::Button;
+    request.anchorRect = anchor;
+    request.alignment = MenuPresenter::Left;
+    request.rowHeight = listRowHeight();
+    request.owner = this;
+    services().menus.present(request);
+}
+
+void TankVC::pickModule(int column, ModuleKind kind, int row)
+{
+    if (!validColumn(column))
+        return;
+    ProfileColumn &c = col(column);
+    ModuleChoice &modules = c.modules();
+    if (modules.runDefaultModule())
+        return;
+    const QString picked = modules.moduleIdAt(kind, row);
+    // The turret list's vehicle-named item (no turret entries) stands for no module.
+    if (picked.isNull())
+        return;
+    if (modules.chosen(kind) == picked) {
+        qCInfo(lcVehicle).noquote() << u"same module"_s;
+        return;
+    }
+    isModuleFitsMessage(Unit::modulesTree(c.unit()), picked, column);
+    modules.choose(kind, picked);
+    getVehicleProfile(column, modules.chosen(ModuleKind::Radio), modules.chosen(ModuleKind::Engine),
+                      modules.chosen(ModuleKind::Gun), modules.chosen(ModuleKind::Turret),
+                      modules.chosen(ModuleKind::Chassis));
+}
+
+void TankVC::btnAmmo(int column, int k)
+{
+    if (!validColumn(column) || k < 1 || k > 3)
+        return;
+    col(column).modules().pressShell(k);
+    proccessTank(column);
+}
+
+// Notes, the per-vehicle file and the gallery ---------------------------------
+
+void TankVC::loadFromMySQL(int column, const QString &vehicleId)
+{
+    if (validColumn(column))
+        m_loader->requestNotes(column, col(column).unit(), vehicleId);
+}
+
+void TankVC::processData(const QJsonValue &data, int column, const QString &vehicleId)
+{
+    if (!validColumn(column))
+        return;
+    ProfileColumn &c = col(column);
+    if (const QJsonArray list = ProfileLoader::notesOf(c.unit(), data); !list.isEmpty())
+        c.commit(Unit::Wiki, list);
+    saveData(c.unit(), vehicleId);
+}
+
+void TankVC::saveData(const UnitRecord &record, const QString &vehicleId)
+{
+    m_loader->save(record, vehicleId);
+}
+
+QString TankVC::getLocalFile3(const QString &vehicleId) const
+{
+    return m_loader->filePath(vehicleId);
+}
+
+void TankVC::segmentedControlChanged(int index)
+{
+    m_segment = index == 1 ? 1 : 0;
+    m_segment2Visible = m_segment == 1;
+    emit modeChanged();
+    if (m_segment == 1)
+        segmentedControlChanged2(m_segment2);
+}
+
+void TankVC::segmentedControlChanged2(int index)
+{
+    if (index == 1 && !segment2SecondEnabled())
+        index = 0;
+    m_segment2 = index == 1 ? 1 : 0;
+    m_notes->setNotes(Unit::wiki(m_columns[m_segment2]->unit()));
+    m_animationKind = 4 + int(QRandomGenerator::global()->bounded(4));
+    qCInfo(lcVehicle).noquote() << u" anim index = %1"_s.arg(m_animationKind);
+    emit modeChanged();
+    emit notesChanged();
+}
+
+void TankVC::handlePinch(int row, double scale, bool changing)
+{
+    if (!changing || row < 0 || row >= m_notes->rowCount())
+        return;
+    const float s = float(scale);
+    if (const auto size = VehicleNotes::pinchFontSize(s)) {
+        qCInfo(lcVehicle).noquote() << u"scale =  %1"_s.arg(double(s), 0, 'f', 6);
+        m_notes->setTextSize(row, *size);
+    }
+}
+
+void TankVC::selectNote(int row)
+{
+    const QJsonObject item = m_notes->item(row);
+    const QString img = Json::text(item.value(u"img"_s));
+    if (img.isEmpty())
+        return;
+    qCInfo(lcVehicle).noquote() << u"img =  %1"_s.arg(img);
+    initPhotos(item);
+}
+
+void TankVC::PhotoButton(int column)
+{
+    if (validColumn(column))
+        initPhotos(col(column).unit());
+}
+
+void TankVC::initPhotos(const QJsonObject &itemOrRecord)
+{
+    const auto tr = [this](const QString &key) { return localizedText(key); };
+    m_photos = VehicleNotes::galleryPhotos(itemOrRecord, tr, &Helper::checkImageExists);
+    auto *browser = new PhotoBrowser(services(), this);
+    browser->configureFor(int(m_photos.size()));
+    browser->setCurrentPhotoIndex(0);
+    pushOnOwnTab(browser);
+}
+
+std::optional<VehicleNotes::Photo> TankVC::photoAtIndex(int index) const
+{
+    qCInfo(lcVehicle).noquote() << u"loading the index : %1 with %2"_s.arg(index).arg(m_photos.size());
+    if (index < 0 || index >= m_photos.size())
+        return std::nullopt;
+    return m_photos.at(index);
+}
+
+std::optional<VehicleNotes::Photo> TankVC::thumbPhotoAtIndex(int index) const
+{
+    if (index < 0 || index >= m_photos.size())
+        return std::nullopt;
+    return m_photos.at(index);
+}
+
+void TankVC::didDisplayPhotoAtIndex(int index)
+{
+    qCInfo(lcVehicle).noquote() << u"Did start viewing photo at index %1"_s.arg(index);
+}
+
+// What the view and the tests read -------------------------------------------------
+
+LabelState TankVC::heading(int column) const
+{
+    return validColumn(column) ? col(column).heading() : LabelState();
+}
+
+QString TankVC::rowTitle(const QString &row) const
+{
+    return m_sections->title(row);
+}
+
+ButtonState TankVC::moduleButton(int column, ModuleKind kind) const
+{
+    return validColumn(column) ? col(column).modules().moduleButton(kind) : ButtonState();
+}
+
+ButtonState TankVC::ammoButton(int column, int k) const
+{
+    return validColumn(column) ? col(column).modules().ammoButton(k) : ButtonState();
+}
+
+QList<ModuleEntry> TankVC::moduleList(int column, ModuleKind kind) const
+{
+    return validColumn(column) ? col(column).modules().modules(kind) : QList<ModuleEntry>();
+}
+
+bool TankVC::hasList(int column, ModuleKind kind) const
+{
+    return validColumn(column) && col(column).modules().hasList(kind);
+}
+
+QStringList TankVC::listItems(int column, ModuleKind kind) const
+{
+    return validColumn(column) ? col(column).modules().listItems(kind) : QStringList();
+}
+
+QString TankVC::chosenId(int column, ModuleKind kind) const
+{
+    return validColumn(column) ? col(column).modules().chosen(kind) : QString();
+}
+
+int TankVC::ammoIndex(int column) const
+{
+    return validColumn(column) ? col(column).modules().ammoIndex() : 0;
+}
+
+bool TankVC::runDefaultModule(int column) const
+{
+    return validColumn(column) && col(column).modules().runDefaultModule();
+}
+
+LabelState TankVC::segmentNormal() const
+{
+    LabelState s;
+    s.fontFamily = Vocabulary::BoldFontFamily;
+    s.fontSize = 18;
+    s.color = QColor(255, 249, 184);
+    return s;
+}
+
+LabelState TankVC::segmentSelected() const
+{
+    LabelState s = segmentNormal();
+    s.color = QColor(Qt::black);
+    return s;
+}
+
+// Favourites ------------------------------------------------------------------------
 
 bool TankVC::isFavourite() const
 {
-    return canStar() && services().store.isFavourite(LocalStore::Vehicle, {}, Unit::tankId(m_col[0].unit));
+    return canStar()
+        && services().store.isFavourite(LocalStore::Vehicle, {}, Unit::tankId(m_columns[0]->unit()));
 }
 
 void TankVC::toggleFavourite()
@@ -352,15 +653,16 @@ void TankVC::toggleFavourite()
     if (!canStar())
         return;
     LocalStore &store = services().store;
+    const UnitRecord &record = m_columns[0]->unit();
     if (isFavourite()) {
-        store.removeFavourite(LocalStore::Vehicle, {}, Unit::tankId(m_col[0].unit));
+        store.removeFavourite(LocalStore::Vehicle, {}, Unit::tankId(record));
     } else {
-        const QJsonObject core = Unit::core(m_col[0].unit);
+        const QJsonObject core = Unit::core(record);
         const QString name = Json::text(core.value(u"name"_s));
         const QString detail = u"%1 · %2"_s.arg(Json::text(core.value(u"tier"_s)),
                                                Json::text(core.value(u"nation"_s)));
-        store.addFavourite({LocalStore::Vehicle, {}, Unit::tankId(m_col[0].unit),
-                            name.isEmpty() ? Unit::shortName(m_col[0].unit) : name, detail, {}});
+        store.addFavourite({LocalStore::Vehicle, {}, Unit::tankId(record),
+                            name.isEmpty() ? Unit::shortName(record) : name, detail, {}});
     }
     emit favouriteChanged();
 }

@@ -1,43 +1,49 @@
 #pragma once
 
-#include <QPointer>
-
 #include "ModuleTree.h"
 #include "PhotoBrowser.h"
+#include "ProfileColumn.h"
+#include "ProfileLoader.h"
+#include "ProfileSectionsModel.h"
 #include "TankLayout.h"
 #include "UnitRecord.h"
 #include "VehicleNotes.h"
+#include "VehicleNotesModel.h"
 #include "VehicleTable.h"
 #include "ui/Screen.h"
 #include "ui/ShowCell.h"
 #include "ui/ViewState.h"
 
 #include <QColor>
-#include <QHash>
 #include <QJsonArray>
 #include <QRectF>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <array>
 #include <optional>
-
-class Services;
-struct HttpError;
 
 // The vehicle profile screen: one vehicle, or two side by side in columns 1 and
 // 2. Every per-column operation takes the column (1 or 2) and works on that
 // column's state only; the comparison reads both.
+//
+// The screen wires its collaborators and keeps the operations it is known by:
+// ProfileLoader sends the profile and notes requests and writes the
+// per-vehicle file; each ProfileColumn holds a column's record, its module
+// and shell pickers (ModuleChoice) and its header; ProfileSectionsModel holds
+// the characteristics' rows; VehicleNotesModel the INFO view's rows.
 class TankVC : public Screen, public PhotoBrowserDelegate
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the ScreenFactory")
-    Q_PROPERTY(QVariantList sections READ sectionsForView NOTIFY tableChanged)
-    Q_PROPERTY(QVariantList columns READ columnsForView NOTIFY tableChanged)
+    Q_PROPERTY(ProfileSectionsModel *sections READ sections CONSTANT)
+    Q_PROPERTY(ProfileColumn *column1 READ column1 CONSTANT)
+    Q_PROPERTY(ProfileColumn *column2 READ column2 CONSTANT)
+    Q_PROPERTY(VehicleNotesModel *notes READ notes CONSTANT)
     Q_PROPERTY(bool isTablet READ isTablet NOTIFY layoutChanged)
     Q_PROPERTY(QRectF scrollFrame READ scrollFrame NOTIFY layoutChanged)
     Q_PROPERTY(QSizeF contentSize READ contentSize NOTIFY layoutChanged)
+    // The lowest bottom edge of the six sections.
+    Q_PROPERTY(qreal sectionsBottom READ sectionsBottom NOTIFY layoutChanged)
     Q_PROPERTY(qreal buttonsHeight READ buttonsHeight CONSTANT)
     Q_PROPERTY(qreal moduleButtonFontSize READ moduleButtonFontSize NOTIFY layoutChanged)
     Q_PROPERTY(bool scrollVisible READ scrollVisible NOTIFY modeChanged)
@@ -50,7 +56,6 @@ class TankVC : public Screen, public PhotoBrowserDelegate
     Q_PROPERTY(bool segment2SecondEnabled READ segment2SecondEnabled NOTIFY modeChanged)
     Q_PROPERTY(LabelState segmentNormal READ segmentNormal CONSTANT)
     Q_PROPERTY(LabelState segmentSelected READ segmentSelected CONSTANT)
-    Q_PROPERTY(QVariantList notes READ notesForView NOTIFY notesChanged)
     Q_PROPERTY(int animationKind READ animationKind NOTIFY notesChanged)
     Q_PROPERTY(QString compareTitle READ compareTitle CONSTANT)
     Q_PROPERTY(bool run_Default_Module1 READ runDefaultModule1 NOTIFY tableChanged)
@@ -68,22 +73,26 @@ public:
     void setUnits(int unitNumber, const UnitRecord &unit1, const UnitRecord &unit2 = {});
     int unitNumber() const { return m_unitNumber; }
     UnitRecord unit(int column) const;
-    // The column's working copy (zqTANK / zqTANK2); none before its first load.
+    // The column's working copy of its record; none before its first load.
     std::optional<UnitRecord> workingCopy(int column) const;
-    QString tankId(int column) const; // tank1_id / tank2_id
-    bool hasSecondVehicle() const { return Unit::isPresent(m_col[1].unit); }
+    QString tankId(int column) const; // the vehicle id taken at load
+    bool hasSecondVehicle() const { return m_columns[1]->isPresent(); }
 
     // Start.
     void viewDidLoad() override;
     void setupScrollView();
     void setLocalizedTitles();
+    // Every section's two headings: each column's short name.
     void SetTheNamesForTags();
     void nillTank(int column);
     void removeStacks();
 
     // Profile loading.
     void LoadAll();
+    // Loads a column: a fresh working copy, then the profile of its chosen
+    // modules. The id is not read; the column's record names the vehicle.
     void LoadTank(const QString &vehicleId, int column);
+    void loadColumn(int column);
     // Absent ids are null texts.
     void getVehicleProfile(int column, const QString &radioId, const QString &engineId,
                            const QString &gunId, const QString &turretId, const QString &chassisId);
@@ -100,32 +109,35 @@ public:
     static QString findStringBeforeIndexSymbol(const QString &text, const QString &separator, int index);
 
     // Module lists and shells.
-    void processModules(int column, ModuleKind kind); // processGun1 … processRadio2
+    void processModules(int column, ModuleKind kind); // the list of one kind (gun … radio)
     // The kind's module button was pressed (anchor: the button in window coordinates).
     Q_INVOKABLE void btnShowList(int column, int kind, const QRectF &anchor = {});
     // A row of the kind's open list was picked (what the drop-down list calls).
     void pickModule(int column, ModuleKind kind, int row);
     // Shell button k (1, 2 or 3) of a column.
     Q_INVOKABLE void btnAmmo(int column, int k);
-    void saDropMenu(int index) {}
+    void saDropMenu(int) {}
 
     // Notes, photos, weak spots.
-    void loadFromMySQL(int column, const QString &vehicleId);
+    void loadFromMySQL(int column, const QString &vehicleId); // the notes request
     void processData(const QJsonValue &data, int column, const QString &vehicleId);
     static QJsonObject addTextToList(const QString &text) { return VehicleNotes::addTextToList(text); }
     void saveData(const UnitRecord &record, const QString &vehicleId);
     QString getLocalFile3(const QString &vehicleId) const;
     Q_INVOKABLE void segmentedControlChanged(int index);
     Q_INVOKABLE void segmentedControlChanged2(int index);
-    Q_INVOKABLE void initPhotosForNote(int row);
     void initPhotos(const QJsonObject &itemOrRecord);
     Q_INVOKABLE void PhotoButton(int column);
     // A pinch over a notes row; `changing` false for its other states.
     Q_INVOKABLE void handlePinch(int row, double scale, bool changing = true);
-    int countChars(int row) const;
+    int countChars(int row) const { return m_notes->countChars(row); }
     Q_INVOKABLE void selectNote(int row);
 
-    // Replace a vehicle: tag 200 picks column 1, tag 201 column 2.
+    // The two controls that replace a vehicle: one for column 1's, one for
+    // column 2's.
+    enum ReplaceControl { ReplaceFirst = 200, ReplaceSecond = 201 };
+    Q_ENUM(ReplaceControl)
+    // Opens the catalogue to pick a new vehicle for the column of that control.
     Q_INVOKABLE void prepareForSegue(int senderTag);
     // "Add to board": the vehicles shown, each with its module setup and
     // shell, go onto the comparison board, which opens. Nothing without a board.
@@ -138,9 +150,16 @@ public:
     void didDisplayPhotoAtIndex(int index) override;
     const QList<VehicleNotes::Photo> &photos() const { return m_photos; }
 
+    // The collaborators.
+    ProfileSectionsModel *sections() const { return m_sections; }
+    ProfileColumn *column1() const { return m_columns[0]; }
+    ProfileColumn *column2() const { return m_columns[1]; }
+    VehicleNotesModel *notes() const { return m_notes; }
+    ProfileLoader *loader() const { return m_loader; }
+
     // State read by the view and by tests.
-    LabelState value(int column, const QString &row) const;
-    LabelState heading(int column) const; // tag 1000 / 2000 labels
+    LabelState value(int column, const QString &row) const { return m_sections->value(column, row); }
+    LabelState heading(int column) const; // each section's heading of the column
     QString rowTitle(const QString &row) const;
     ButtonState moduleButton(int column, ModuleKind kind) const;
     ButtonState ammoButton(int column, int k) const; // k 1…3
@@ -153,26 +172,27 @@ public:
     bool runDefaultModule(int column) const;
     bool runDefaultModule1() const { return runDefaultModule(1); }
     bool runDefaultModule2() const { return runDefaultModule(2); }
-    LabelState titleLabel(int column) const;
-    LabelState typeLabel(int column) const;
-    ImageState classImage(int column) const;
-    ImageState tierImage(int column) const;
-    ImageState picture(int column) const;
-    ImageState flag(int column) const;
-    ImageState vulner(int column) const;
-    ButtonState weakspotButton(int column) const;
-    qreal turretImageOpacity(int column) const;
+    LabelState titleLabel(int column) const { return col(column).title(); }
+    LabelState typeLabel(int column) const { return col(column).type(); }
+    ImageState classImage(int column) const { return col(column).classImage(); }
+    ImageState tierImage(int column) const { return col(column).tierImage(); }
+    ImageState picture(int column) const { return col(column).picture(); }
+    ImageState flag(int column) const { return col(column).flag(); }
+    ImageState vulner(int column) const { return col(column).vulner(); }
+    ButtonState weakspotButton(int column) const { return col(column).weakspot(); }
+    qreal turretImageOpacity(int column) const { return col(column).turretImageOpacity(); }
     QString iconPath() const { return m_iconPath; }
     QColor winColor() const { return m_winColor; }
     QColor goldColor() const { return m_goldColor; }
     QColor plainColor() const { return m_color; }
-    const TankLayout::Frames &frames() const { return m_frames; }
-    QJsonArray dataSource() const { return m_dataSource; }
-    ShowCell noteCell(int row) const;
+    const TankLayout::Frames &frames() const { return m_sections->frames(); }
+    QJsonArray dataSource() const { return m_notes->notes(); }
+    ShowCell noteCell(int row) const { return m_notes->cell(row); }
 
     bool isTablet() const;
-    QRectF scrollFrame() const { return m_frames.scrollFrame; }
-    QSizeF contentSize() const { return m_frames.contentSize; }
+    QRectF scrollFrame() const { return frames().scrollFrame; }
+    QSizeF contentSize() const { return frames().contentSize; }
+    qreal sectionsBottom() const;
     qreal buttonsHeight() const { return ButtonsHeight; }
     qreal moduleButtonFontSize() const { return isTablet() ? 22 : 14; }
     bool scrollVisible() const { return m_segment == 0; }
@@ -188,14 +208,10 @@ public:
     int animationKind() const { return m_animationKind; }
     QString compareTitle() const { return localizedText(QStringLiteral("compare")); }
 
-    QVariantList sectionsForView() const;
-    QVariantList columnsForView() const;
-    QVariantList notesForView() const;
-
     static constexpr qreal ButtonsHeight = 44;
 
     // Favourites: the vehicle of column 1, while it is shown alone.
-    bool canStar() const { return !hasSecondVehicle() && !Unit::tankId(m_col[0].unit).isEmpty(); }
+    bool canStar() const { return !hasSecondVehicle() && !Unit::tankId(m_columns[0]->unit()).isEmpty(); }
     bool isFavourite() const;
     Q_INVOKABLE void toggleFavourite();
     // The favourites list's hand-over: one vehicle's record, before the push.
@@ -209,60 +225,29 @@ signals:
     void notesChanged();
 
 private:
-    struct Column
-    {
-        UnitRecord unit;
-        std::optional<UnitRecord> zqTANK;
-        QString tankId;
-        bool runDefaultModule = true;
-        int ammoIndex = 0;
-        quint64 latestRequest = 0;
-        std::array<QString, ModuleKindCount> chosen;           // null: absent
-        std::array<QList<ModuleEntry>, ModuleKindCount> modules;
-        std::array<bool, ModuleKindCount> hasList{};
-        std::array<QStringList, ModuleKindCount> listItems;
-        std::array<ButtonState, ModuleKindCount> moduleButtons;
-        std::array<ButtonState, 3> ammoButtons;
-        QHash<QString, LabelState> values;
-        LabelState heading, title, type;
-        ImageState classImg, tierImg, titleImg, flagImg, vulner;
-        ButtonState weakspot;
-        qreal turretImageOpacity = 1.0; // the turret button's image
-        bool goldPrice = false;          // the last fill showed a gold price
-    };
-    Column &col(int column);
-    const Column &col(int column) const;
+    ProfileColumn &col(int column) { return *m_columns[column == 2 ? 1 : 0]; }
+    const ProfileColumn &col(int column) const { return *m_columns[column == 2 ? 1 : 0]; }
     bool validColumn(int column) const { return column == 1 || column == 2; }
-    void onProfileAnswer(int column, quint64 serial, const QJsonValue &document);
-    void onProfileFailure(int column, quint64 serial, const HttpError &error);
-    // The notes list an answer's `data` gives the record (empty when none).
-    static QJsonArray notesOf(const UnitRecord &record, const QJsonValue &data);
-    // Asks for the vehicle's notes; the answer reaches `screen` while it is
-    // open, and once it has closed, `record` with the notes is written all the same.
-    static void requestNotes(Services &services, const UnitRecord &record, const QString &vehicleId,
-                             QPointer<TankVC> screen, int column);
-    void fillHeader(int column);
-    void copyHeaderToSecondColumn();
-    void updateWeakSpots(int column);
+    void applyProfile(int column, const QJsonValue &profile);
+    void showLoadFailure(const QString &error);
     void updateTitle();
+    // Opens a screen on this screen's tab.
+    void pushOnOwnTab(Screen *screen);
 
     int m_unitNumber = 0;
-    Column m_col[2];
-    quint64 m_requestSerial = 0;
+    ProfileColumn *m_columns[2];
+    ProfileSectionsModel *m_sections;
+    VehicleNotesModel *m_notes;
+    ProfileLoader *m_loader;
     QString m_iconPath;
     QColor m_goldColor = QColor(Qt::yellow);
     QColor m_winColor = QColor(Qt::green);
     QColor m_color = QColor(Qt::white);
-    TankLayout::Frames m_frames;
-    QHash<QString, QString> m_rowTitles;
     int m_segment = 0;
     int m_segment2 = 0;
     bool m_segment2Visible = false;
     QStringList m_segmentTitles{QString(), QString()};
     QStringList m_segment2Titles{QString(), QString()};
-    QJsonArray m_dataSource;
-    bool m_hasDataSource = false;
-    QHash<int, qreal> m_pinchSizes; // notes row → text size
     int m_animationKind = 0;
     QList<VehicleNotes::Photo> m_photos;
 };

@@ -5,15 +5,13 @@ import Ironvale.Core
 import Ironvale.Components
 import Ironvale.Vehicle
 
-// The vehicle profile: the MODULS/INFO control with the two compare controls
-// (tags 200 and 201), the six sections laid out by the screen (two columns on a
-// tablet, one stack on a phone), and the notes view.
+// The vehicle profile: the MODULS/INFO control between the two compare
+// controls (each replaces one column's vehicle), the six sections laid out by
+// the screen (two columns on a tablet, one stack on a phone), and the notes view.
 Item {
     id: view
     required property TankVC screen
     readonly property bool tablet: screen ? screen.isTablet : false
-    readonly property var sections: screen ? screen.sections : []
-    readonly property var columns: screen ? screen.columns : []
 
     Image {
         anchors.fill: parent
@@ -39,8 +37,8 @@ Item {
             text: view.screen ? view.screen.compareTitle : ""
             normalLabel: view.screen ? view.screen.segmentNormal : null
             selectedLabel: view.screen ? view.screen.segmentSelected : null
-            // Tag 200: a new vehicle for column 1.
-            onClicked: view.screen.prepareForSegue(200)
+            // A new vehicle for column 1.
+            onClicked: view.screen.prepareForSegue(TankVC.ReplaceFirst)
         }
         TankSegmentedControl {
             anchors.centerIn: parent
@@ -60,8 +58,8 @@ Item {
             text: view.screen ? view.screen.compareTitle : ""
             normalLabel: view.screen ? view.screen.segmentNormal : null
             selectedLabel: view.screen ? view.screen.segmentSelected : null
-            // Tag 201: a new vehicle for column 2.
-            onClicked: view.screen.prepareForSegue(201)
+            // A new vehicle for column 2.
+            onClicked: view.screen.prepareForSegue(TankVC.ReplaceSecond)
         }
     }
 
@@ -75,32 +73,30 @@ Item {
         visible: view.screen ? view.screen.scrollVisible : true
         clip: true
         contentWidth: width
-        contentHeight: {
-            var bottom = 0
-            for (var i = 0; i < view.sections.length; ++i) {
-                var f = view.sections[i].frame
-                bottom = Math.max(bottom, f.y + f.height)
-            }
-            return bottom + 20
-        }
+        contentHeight: (view.screen ? view.screen.sectionsBottom : 0) + 20
         ScrollIndicator.vertical: ScrollIndicator { }
 
-        // Six sections; their contents update in place.
+        // Six sections; their rows update in place.
         Repeater {
-            model: view.sections.length
+            model: view.screen ? view.screen.sections : null
             delegate: TankSectionView {
-                required property int index
-                readonly property var modelData: view.sections[index]
-                sectionData: modelData
+                id: sectionView
+                required property string name
+                required property rect frame
+                required property int stackOrder
+                required property int kind
+                required property ProfileRowsModel rows
+                sectionName: sectionView.name
+                moduleKind: sectionView.kind
+                rowsModel: sectionView.rows
                 screen: view.screen
-                columns: view.columns
                 tablet: view.tablet
-                headerHeight: modelData.name === "MAIN_View" ? (view.tablet ? 230 : 190) : 0
-                x: view.tablet ? modelData.frame.x + Math.max(0, (scroll.width - 2 * modelData.frame.width - 30) / 2) : modelData.frame.x
-                y: modelData.frame.y
-                width: modelData.frame.width
-                height: modelData.frame.height
-                z: modelData.z
+                headerHeight: sectionView.name === "MAIN_View" ? (view.tablet ? 230 : 190) : 0
+                x: view.tablet ? sectionView.frame.x + Math.max(0, (scroll.width - 2 * sectionView.frame.width - 30) / 2) : sectionView.frame.x
+                y: sectionView.frame.y
+                width: sectionView.frame.width
+                height: sectionView.frame.height
+                z: sectionView.stackOrder
             }
         }
     }

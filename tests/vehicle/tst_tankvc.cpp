@@ -101,6 +101,7 @@ private slots:
     void singleVehicleFadesTheSecondHeader();
     void apiErrorLeavesTheTableWithoutAlert();
     void transportFailureAlerts();
+    void closingMidRequestDismissesTheOverlay();
     void answerWithoutProfileLeavesColumn();
     void laterDefaultWins();
     void pickBeforeTheFirstAnswerOnlyRetitles();
@@ -246,6 +247,26 @@ void TstTankVC::transportFailureAlerts()
     QCOMPARE(alert.buttons.first().title, u"Ok"_s);
     QVERIFY(!f.ts.overlay.isVisible());
     QVERIFY(f.text(1, u"HitPoints"_s).isEmpty());
+}
+
+// The catalogue leaves its overlay up for the profile's first answer; the
+// user going back before it arrives must not leave the window blocked.
+void TstTankVC::closingMidRequestDismissesTheOverlay()
+{
+    Fixture f;
+    f.open(alpha(), bravo(), 2);
+    f.ts.overlay.show(u"Alpha Loading..."_s);
+    f.ts.http.respond(f.profileRequest(1001), alphaAnswer());
+    f.ts.overlay.show(u"Bravo Loading..."_s);
+    QPointer<TankVC> screen = f.screen;
+    f.ts.navigator.pop(2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(screen.isNull());
+    QVERIFY(!f.ts.overlay.isVisible());
+    // The late answer leaves a later overlay alone.
+    f.ts.overlay.show(u"Charlie Loading..."_s);
+    f.ts.http.respond(f.profileRequest(2002), bravoAnswer());
+    QVERIFY(f.ts.overlay.isVisible());
 }
 
 void TstTankVC::answerWithoutProfileLeavesColumn()

@@ -141,6 +141,46 @@ private slots:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
 
+    // What the characteristics show comes from the rows model, and the module
+    // and shell buttons act on the column they stand in.
+    void tapsOnTheCharacteristics()
+    {
+        TestServices ts;
+        ts.device.setScreenSize(1024, 768 - 44);
+        registerVehicleScreens(ts.factory);
+        auto *screen = static_cast<TankVC *>(ts.factory.create(u"TankVC"_s, ts.services));
+        screen->setUnits(0, vehicleFixture(u"alpha_record.json"_s));
+        ts.navigator.setRoot(0, screen);
+        const auto view = show(screen, QSize(1024, 768));
+        ts.http.respondTo(u"/vehicleprofile//"_s, vehicleFixture(u"alpha_profile.json"_s));
+        settle(*view, u"taps-tablet"_s);
+        const auto shownTexts = [&] {
+            QStringList out;
+            for (QQuickItem *item : ViewHarness::shown(*view, "QQuickText"))
+                out << item->property("text").toString();
+            return out;
+        };
+        QVERIFY(shownTexts().contains(u"1,350 HP"_s));
+        QVERIFY(shownTexts().contains(u"135/180/225"_s));
+        const auto tap = [&](const QString &name) {
+            QQuickItem *item = ViewHarness::find(view->rootObject(), name);
+            QVERIFY2(item && item->isVisible(), qPrintable(name));
+            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
+        };
+
+        tap(u"shellButton1-3"_s);
+        QTRY_VERIFY(shownTexts().contains(u"210/280/350"_s));
+        QVERIFY(!shownTexts().contains(u"135/180/225"_s));
+        QCOMPARE(screen->ammoIndex(1), 2);
+
+        tap(u"moduleButton1-%1"_s.arg(int(ModuleKind::Gun)));
+        QVERIFY(ts.menus.isOpen());
+        QCOMPARE(ts.menus.request().items.size(), 4);
+        QCOMPARE(ts.menus.request().items.first().text, u"G1"_s);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
     void photoBrowser_data()
     {
         QTest::addColumn<int>("vehicle");
