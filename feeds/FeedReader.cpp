@@ -3,7 +3,7 @@
 #include "FeedParser.h"
 #include "FeedRows.h"
 #include "FeedsLog.h"
-#include "GlobalMethod.h"
+#include "services/GlobalMethod.h"
 #include "HtmlText.h"
 #include "lists/ListRules.h"
 #include "services/Device.h"

@@ -11,7 +11,7 @@ Item {
     required property MainMenuVC screen
     readonly property var available: screen ? screen.available : ({})
 
-    ScreenBackground { anchors.fill: parent }
+    ScreenBackground { anchors.fill: parent; screen: view.screen }
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
