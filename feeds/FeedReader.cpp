@@ -63,7 +63,7 @@ void FeedReader::viewDidLoad()
     m_itemsToDisplay.clear();
 
     ButtonState refreshButton;
-    refreshButton.title = u"\u21BB"_s; // the system refresh item
+    refreshButton.title = u"\u21BB"_s; // the refresh symbol
     setRightBarButton(refreshButton, [this] { refresh(); });
 
     m_feedParser = new FeedParser(services().http, QUrl(m_uurl.trimmed()), this);

@@ -23,7 +23,7 @@ void GroupedListScreen::viewDidLoad()
     services().overlay.dismiss();
     setupListScreen();
     ButtonState refreshButton;
-    refreshButton.title = u"\u21BB"_s; // the system refresh item
+    refreshButton.title = u"\u21BB"_s; // the refresh symbol
     setRightBarButton(refreshButton, [this] { refresh(); });
     checkAndLoad();
 }

@@ -1,5 +1,7 @@
 #include "TestServices.h"
 
+#include "lists/ListScreen.h"
+
 #include "services/AppContext.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
@@ -81,6 +83,8 @@ private slots:
     void device();
     void showCell();
     void viewState();
+    void screenBackground_data();
+    void screenBackground();
     void bundledPictureNames_data();
     void bundledPictureNames();
     void onlyWebPicturesLoad_data();
@@ -558,6 +562,35 @@ void TestNavigation::viewState()
     QCOMPARE(ImageState().source(), QString());
     ButtonState button;
     QCOMPARE(button.imageSource(), QString());
+}
+
+void TestNavigation::screenBackground_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("phone") << QSize(390, 844) << u"qrc:/images/bg3.jpg"_s;
+    QTest::newRow("tablet") << QSize(768, 1024) << u"qrc:/images/bg2.jpg"_s;
+    QTest::newRow("phone, landscape") << QSize(667, 375) << u"qrc:/images/bg3.jpg"_s;
+}
+
+void TestNavigation::screenBackground()
+{
+    // Every screen's background follows the window; a list screen's shows
+    // only once the list is set up.
+    QFETCH(QSize, window);
+    QFETCH(QString, picture);
+    Screen plain(t->services, u"Plain"_s, u"Ironvale/Test"_s);
+    ListScreen list(t->services, u"List"_s, u"Ironvale/Test"_s);
+    QSignalSpy changed(&plain, &Screen::backgroundChanged);
+    t->device.setScreenSize(window.width(), window.height());
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(plain.background(), picture);
+    QCOMPARE(list.background(), QString());
+    QSignalSpy listChanged(&list, &Screen::backgroundChanged);
+    list.setupListScreen();
+    QCOMPARE(listChanged.size(), 1);
+    QCOMPARE(list.background(), picture);
+    QCOMPARE(list.property("background").toString(), picture);
 }
 
 void TestNavigation::bundledPictureNames_data()
