@@ -32,7 +32,6 @@ AchiementsVC2::AchiementsVC2(Services &services, QObject *parent)
     : Screen(services, u"AchiementsVC2"_s, u"Ironvale/Achievements"_s, parent),
       m_model(new GroupedListModel(this))
 {
-    connect(&services.device, &Device::changed, this, &AchiementsVC2::layoutChanged);
 }
 
 void AchiementsVC2::setIsShowlView(bool fieldView)
@@ -226,9 +225,4 @@ void AchiementsVC2::didSelectRow(int row)
     detail->setDataSource2(m_dataSource3);
     detail->setIsShowlView(true);
     s.navigator.push(detail, true);
-}
-
-QString AchiementsVC2::backgroundImage() const
-{
-    return services().device.isTablet() ? u"bg2.jpg"_s : u"bg3.jpg"_s;
 }

@@ -25,7 +25,6 @@ class AchiementsVC2 : public Screen
     Q_PROPERTY(bool isShowlView READ isShowlView WRITE setIsShowlView NOTIFY modeChanged)
     Q_PROPERTY(int tableViewIndexAnimation READ tableViewIndexAnimation WRITE
                    setTableViewIndexAnimation NOTIFY modeChanged)
-    Q_PROPERTY(QString backgroundImage READ backgroundImage NOTIFY layoutChanged)
     Q_PROPERTY(qreal headerHeight READ headerHeight CONSTANT)
 public:
     using Field = std::pair<QString, QJsonValue>;
@@ -67,7 +66,6 @@ public:
     QAbstractItemModel *rows() const { return m_model; }
     int rowCount() const { return m_model->rowCount(); }
     ShowCell cell(int row) const;
-    QString backgroundImage() const;
     qreal headerHeight() const { return 10; }
     // Option rows with odd index #CFE2F3 at 5 %; everything else clear.
     QColor rowTint(int row) const;
@@ -75,7 +73,6 @@ public:
 signals:
     void rowsChanged();
     void modeChanged();
-    void layoutChanged();
     // The view animates its visible rows in with this kind.
     void rowAnimationRequested(int kind);
 

@@ -152,7 +152,7 @@ Application::Application(QGuiApplication &app, Config config)
             m_tourProfile->errorString());
     // Before the first network manager is made: pictures go into the profile.
     NetworkAccess::setImageCacheDirectory(m_profile.imageCacheDirectory);
-    AppContext::setProfile(m_profile);
+    m_context.setProfile(m_profile);
     // Nothing a cache write promised is lost on the way out.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
                      [this] { m_cache.finishWrites(); });
@@ -187,7 +187,7 @@ Application::Application(QGuiApplication &app, Config config)
         std::make_unique<Services>(m_config, m_localizer, *m_http, m_defaults, m_cache, m_overlay,
                                    m_alerts, *m_navigator, m_menus, m_device, *m_system, m_factory,
                                    m_store);
-    AppContext::setServices(m_services.get());
+    m_context.setServices(m_services.get());
     registerScreens();
 }
 
@@ -197,7 +197,7 @@ Application::~Application()
     // Nothing written is lost: the cache's pending writes and what they promised
     // (while the screens that asked for them still live).
     m_cache.finishWrites();
-    AppContext::setServices(nullptr);
+    m_context.setServices(nullptr);
     AppDelegate::setInstance(nullptr);
     m_navigator.reset();
 }
@@ -294,6 +294,7 @@ bool Application::loadWindow()
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_networkFactory = std::make_unique<IronvaleNetworkAccessManagerFactory>();
     m_engine->setNetworkAccessManagerFactory(m_networkFactory.get());
+    m_context.install(*m_engine);
     // The modules live under this resource prefix (not a default import path before Qt 6.5).
     m_engine->addImportPath(u"qrc:/qt/qml"_s);
     m_engine->load(QUrl(u"qrc:/qt/qml/Ironvale/App/Main.qml"_s));

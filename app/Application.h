@@ -4,6 +4,7 @@
 #include "Tour.h"
 #include "cache/DataCache.h"
 #include "services/AlertPresenter.h"
+#include "services/AppContext.h"
 #include "services/Config.h"
 #include "services/Device.h"
 #include "services/Localizer.h"
@@ -81,6 +82,8 @@ private:
     std::unique_ptr<SystemServices> m_system;
     ScreenFactory m_factory;
     std::unique_ptr<Services> m_services;
+    // What QML sees as `AppContext`; installed on the engine, which goes first.
+    AppContext m_context{nullptr};
     std::unique_ptr<AppDelegate> m_delegate;
     Tour m_tour;
     std::unique_ptr<WindowState> m_windowState;

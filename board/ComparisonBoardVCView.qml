@@ -25,7 +25,7 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: Theme.backgroundImage(view.tablet)
+        source: view.screen ? view.screen.background : ""
         fillMode: Image.PreserveAspectCrop
     }
     Rectangle { anchors.fill: parent; color: "#99000000" }

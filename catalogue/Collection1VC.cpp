@@ -234,11 +234,6 @@ QSizeF Collection1VC::currentItemSize() const
     return itemSize(d.width(), d.isTablet(), d.isLandscape());
 }
 
-QString Collection1VC::backgroundImage() const
-{
-    return bundledImageSource(Vocabulary::backgroundImage(services().device.isTablet()));
-}
-
 void Collection1VC::reloadCollectionView()
 {
     setRefreshing(false);

@@ -41,7 +41,6 @@ class Collection1VC : public Screen
     Q_PROPERTY(QAbstractItemModel *grid READ grid CONSTANT)
     Q_PROPERTY(qreal itemWidth READ itemWidth NOTIFY layoutChanged)
     Q_PROPERTY(qreal itemHeight READ itemHeight NOTIFY layoutChanged)
-    Q_PROPERTY(QString backgroundImage READ backgroundImage NOTIFY layoutChanged)
     Q_PROPERTY(bool refreshing READ isRefreshing NOTIFY refreshingChanged)
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
     Q_PROPERTY(QStringList componentTitles READ componentTitles NOTIFY menuChanged)
@@ -169,7 +168,6 @@ public:
     QAbstractItemModel *grid() const;
     qreal itemWidth() const { return currentItemSize().width(); }
     qreal itemHeight() const { return currentItemSize().height(); }
-    QString backgroundImage() const;
     bool isRefreshing() const { return m_refreshing; }
     qreal menuRowHeight() const;
     QColor menuBorderColor() const { return FilterMenuLook::HeaderColor; }

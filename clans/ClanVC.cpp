@@ -6,6 +6,7 @@
 #include "services/Device.h"
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
+#include "ui/Pictures.h"
 #include "vocabulary/Vocabulary.h"
 
 #include <QRandomGenerator>
@@ -68,7 +69,7 @@ ShowCell ClanVC::cellForRow(int row) const
         highlight(cell.text1, cell.text1.text, HighlightFontSize);
     }
     cell.text2.text = membersText(c.value(u"members_count"_s));
-    cell.icon1 = ImageState::webPicture(Json::text(Json::at(c, u"emblems"_s, u"x64"_s, u"portal"_s)), EmblemPlaceholder);
+    cell.icon1 = Pictures::fromAddress(Json::text(Json::at(c, u"emblems"_s, u"x64"_s, u"portal"_s)), EmblemPlaceholder);
     cell.icon1.activity = !cell.icon1.url.isEmpty();
     cell.achtivity1 = false;
     cell.backgroundColor = ListRules::rowTint(row);

@@ -12,6 +12,7 @@
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
 #include "store/LocalStore.h"
+#include "ui/Pictures.h"
 #include "vocabulary/Helper.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -223,7 +224,7 @@ ShowCell ClanVC2::showlCell(int section) const
     cell.height = ClanSections::rowHeight(v);
     if (k == ClanSections::Emblems) {
         // The indicator turns while the picture loads (the view stops it).
-        cell.icon2 = ImageState::webPicture(Json::text(v.toObject().value(u"portal"_s)), Placeholder);
+        cell.icon2 = Pictures::fromAddress(Json::text(v.toObject().value(u"portal"_s)), Placeholder);
         cell.icon2.activity = !cell.icon2.url.isEmpty();
     } else {
         const QString t = Json::text(v);

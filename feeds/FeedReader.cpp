@@ -3,7 +3,7 @@
 #include "FeedParser.h"
 #include "FeedRows.h"
 #include "FeedsLog.h"
-#include "GlobalMethod.h"
+#include "services/GlobalMethod.h"
 #include "HtmlText.h"
 #include "lists/ListRules.h"
 #include "services/Device.h"
@@ -63,7 +63,7 @@ void FeedReader::viewDidLoad()
     m_itemsToDisplay.clear();
 
     ButtonState refreshButton;
-    refreshButton.title = u"\u21BB"_s; // the system refresh item
+    refreshButton.title = u"\u21BB"_s; // the refresh symbol
     setRightBarButton(refreshButton, [this] { refresh(); });
 
     m_feedParser = new FeedParser(services().http, QUrl(m_uurl.trimmed()), this);

@@ -10,7 +10,7 @@ Item {
     id: root
     required property FeedReader screen
 
-    ScreenBackground { anchors.fill: parent }
+    ScreenBackground { anchors.fill: parent; screen: root.screen }
 
     ListView {
         id: table

@@ -136,8 +136,3 @@ QVariantList PlayerBreakdownVC::bestRows() const
     }
     return out;
 }
-
-QString PlayerBreakdownVC::backgroundImage() const
-{
-    return bundledImageSource(Vocabulary::backgroundImage(services().device.isTablet()));
-}

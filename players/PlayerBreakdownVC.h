@@ -22,7 +22,6 @@ class PlayerBreakdownVC : public Screen
     Q_PROPERTY(QVariantList bestRows READ bestRows NOTIFY breakdownChanged)
     Q_PROPERTY(QStringList columnTitles READ columnTitles CONSTANT)
     Q_PROPERTY(QString bestTitle READ bestTitle CONSTANT)
-    Q_PROPERTY(QString backgroundImage READ backgroundImage CONSTANT)
 public:
     explicit PlayerBreakdownVC(Services &services, QObject *parent = nullptr);
 
@@ -40,7 +39,6 @@ public:
     QString bestTitle() const;
     // [{name, ratio, battles, color}]
     QVariantList bestRows() const;
-    QString backgroundImage() const;
 
 signals:
     void breakdownChanged();

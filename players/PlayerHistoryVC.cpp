@@ -50,11 +50,6 @@ void PlayerHistoryVC::reload()
     emit historyChanged();
 }
 
-QString PlayerHistoryVC::backgroundImage() const
-{
-    return bundledImageSource(Vocabulary::backgroundImage(services().device.isTablet()));
-}
-
 QString PlayerHistoryVC::sinceTitle() const
 {
     if (!m_comparison)

@@ -22,7 +22,6 @@ class PlayerHistoryVC : public Screen
     Q_PROPERTY(QVariantList dateTicks READ dateTicks NOTIFY historyChanged)
     Q_PROPERTY(QVariantList valueTicks READ valueTicks NOTIFY historyChanged)
     Q_PROPERTY(QString caption READ caption NOTIFY historyChanged)
-    Q_PROPERTY(QString backgroundImage READ backgroundImage CONSTANT)
 public:
     explicit PlayerHistoryVC(Services &services, QObject *parent = nullptr);
 
@@ -43,7 +42,6 @@ public:
     QString caption() const;
     const PlayerHistory::Chart &chart() const { return m_chart; }
     int snapshotCount() const { return int(m_snapshots.size()); }
-    QString backgroundImage() const;
 
 signals:
     void historyChanged();

@@ -11,6 +11,7 @@
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
 #include "services/UserDefaults.h"
+#include "ui/Pictures.h"
 #include "vocabulary/Helper.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -415,7 +416,7 @@ ShowCell PlayerVC::vehicleCell(const QJsonObject &entry) const
     if (!bundled.isEmpty()) {
         cell.icon1 = ImageState::bundled(bundled);
     } else {
-        cell.icon1 = ImageState::webPicture(icon, u"placeholder.png"_s);
+        cell.icon1 = Pictures::fromAddress(icon, u"placeholder.png"_s);
         cell.icon1.activity = !cell.icon1.url.isEmpty();
     }
     const QJsonObject body = entry.value(u"body"_s).toObject();

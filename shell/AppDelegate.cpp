@@ -133,7 +133,7 @@ void AppDelegate::applyBarAppearance()
     bars.navigationBackground = QColor(Qt::black);
     bars.navigationTitle = QColor(Qt::white);
     bars.tabBackground = QColor(Qt::black);
-    // The platform's light gray: two thirds white.
+    // Light gray: two thirds white.
     bars.tabIconNormal = QColor::fromRgbF(2.0 / 3, 2.0 / 3, 2.0 / 3);
     bars.tabTitleNormal = bars.tabIconNormal;
     bars.tabTitleSelected = QColor(Qt::white);

@@ -65,8 +65,8 @@ public:
     void removeOldDatFiles();
     void configureRatingPrompt();
 
-    // Builds the root screen of every tab whose screen exists (the main
-    // storyboard's tab bar); the others stay empty and disabled.
+    // Builds the root screen of every tab of the tab bar whose screen is
+    // registered; the others stay empty and disabled.
     void installTabs();
     QStringList tabTitles() const { return m_tabTitles; }
     QVariantList tabEnabled() const;

@@ -12,7 +12,7 @@ Item {
     id: root
     required property AppGalleryView screen
 
-    ScreenBackground { anchors.fill: parent }
+    ScreenBackground { anchors.fill: parent; screen: root.screen }
 
     ListView {
         id: list

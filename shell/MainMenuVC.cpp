@@ -1,6 +1,6 @@
 #include "MainMenuVC.h"
 
-#include "GlobalMethod.h"
+#include "services/GlobalMethod.h"
 #include "ShellLog.h"
 #include "services/AlertPresenter.h"
 #include "services/Config.h"
@@ -19,7 +19,7 @@ const QString RootAchiementsVC = u"RootAchiementsVC"_s;
 const QString RootNewsVC = u"RootNewsVC"_s;
 const QString RootForumsVC = u"RootForumsVC"_s;
 const QString GrinboxRSS = u"GrinboxRSS"_s;
-// The gallery: its screen class, else the storyboard's initial screen.
+// The more-apps gallery, registered by its class name or as "AppGallery".
 const QStringList AppGalleryNames = {u"AppGalleryView"_s, u"AppGallery"_s};
 
 bool hasGallery(const ScreenFactory &factory)

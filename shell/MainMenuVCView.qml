@@ -11,7 +11,7 @@ Item {
     required property MainMenuVC screen
     readonly property var available: screen ? screen.available : ({})
 
-    ScreenBackground { anchors.fill: parent }
+    ScreenBackground { anchors.fill: parent; screen: view.screen }
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
@@ -36,7 +36,7 @@ Item {
             y: 24
             spacing: 14
 
-            // The wordmark, with the shimmer of the storyboard running over it.
+            // The wordmark, with a shimmer running over it.
             Item {
                 width: parent.width
                 height: 86

@@ -1,6 +1,6 @@
 #include "RatingPrompt.h"
 
-#include "GlobalMethod.h"
+#include "services/GlobalMethod.h"
 #include "ShellLog.h"
 #include "services/AlertPresenter.h"
 #include "services/Config.h"

@@ -2,7 +2,7 @@
 
 #include "AppGalleryView.h"
 #include "FavouritesVC.h"
-#include "GlobalMethod.h"
+#include "services/GlobalMethod.h"
 #include "MainMenuVC.h"
 #include "UniversalWebView.h"
 #include "services/ScreenFactory.h"

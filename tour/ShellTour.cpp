@@ -1,7 +1,7 @@
 #include "ShellTour.h"
 
 #include "AppGalleryTour.h"
-#include "GlobalMethod.h"
+#include "services/GlobalMethod.h"
 #include "MainMenuVC.h"
 #include "Tour.h"
 #include "TourSystemServices.h"

@@ -2,6 +2,7 @@
 
 #include "services/Navigator.h"
 #include "services/Services.h"
+#include "ui/Pictures.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,7 +50,7 @@ QVariantList PhotoBrowser::photosForView() const
         const auto photo = d->photoAtIndex(i);
         if (!photo)
             continue;
-        const QString source = photo->image.isEmpty() ? photo->address : bundledImageSource(photo->image);
+        const QString source = photo->image.isEmpty() ? photo->address : Pictures::bundledSource(photo->image);
         list.append(QVariantMap{{u"source"_s, source}, {u"caption"_s, photo->caption}});
     }
     return list;

@@ -19,7 +19,7 @@ Item {
     Rectangle { anchors.fill: parent; color: "#000000" }
     Image {
         anchors.fill: parent
-        source: view.screen ? Theme.image(view.screen.backgroundImage) : ""
+        source: view.screen ? view.screen.background : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
     }

@@ -16,7 +16,7 @@ Item {
     Rectangle { anchors.fill: parent; color: Theme.background }
     Image {
         anchors.fill: parent
-        source: view.screen ? view.screen.backgroundImage : ""
+        source: view.screen ? view.screen.background : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
     }

@@ -1,16 +1,16 @@
 import QtQuick
 import Ironvale.Core
 
-// Black behind the background picture of the list screens.
+// Black behind the screen's background picture (`Screen.background`).
 Rectangle {
     id: root
     color: Theme.background
-    property bool tablet: AppContext.device ? AppContext.device.isTablet : false
+    property Screen screen: null
     property real imageOpacity: 1.0
 
     Image {
         anchors.fill: parent
-        source: Theme.backgroundImage(root.tablet)
+        source: root.screen ? root.screen.background : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         opacity: root.imageOpacity

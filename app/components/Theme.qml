@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Ironvale.Core
 
 // Colours, fonts and sizes of the dark look every screen shares.
 QtObject {
@@ -35,16 +36,9 @@ QtObject {
     readonly property real rowHeight: 44
     readonly property real margin: 12
 
-    // A bundled image by name; a name without extension means its .png.
+    // A bundled picture by name, resolved by Pictures of Ironvale.Core
+    // (nothing for a name that is not there yet).
     function image(name) {
-        if (!name || name.length === 0)
-            return ""
-        if (name.indexOf(":") >= 0)
-            return name
-        return "qrc:/images/" + (name.indexOf(".") >= 0 ? name : name + ".png")
-    }
-    // The common screen background: "bg2.jpg" on tablets, "bg3.jpg" on phones.
-    function backgroundImage(isTablet) {
-        return image(isTablet ? "bg2.jpg" : "bg3.jpg")
+        return name ? Pictures.source(name) : ""
     }
 }

@@ -2,7 +2,6 @@
 
 #include "json/Json.h"
 #include "lists/ListRules.h"
-#include "services/Device.h"
 #include "services/ProgressOverlay.h"
 #include "services/Services.h"
 
@@ -13,30 +12,19 @@ Q_LOGGING_CATEGORY(lcLists, "ironvale.lists")
 GroupedListScreen::GroupedListScreen(Services &services, const QString &className,
                                      const QString &qmlModule, Member member, QObject *parent,
                                      const QString &viewName)
-    : Screen(services, className, qmlModule, parent, viewName), m_member(std::move(member)),
+    : ListScreen(services, className, qmlModule, parent, viewName), m_member(std::move(member)),
       m_model(new GroupedListModel(this))
 {
-    connect(&services.device, &Device::changed, this, &GroupedListScreen::layoutChanged);
-}
-
-GroupedListScreen::~GroupedListScreen()
-{
-    // The answers of a closed screen are dropped; its overlay must not stay up.
-    if (m_inFlight > 0)
-        services().overlay.dismiss();
 }
 
 void GroupedListScreen::viewDidLoad()
 {
-    Services &s = services();
     setTitle(localizedText(m_member.titleKey));
-    s.overlay.dismiss();
-    s.overlay.setBackgroundColor(QColor(Qt::transparent));
-    s.overlay.setForegroundColor(QColor(Qt::white));
+    services().overlay.dismiss();
+    setupListScreen();
     ButtonState refreshButton;
-    refreshButton.title = u"\u21BB"_s; // the system refresh item
+    refreshButton.title = u"\u21BB"_s; // the refresh symbol
     setRightBarButton(refreshButton, [this] { refresh(); });
-    emit layoutChanged();
     checkAndLoad();
 }
 
@@ -59,31 +47,16 @@ void GroupedListScreen::refresh()
     Load();
 }
 
-void GroupedListScreen::pullToRefresh()
-{
-    setRefreshing(true);
-    refresh();
-}
-
 void GroupedListScreen::Load()
 {
-    Services &s = services();
-    s.overlay.show(localizedText(u"Loading..."_s));
-    const LatestRequest::Ticket ticket = m_latest.next();
-    ++m_inFlight;
-    s.http.send(
-        request(), this,
-        [this, ticket](const QJsonValue &document) { onAnswer(ticket, document); },
-        [this, ticket](const HttpError &error) { onFailure(ticket, error.message); });
+    services().overlay.show(localizedText(u"Loading..."_s));
+    sendLatest(
+        request(), [this](const QJsonValue &document) { onAnswer(document); },
+        [this](const HttpError &error) { onFailure(error.message); });
 }
 
-void GroupedListScreen::onAnswer(LatestRequest::Ticket ticket, const QJsonValue &document)
+void GroupedListScreen::onAnswer(const QJsonValue &document)
 {
-    --m_inFlight;
-    if (!m_latest.isCurrent(ticket)) {
-        endLoading();
-        return;
-    }
     const QJsonValue data = Json::at(document, u"data"_s);
     const std::optional<QList<QJsonObject>> records =
         Json::isPresent(data) ? recordsOf(data) : std::nullopt;
@@ -104,24 +77,21 @@ void GroupedListScreen::onAnswer(LatestRequest::Ticket ticket, const QJsonValue 
     endLoading();
 }
 
-void GroupedListScreen::onFailure(LatestRequest::Ticket ticket, const QString &message)
+void GroupedListScreen::onFailure(const QString &message)
 {
-    --m_inFlight;
-    if (m_latest.isCurrent(ticket)) {
-        logFailure(message);
-        // Rows already on screen stay; an empty list falls back to the file.
-        if (m_rootDataSource.isEmpty())
-            loadLocalData();
-    }
+    logFailure(message);
+    // Rows already on screen stay; an empty list falls back to the file.
+    if (m_rootDataSource.isEmpty())
+        loadLocalData();
     endLoading();
 }
 
 void GroupedListScreen::endLoading()
 {
-    if (m_inFlight > 0)
+    if (requestsInFlight() > 0)
         return; // a newer load still runs: its overlay stays
     services().overlay.dismiss();
-    setRefreshing(false);
+    endRefreshing();
 }
 
 void GroupedListScreen::logFailure(const QString &message) const
@@ -234,11 +204,13 @@ void GroupedListScreen::filterWithString(const QString &text, int kind)
 
 void GroupedListScreen::updateSearchResultsForSearchController(const QString &text)
 {
-    if (text != m_searchText) {
-        m_searchText = text;
-        emit searchTextChanged();
-    }
+    setSearchText(text);
     filterWithString(text, m_member.searchKind);
+}
+
+void GroupedListScreen::searchBarTextDidChange(const QString &text)
+{
+    updateSearchResultsForSearchController(text);
 }
 
 void GroupedListScreen::searchBarCancelButtonClicked()
@@ -268,7 +240,7 @@ void GroupedListScreen::reloadData()
 void GroupedListScreen::starAnimationWithTableView()
 {
     QMetaObject::invokeMethod(
-        this, [this] { emit rowAnimationRequested(m_tableViewIndexAnimation); },
+        this, [this] { emit rowAnimationRequested(tableViewIndexAnimation()); },
         Qt::QueuedConnection);
 }
 
@@ -291,20 +263,7 @@ ShowCell GroupedListScreen::cell(int section, int row) const
     return flat < 0 ? ShowCell() : m_model->row(flat).cell;
 }
 
-QString GroupedListScreen::backgroundImage() const
-{
-    return services().device.isTablet() ? u"bg2.jpg"_s : u"bg3.jpg"_s;
-}
-
 QString GroupedListScreen::pullTitle() const
 {
     return localizedText(u"Loading\u2026"_s);
-}
-
-void GroupedListScreen::setRefreshing(bool on)
-{
-    if (m_refreshing == on)
-        return;
-    m_refreshing = on;
-    emit refreshingChanged();
 }

@@ -2,9 +2,8 @@
 
 #include "cache/DataCache.h"
 #include "lists/GroupedListModel.h"
-#include "lists/LatestRequest.h"
+#include "lists/ListScreen.h"
 #include "services/HttpClient.h"
-#include "ui/Screen.h"
 
 #include <QAbstractItemModel>
 #include <QColor>
@@ -22,13 +21,14 @@ Q_DECLARE_LOGGING_CATEGORY(lcLists)
 // file, request, how the answer's `data` becomes records, the searched fields
 // of each search kind, the row height and cell, and the tap; everything else
 // (cache first, refresh, grouping by `section`, search, row tint, entrance
-// animation, the progress overlay) lives here.
+// animation, the progress overlay) lives here, on the list machinery of
+// ListScreen (background, search text, pull to refresh, latest request only).
 //
 // The stored file is only ever replaced whole by a newer answer: a refresh
 // that fails, or an answer without usable `data`, leaves both the rows on
 // screen and the file as they were. A file that cannot be decoded counts as
 // no file: it is removed and the list is requested.
-class GroupedListScreen : public Screen
+class GroupedListScreen : public ListScreen
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,14 +37,6 @@ class GroupedListScreen : public Screen
     Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
     Q_PROPERTY(int sectionCount READ sectionCount NOTIFY rowsChanged)
     Q_PROPERTY(int rowCount READ rowCount NOTIFY rowsChanged)
-    // "bg2.jpg" on a tablet, "bg3.jpg" on a phone.
-    Q_PROPERTY(QString backgroundImage READ backgroundImage NOTIFY layoutChanged)
-    // The pull-to-refresh control spins (a load the user pulled for is running).
-    Q_PROPERTY(bool refreshing READ isRefreshing NOTIFY refreshingChanged)
-    // The search bar's text.
-    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
-    // Kind of the row entrance animation (ListRules::EntranceKind).
-    Q_PROPERTY(int tableViewIndexAnimation READ tableViewIndexAnimation CONSTANT)
     Q_PROPERTY(qreal headerHeight READ headerHeight CONSTANT)
     Q_PROPERTY(QColor headerColor READ headerColor CONSTANT)
     Q_PROPERTY(QColor headerTextColor READ headerTextColor CONSTANT)
@@ -64,8 +56,6 @@ public:
     // `viewName`: as for Screen (several members can share one view).
     GroupedListScreen(Services &services, const QString &className, const QString &qmlModule,
                       Member member, QObject *parent = nullptr, const QString &viewName = {});
-    // A load still in flight ends with the screen: the overlay goes.
-    ~GroupedListScreen() override;
 
     void viewDidLoad() override;
 
@@ -73,9 +63,8 @@ public:
     // requested); absent: refresh.
     Q_INVOKABLE void checkAndLoad();
     // A new request; what is shown and stored stays until its answer is in.
-    Q_INVOKABLE void refresh();
-    // refresh from the pull-to-refresh control: it spins until the load ends.
-    Q_INVOKABLE void pullToRefresh();
+    // From the pull-to-refresh control (pullToRefresh) it spins until the load ends.
+    Q_INVOKABLE void refresh() override;
     // Shows "Loading..." and sends the member's request; only the latest
     // load's answer is applied.
     void Load();
@@ -96,7 +85,8 @@ public:
     void filterWithString(const QString &text, int kind);
     // The search bar's text changed.
     Q_INVOKABLE void updateSearchResultsForSearchController(const QString &text);
-    Q_INVOKABLE void searchBarCancelButtonClicked();
+    Q_INVOKABLE void searchBarCancelButtonClicked() override;
+    void searchBarTextDidChange(const QString &text) override;
     // A tap on the flat row `row` of `rows`.
     Q_INVOKABLE void didSelectRow(int row);
     // Asks the view to animate its visible rows in (on the next turn of the loop).
@@ -117,22 +107,15 @@ public:
     // The record and cell at (section, row); empty when out of range.
     QJsonObject record(int section, int row) const;
     ShowCell cell(int section, int row) const;
-    QString backgroundImage() const;
-    bool isRefreshing() const { return m_refreshing; }
-    QString searchText() const { return m_searchText; }
-    int tableViewIndexAnimation() const { return m_tableViewIndexAnimation; }
     qreal headerHeight() const { return 36; }
     QColor headerColor() const { return QColor(Qt::black); }
     QColor headerTextColor() const { return QColor(Qt::cyan); }
     qreal rowHeight() const { return m_member.rowHeight; }
     QString pullTitle() const;
-    bool isLoading() const { return m_inFlight > 0; }
+    bool isLoading() const { return requestsInFlight() > 0; }
 
 signals:
     void rowsChanged();
-    void layoutChanged();
-    void refreshingChanged();
-    void searchTextChanged();
     // The view animates its visible rows in with this kind.
     void rowAnimationRequested(int kind);
 
@@ -161,18 +144,12 @@ protected:
     void setCategorized(const Sections &sections);
 
 private:
-    void onAnswer(LatestRequest::Ticket ticket, const QJsonValue &document);
-    void onFailure(LatestRequest::Ticket ticket, const QString &message);
+    void onAnswer(const QJsonValue &document);
+    void onFailure(const QString &message);
     void endLoading();
-    void setRefreshing(bool on);
 
     Member m_member;
     GroupedListModel *m_model = nullptr;
     QList<QJsonObject> m_rootDataSource;
     Sections m_categorized;
-    QString m_searchText;
-    int m_tableViewIndexAnimation = 2;
-    bool m_refreshing = false;
-    LatestRequest m_latest;
-    int m_inFlight = 0;
 };

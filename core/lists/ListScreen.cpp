@@ -1,19 +1,16 @@
 #include "lists/ListScreen.h"
 
 #include "services/AlertPresenter.h"
-#include "services/Device.h"
 #include "services/Log.h"
 #include "services/ProgressOverlay.h"
 #include "services/Services.h"
-#include "vocabulary/Vocabulary.h"
 
 using namespace Qt::StringLiterals;
 
 ListScreen::ListScreen(Services &services, const QString &className, const QString &qmlModule,
-                       QObject *parent)
-    : Screen(services, className, qmlModule, parent)
+                       QObject *parent, const QString &viewName)
+    : Screen(services, className, qmlModule, parent, viewName)
 {
-    connect(&services.device, &Device::changed, this, &ListScreen::listSetupChanged);
 }
 
 ListScreen::~ListScreen()
@@ -33,6 +30,7 @@ void ListScreen::setupListScreen()
     overlay.setBackgroundColor(QColor(Qt::transparent));
     overlay.setForegroundColor(QColor(Qt::white));
     emit listSetupChanged();
+    emit backgroundChanged();
 }
 
 void ListScreen::configSearchController()
@@ -84,11 +82,9 @@ void ListScreen::starAnimationWithTableView(int kind)
     emit entranceRequested();
 }
 
-QString ListScreen::backgroundImage() const
+QString ListScreen::background() const
 {
-    if (!m_listSetUp)
-        return {};
-    return bundledImageSource(Vocabulary::backgroundImage(services().device.isTablet()));
+    return m_listSetUp ? Screen::background() : QString();
 }
 
 void ListScreen::displayData(const QString &title, const QString &message)
@@ -120,8 +116,10 @@ void ListScreen::sendLatest(const HttpRequest &request, HttpClient::Success onSu
         --m_inFlight;
         if (m_latest[channel].isCurrent(ticket))
             return true;
-        if (m_inFlight == 0)
+        if (m_inFlight == 0) {
             services().overlay.dismiss();
+            endRefreshing();
+        }
         return false;
     };
     services().http.send(

@@ -9,8 +9,8 @@
 
 // Base of the list screens (searches, profiles, details, catalogues of rows).
 // It holds the state their views draw besides the rows themselves:
-//   - the list set-up: black list with the "bg2.jpg" (tablet) / "bg3.jpg" (phone)
-//     background (`setupListScreen`);
+//   - the list set-up (`setupListScreen`): a black list until then, the
+//     screen's `background` picture from then on;
 //   - the search bar (`configSearchController`): its text and Cancel button;
 //   - pull to refresh: `refreshing`, the "Loading…" title, `pullToRefresh()`
 //     from the view runs the screen's `refresh()`;
@@ -26,7 +26,6 @@ class ListScreen : public Screen
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are built in C++")
-    Q_PROPERTY(QString backgroundImage READ backgroundImage NOTIFY listSetupChanged)
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool showsCancelButton READ showsCancelButton NOTIFY searchTextChanged)
     Q_PROPERTY(bool hasSearchBar READ hasSearchBar NOTIFY listSetupChanged)
@@ -36,8 +35,9 @@ class ListScreen : public Screen
     Q_PROPERTY(int entranceRevision READ entranceRevision NOTIFY entranceRequested)
     Q_PROPERTY(int tableViewIndexAnimation READ tableViewIndexAnimation CONSTANT)
 public:
+    // `viewName`: as for Screen (several screens can share one view).
     ListScreen(Services &services, const QString &className, const QString &qmlModule,
-               QObject *parent = nullptr);
+               QObject *parent = nullptr, const QString &viewName = {});
     ~ListScreen() override;
 
     static inline const QString LoadingStatus = QStringLiteral("Loading...");
@@ -76,7 +76,8 @@ public:
     int tableViewIndexAnimation() const { return m_tableViewIndexAnimation; }
     void setTableViewIndexAnimation(int kind) { m_tableViewIndexAnimation = kind; }
 
-    QString backgroundImage() const;
+    // Empty until the list is set up.
+    QString background() const override;
 
     // The common failure alert: dismisses the overlay, then "Dismiss" only.
     void displayData(const QString &title, const QString &message);

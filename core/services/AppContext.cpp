@@ -1,47 +1,56 @@
 #include "services/AppContext.h"
 
 #include "services/Services.h"
-#include "ui/ViewState.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
 
-AppContext::AppContext(QObject *parent) : QObject(parent) {}
+namespace {
+// The engine's dynamic property that holds its installed context.
+constexpr char InstalledContext[] = "ironvaleAppContext";
+} // namespace
 
-AppContext *AppContext::instance()
+AppContext::AppContext(Services *services, QObject *parent)
+    : QObject(parent), m_services(services)
 {
-    static AppContext *context = new AppContext;
-    return context;
+}
+
+void AppContext::install(QQmlEngine &engine)
+{
+    engine.setProperty(InstalledContext, QVariant::fromValue<QObject *>(this));
+}
+
+AppContext *AppContext::installed(const QQmlEngine &engine)
+{
+    return qobject_cast<AppContext *>(engine.property(InstalledContext).value<QObject *>());
 }
 
 AppContext *AppContext::create(QQmlEngine *qmlEngine, QJSEngine *jsEngine)
 {
-    Q_UNUSED(qmlEngine)
     Q_UNUSED(jsEngine)
-    AppContext *context = instance();
-    QJSEngine::setObjectOwnership(context, QJSEngine::CppOwnership);
-    return context;
+    if (qmlEngine) {
+        if (AppContext *context = installed(*qmlEngine)) {
+            QJSEngine::setObjectOwnership(context, QJSEngine::CppOwnership);
+            return context;
+        }
+    }
+    // Nothing installed (a view drawn on its own): no services; the engine
+    // deletes it with itself.
+    return new AppContext(nullptr);
 }
 
 void AppContext::setServices(Services *services)
 {
-    AppContext *context = instance();
-    if (context->m_services == services)
+    if (m_services == services)
         return;
-    context->m_services = services;
-    emit context->servicesChanged();
+    m_services = services;
+    emit servicesChanged();
 }
 
 void AppContext::setProfile(const Profile &profile)
 {
-    AppContext *context = instance();
-    context->m_profile = profile;
-    emit context->profileChanged();
-}
-
-Services *AppContext::services()
-{
-    return instance()->m_services;
+    m_profile = profile;
+    emit profileChanged();
 }
 
 ProgressOverlay *AppContext::overlay() const
@@ -72,9 +81,4 @@ Device *AppContext::device() const
 QString AppContext::tr(const QString &key) const
 {
     return m_services ? m_services->localizedText(key) : key;
-}
-
-QString AppContext::image(const QString &name) const
-{
-    return bundledImageSource(name);
 }

@@ -16,8 +16,10 @@ class QQmlEngine;
 class Services;
 
 // The global services as QML sees them: `AppContext.overlay`, `.alerts`,
-// `.navigator`, `.menus`, `.device`, plus the localization look-up and the
-// bundled image addresses. The application calls setServices before it loads QML.
+// `.navigator`, `.menus`, `.device`, the localization look-up and the folders
+// of a web view. The application owns one and hands it to its QML engine with
+// install() before it loads QML; a test builds its own the same way. An engine
+// without one gets an empty context (no services: `tr` gives the key back).
 class AppContext : public QObject
 {
     Q_OBJECT
@@ -33,12 +35,23 @@ class AppContext : public QObject
     Q_PROPERTY(QString webStorageDirectory READ webStorageDirectory NOTIFY profileChanged)
     Q_PROPERTY(QString webCacheDirectory READ webCacheDirectory NOTIFY profileChanged)
 public:
-    static AppContext *instance();
+    // Not default-constructible on purpose: Qt 6.4 would then build the QML
+    // singleton itself instead of asking create().
+    explicit AppContext(Services *services, QObject *parent = nullptr);
+
+    // `engine`'s QML sees this context as the `AppContext` singleton. Call it
+    // before the engine creates the singleton (before it loads QML); the
+    // context must outlive the engine.
+    void install(QQmlEngine &engine);
+    // The context installed on `engine`, else nullptr.
+    static AppContext *installed(const QQmlEngine &engine);
+    // The engine's singleton: the installed context, else an empty one the engine owns.
     static AppContext *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
-    static void setServices(Services *services);
-    static Services *services();
-    // The folders of this run (the application sets them before it loads QML).
-    static void setProfile(const Profile &profile);
+
+    void setServices(Services *services);
+    Services *services() const { return m_services; }
+    // The folders of this run.
+    void setProfile(const Profile &profile);
 
     ProgressOverlay *overlay() const;
     AlertPresenter *alerts() const;
@@ -48,17 +61,14 @@ public:
     QString webStorageDirectory() const { return m_profile.webStorageDirectory; }
     QString webCacheDirectory() const { return m_profile.webCacheDirectory; }
 
-    // localizedText(key); the key itself when there are no services yet.
+    // localizedText(key); the key itself when there are no services.
     Q_INVOKABLE QString tr(const QString &key) const;
-    // "qrc:/images/<name>".
-    Q_INVOKABLE QString image(const QString &name) const;
 
 signals:
     void servicesChanged();
     void profileChanged();
 
 private:
-    explicit AppContext(QObject *parent = nullptr);
     Services *m_services = nullptr;
     Profile m_profile;
 };

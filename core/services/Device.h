@@ -4,7 +4,7 @@
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
-// The window as a device: narrower than 700 points is a phone, else a tablet;
+// The window as a device: narrower than 700 pixels is a phone, else a tablet;
 // landscape when wider than high. Main.qml reports the window size.
 class Device : public QObject
 {

@@ -1,6 +1,6 @@
 #include "services/MenuPresenter.h"
 
-#include "ui/ViewState.h"
+#include "ui/Pictures.h"
 
 #include <QVariantMap>
 
@@ -40,7 +40,7 @@ QVariantList MenuPresenter::itemsForView() const
     for (const MenuItem &item : m_request.items) {
         items.append(QVariantMap{{u"text"_s, item.text},
                                  {u"image"_s, item.image},
-                                 {u"source"_s, bundledImageSource(item.image)},
+                                 {u"source"_s, Pictures::bundledSource(item.image)},
                                  {u"enabled"_s, item.enabled}});
     }
     return items;

@@ -53,7 +53,7 @@ public:
     // The screen on top of everything: the presented one (unless it is being
     // dismissed), else the top of the current tab.
     Screen *topMost() const;
-    // The root controller's view of it: the current tab's top.
+    // The top screen of the current tab (what an alert of the window's root goes on).
     Screen *rootScreen() const { return top(m_currentTab); }
 
 signals:

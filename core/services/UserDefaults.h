@@ -31,7 +31,7 @@ public:
     // Writes pending changes to the file; false when they could not be stored
     // (the config folder is a file or not writable, the file is a folder, ...).
     bool synchronize();
-    // Removes every key of the program (the whole persistent domain).
+    // Removes every setting the program has stored.
     void removePersistentDomain();
     QString filePath() const;
 

@@ -6,19 +6,24 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Pictures {
+QString Pictures::bundledSource(const QString &name)
+{
+    if (name.isEmpty())
+        return {};
+    return u"qrc:/images/"_s + (name.contains(u'.') ? name : name + u".png"_s);
+}
 
-bool isWebAddress(const QUrl &url)
+bool Pictures::isWebAddress(const QUrl &url)
 {
     return Helper::isWebAddress(url);
 }
 
-bool isWebAddress(const QString &text)
+bool Pictures::isWebAddress(const QString &text)
 {
     return isWebAddress(QUrl(text, QUrl::StrictMode));
 }
 
-bool isBundled(const QString &name)
+bool Pictures::isBundled(const QString &name)
 {
     if (name.isEmpty() || name == u"."_s || name == u".."_s || name.contains(u'/') ||
         name.contains(u'\\') || name.contains(QChar(0)))
@@ -26,7 +31,12 @@ bool isBundled(const QString &name)
     return QFileInfo(u":/images/"_s + name).isFile();
 }
 
-ImageState picture(const QString &name, const QString &fallback)
+ImageState Pictures::fromAddress(const QString &address, const QString &placeholder)
+{
+    return ImageState::remote(QUrl(address, QUrl::StrictMode), placeholder);
+}
+
+ImageState Pictures::picture(const QString &name, const QString &fallback)
 {
     if (isBundled(name))
         return ImageState::bundled(name);
@@ -37,5 +47,3 @@ ImageState picture(const QString &name, const QString &fallback)
     }
     return fallback.isEmpty() ? ImageState() : ImageState::bundled(fallback);
 }
-
-} // namespace Pictures

@@ -1,6 +1,9 @@
 #include "ui/Screen.h"
 
+#include "services/Device.h"
 #include "services/Services.h"
+#include "ui/Pictures.h"
+#include "vocabulary/Vocabulary.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +14,12 @@ Screen::Screen(Services &services, const QString &className, const QString &qmlM
                    (viewName.isEmpty() ? className : viewName) + u"View.qml"_s)
 {
     setObjectName(className);
+    connect(&services.device, &Device::changed, this, &Screen::backgroundChanged);
+}
+
+QString Screen::background() const
+{
+    return Pictures::bundledSource(Vocabulary::backgroundImage(m_services.device.isTablet()));
 }
 
 void Screen::setTitle(const QString &title)

@@ -27,6 +27,9 @@ class Screen : public QObject
     Q_PROPERTY(bool hasLeftBarButton READ hasLeftBarButton NOTIFY barButtonsChanged)
     Q_PROPERTY(bool hasRightBarButton READ hasRightBarButton NOTIFY barButtonsChanged)
     Q_PROPERTY(bool navigationBarHidden READ navigationBarHidden NOTIFY titleChanged)
+    // The address of the picture behind the screen: "bg2.jpg" on a tablet,
+    // "bg3.jpg" on a phone; it follows the window across the two.
+    Q_PROPERTY(QString background READ background NOTIFY backgroundChanged)
 public:
     // `qmlModule` is the area's URI path, e.g. "Ironvale/Shell"; the view is
     // qrc:/qt/qml/<qmlModule>/<className>View.qml unless `viewName` says otherwise.
@@ -58,6 +61,8 @@ public:
     virtual void viewDidAppear() {}
     virtual void viewWillDisappear() {}
 
+    virtual QString background() const;
+
     Services &services() const { return m_services; }
     // localizedText through the services' table.
     QString localizedText(const QString &key) const;
@@ -65,6 +70,7 @@ public:
 signals:
     void titleChanged();
     void barButtonsChanged();
+    void backgroundChanged();
 
 private:
     Services &m_services;

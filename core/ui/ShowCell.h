@@ -40,8 +40,6 @@ public:
     QColor backgroundColor = QColor(Qt::transparent);
     qreal height = 44;
 
-    static inline const QString NibName = QStringLiteral("ShowCell");
-    static inline const QString ReuseIdentifier = QStringLiteral("Cell");
     static inline const QString DisclosureImage = QStringLiteral("disclosureIndicator.png");
 
     ShowCell(); // as loaded: flags false, then nilAll

@@ -1,21 +1,14 @@
 #include "ui/ViewState.h"
 
-#include "vocabulary/Helper.h"
+#include "ui/Pictures.h"
 
 using namespace Qt::StringLiterals;
-
-QString bundledImageSource(const QString &name)
-{
-    if (name.isEmpty())
-        return {};
-    return u"qrc:/images/"_s + name;
-}
 
 QString ImageState::source() const
 {
     if (!url.isEmpty())
-        return Helper::isWebAddress(url) ? url.toString() : bundledImageSource(placeholder);
-    return bundledImageSource(name);
+        return Pictures::isWebAddress(url) ? url.toString() : Pictures::bundledSource(placeholder);
+    return Pictures::bundledSource(name);
 }
 
 ImageState ImageState::bundled(const QString &name)
@@ -30,7 +23,7 @@ ImageState ImageState::remote(const QUrl &url, const QString &placeholder)
     // Every picture address from outside comes through here: one that is not
     // an absolute http or https address (file:, data:, qrc:, relative) is
     // dropped and the placeholder shown alone.
-    if (!Helper::isWebAddress(url))
+    if (!Pictures::isWebAddress(url))
         return bundled(placeholder);
     ImageState image;
     image.url = url;
@@ -38,12 +31,7 @@ ImageState ImageState::remote(const QUrl &url, const QString &placeholder)
     return image;
 }
 
-ImageState ImageState::webPicture(const QString &address, const QString &placeholder)
-{
-    return remote(QUrl(address, QUrl::StrictMode), placeholder);
-}
-
 QString ButtonState::imageSource() const
 {
-    return bundledImageSource(image);
+    return Pictures::bundledSource(image);
 }

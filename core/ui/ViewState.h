@@ -69,8 +69,7 @@ public:
     static ImageState remote(const QUrl &url, const QString &placeholder = {});
     // A remote picture, loaded only from an absolute http or https address;
     // anything else gives the bundled `placeholder` alone (or nothing).
-    // webPicture: the same from an address as a server wrote it.
-    static ImageState webPicture(const QString &address, const QString &placeholder);
+    // Pictures::fromAddress does the same from an address as a server wrote it.
 };
 
 // A button: title and/or image, and its look.
@@ -99,6 +98,3 @@ public:
     QString imageSource() const;
     bool operator==(const ButtonState &) const = default;
 };
-
-// Resource URL of a bundled image ("qrc:/images/<name>"), empty for an empty name.
-QString bundledImageSource(const QString &name);

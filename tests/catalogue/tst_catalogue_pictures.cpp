@@ -110,7 +110,7 @@ private slots:
         QtHttpClient http(NetworkAccess::manager(), t.config.secrets());
         Services services(t.config, t.localizer, http, t.defaults, t.cache, t.overlay, t.alerts,
                           t.navigator, t.menus, t.device, t.system, t.factory, t.store);
-        AppContext::setServices(&services);
+        AppContext context(&services);
         auto *screen = new Collection1VC(services, progress);
         t.navigator.setCurrentTab(2);
         t.navigator.setRoot(2, screen);
@@ -120,7 +120,7 @@ private slots:
         IronvaleNetworkAccessManagerFactory factory;
         ViewHarness harness;
         harness.networkFactory = &factory;
-        auto view = harness.show(screen, QSize(375, 667));
+        auto view = harness.show(screen, QSize(375, 667), &context);
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         QQuickItem *grid = gridOf(*view);
         QVERIFY(grid);
@@ -165,7 +165,6 @@ private slots:
         reply->deleteLater();
 
         view.reset();
-        AppContext::setServices(nullptr);
     }
 };
 

@@ -32,7 +32,10 @@ class TestCatalogueViews : public QObject
     ViewHarness harness{u"QQuickImage: Connection refused"_s};
     QStringList &warnings = harness.warnings;
 
-    auto show(Screen *screen, QSize size) { return harness.show(screen, size); }
+    auto show(Screen *screen, QSize size, AppContext *context)
+    {
+        return harness.show(screen, size, context);
+    }
     static void settle(QQuickView &view, const QString &name) { ViewHarness::settle(view, name); }
 
 private slots:
@@ -61,7 +64,7 @@ private slots:
         QFETCH(QString, search);
         TestServices t;
         t.device.setScreenSize(size.width(), size.height());
-        AppContext::setServices(&t.services);
+        AppContext context(&t.services);
         Fixture::storeCatalogue(t, Fixture::vehicles());
         auto *screen = Fixture::openCatalogue(t, progress);
         screen->didSelectMenuRow(0, 10); // Germany
@@ -72,13 +75,12 @@ private slots:
         }
         if (!search.isEmpty())
             screen->searchTextDidChange(search);
-        auto view = show(screen, size);
+        auto view = show(screen, size, &context);
         QTRY_VERIFY(view->rootObject());
         settle(*view, QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(screen->openColumn(), openColumn);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
         view.reset();
-        AppContext::setServices(nullptr);
     }
 
     // A first opening that fails: the grid says why; tapping "Try again"
@@ -120,16 +122,15 @@ private slots:
     void container()
     {
         TestServices t;
-        AppContext::setServices(&t.services);
+        AppContext context(&t.services);
         Fixture::storeCatalogue(t, Fixture::vehicles());
         auto *container = new CollectionVC(t.services, progress);
         t.navigator.setCurrentTab(2);
         t.navigator.setRoot(2, container);
-        auto view = show(container, QSize(375, 667));
+        auto view = show(container, QSize(375, 667), &context);
         settle(*view, u"container"_s);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
         view.reset();
-        AppContext::setServices(nullptr);
     }
 };
 

@@ -1,6 +1,9 @@
 #include "TestServices.h"
 
+#include "lists/ListScreen.h"
+
 #include "services/AppContext.h"
+#include "ui/Pictures.h"
 #include "ui/Screen.h"
 #include "ui/ShowCell.h"
 
@@ -80,9 +83,14 @@ private slots:
     void device();
     void showCell();
     void viewState();
+    void screenBackground_data();
+    void screenBackground();
+    void bundledPictureNames_data();
+    void bundledPictureNames();
     void onlyWebPicturesLoad_data();
     void onlyWebPicturesLoad();
     void appContext();
+    void appContextPerEngine();
     void appContextInQml();
 
 private:
@@ -303,7 +311,7 @@ void TestNavigation::screenBasics()
     s.triggerBarButton(2);
     QCOMPARE(left, 1);
     QCOMPARE(right, 1);
-    QCOMPARE(s.leftBarButton().imageSource(), u"qrc:/images/menu"_s);
+    QCOMPARE(s.leftBarButton().imageSource(), u"qrc:/images/menu.png"_s);
     s.clearRightBarButton();
     QVERIFY(!s.hasRightBarButton());
     s.triggerBarButton(1);
@@ -547,8 +555,6 @@ void TestNavigation::showCell()
 
 void TestNavigation::viewState()
 {
-    QCOMPARE(bundledImageSource(u"nRU.png"_s), u"qrc:/images/nRU.png"_s);
-    QCOMPARE(bundledImageSource(QString()), QString());
     QCOMPARE(ImageState::bundled(u"bg2.jpg"_s).source(), u"qrc:/images/bg2.jpg"_s);
     const ImageState remote = ImageState::remote(QUrl(u"http://h/x.png"_s), u"noImage.png"_s);
     QCOMPARE(remote.source(), u"http://h/x.png"_s);
@@ -556,6 +562,59 @@ void TestNavigation::viewState()
     QCOMPARE(ImageState().source(), QString());
     ButtonState button;
     QCOMPARE(button.imageSource(), QString());
+}
+
+void TestNavigation::screenBackground_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("phone") << QSize(390, 844) << u"qrc:/images/bg3.jpg"_s;
+    QTest::newRow("tablet") << QSize(768, 1024) << u"qrc:/images/bg2.jpg"_s;
+    QTest::newRow("phone, landscape") << QSize(667, 375) << u"qrc:/images/bg3.jpg"_s;
+}
+
+void TestNavigation::screenBackground()
+{
+    // Every screen's background follows the window; a list screen's shows
+    // only once the list is set up.
+    QFETCH(QSize, window);
+    QFETCH(QString, picture);
+    Screen plain(t->services, u"Plain"_s, u"Ironvale/Test"_s);
+    ListScreen list(t->services, u"List"_s, u"Ironvale/Test"_s);
+    QSignalSpy changed(&plain, &Screen::backgroundChanged);
+    t->device.setScreenSize(window.width(), window.height());
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(plain.background(), picture);
+    QCOMPARE(list.background(), QString());
+    QSignalSpy listChanged(&list, &Screen::backgroundChanged);
+    list.setupListScreen();
+    QCOMPARE(listChanged.size(), 1);
+    QCOMPARE(list.background(), picture);
+    QCOMPARE(list.property("background").toString(), picture);
+}
+
+void TestNavigation::bundledPictureNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("file name") << u"nRU.png"_s << u"qrc:/images/nRU.png"_s;
+    QTest::newRow("other extension") << u"bg2.jpg"_s << u"qrc:/images/bg2.jpg"_s;
+    QTest::newRow("no extension: its .png") << u"menu"_s << u"qrc:/images/menu.png"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestNavigation::bundledPictureNames()
+{
+    // Every way a bundled name reaches a view: the resolver, the image and
+    // button states, and the resolver as QML calls it.
+    QFETCH(QString, name);
+    QFETCH(QString, source);
+    QCOMPARE(Pictures::bundledSource(name), source);
+    QCOMPARE(ImageState::bundled(name).source(), source);
+    ButtonState button;
+    button.image = name;
+    QCOMPARE(button.imageSource(), source);
+    QCOMPARE(Pictures().source(name), source);
 }
 
 void TestNavigation::onlyWebPicturesLoad_data()
@@ -582,7 +641,7 @@ void TestNavigation::onlyWebPicturesLoad()
     // lets anything but http and https reach the image loader.
     QFETCH(QString, address);
     QFETCH(bool, loads);
-    const ImageState fromText = ImageState::webPicture(address, u"placeholder.png"_s);
+    const ImageState fromText = Pictures::fromAddress(address, u"placeholder.png"_s);
     const ImageState fromUrl = ImageState::remote(QUrl(address), u"placeholder.png"_s);
     for (const ImageState &image : {fromText, fromUrl}) {
         if (loads) {
@@ -605,36 +664,52 @@ void TestNavigation::onlyWebPicturesLoad()
 
 void TestNavigation::appContext()
 {
-    AppContext::setServices(&t->services);
-    AppContext *context = AppContext::create(nullptr, nullptr);
-    QCOMPARE(context, AppContext::instance());
-    QCOMPARE(context->navigator(), &t->navigator);
-    QCOMPARE(context->alerts(), &t->alerts);
-    QCOMPARE(context->overlay(), &t->overlay);
-    QCOMPARE(context->menus(), &t->menus);
-    QCOMPARE(context->device(), &t->device);
-    QCOMPARE(context->tr(u"Menu"_s), u"Menu"_s);
-    QCOMPARE(context->image(u"menu.png"_s), u"qrc:/images/menu.png"_s);
-    AppContext::setServices(nullptr);
-    QCOMPARE(context->navigator(), nullptr);
-    QCOMPARE(context->tr(u"Menu"_s), u"Menu"_s);
+    AppContext context(&t->services);
+    QCOMPARE(context.navigator(), &t->navigator);
+    QCOMPARE(context.alerts(), &t->alerts);
+    QCOMPARE(context.overlay(), &t->overlay);
+    QCOMPARE(context.menus(), &t->menus);
+    QCOMPARE(context.device(), &t->device);
+    QCOMPARE(context.tr(u"Menu"_s), u"Menu"_s);
+    QSignalSpy changed(&context, &AppContext::servicesChanged);
+    context.setServices(nullptr);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(context.navigator(), nullptr);
+    QCOMPARE(context.tr(u"Menu"_s), u"Menu"_s);
+}
+
+void TestNavigation::appContextPerEngine()
+{
+    // Each engine sees the context installed on it; one without sees an
+    // empty context of its own, never another engine's.
+    AppContext context(&t->services);
+    QQmlEngine withContext;
+    context.install(withContext);
+    QQmlEngine without;
+    QCOMPARE(AppContext::installed(withContext), &context);
+    QCOMPARE(AppContext::installed(without), nullptr);
+    QCOMPARE(AppContext::create(&withContext, &withContext), &context);
+    std::unique_ptr<AppContext> empty(AppContext::create(&without, &without));
+    QVERIFY(empty.get() != &context);
+    QCOMPARE(empty->navigator(), nullptr);
 }
 
 void TestNavigation::appContextInQml()
 {
     qml_register_types_Ironvale_Core();
-    AppContext::setServices(&t->services);
+    AppContext context(&t->services);
     t->navigator.setRoot(0, screen(u"Menu"_s));
     t->alerts.present(alert(u"Error"_s, u"Can not load data"_s));
     {
         QQmlEngine engine;
+        context.install(engine);
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQml
             import Ironvale.Core
             QtObject {
                 property string text: AppContext.tr("Hullbook")
-                property string picture: AppContext.image("bg2.jpg")
+                property string picture: Pictures.source("bg2.jpg")
                 property bool tablet: AppContext.device.isTablet
                 property string alert: AppContext.alerts.title
                 property int tab: AppContext.navigator.currentTab
@@ -651,8 +726,7 @@ void TestNavigation::appContextInQml()
     }
     // The engine is gone; the singleton and the screens it was shown are not.
     QCOMPARE(t->navigator.top()->className(), u"Menu"_s);
-    QVERIFY(AppContext::instance()->navigator());
-    AppContext::setServices(nullptr);
+    QVERIFY(context.navigator());
 }
 
 QTEST_GUILESS_MAIN(TestNavigation)

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "services/AppContext.h"
 #include "ui/Screen.h"
 
 #include <QDir>
@@ -15,8 +16,8 @@
 #include <memory>
 
 // Shows a screen's view offscreen the way the app's screen host does (the
-// screen as the view's `screen` property) and collects every QML warning it
-// causes. Remote pictures have no server in unit tests: image load errors
+// screen as the view's `screen` property, `context` as QML's `AppContext`, an
+// empty one when null) and collects every QML warning it causes. Remote pictures have no server in unit tests: image load errors
 // containing `ignoredImageError` are not counted.
 class ViewHarness
 {
@@ -30,9 +31,11 @@ public:
     // When set, the view's engine loads remote pictures through it, as the app's does.
     QQmlNetworkAccessManagerFactory *networkFactory = nullptr;
 
-    std::unique_ptr<QQuickView> show(Screen *screen, QSize size)
+    std::unique_ptr<QQuickView> show(Screen *screen, QSize size, AppContext *context = nullptr)
     {
         auto view = std::make_unique<QQuickView>();
+        if (context)
+            context->install(*view->engine());
         if (networkFactory)
             view->engine()->setNetworkAccessManagerFactory(networkFactory);
         view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));

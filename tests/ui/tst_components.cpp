@@ -30,6 +30,7 @@ class TestComponents : public QObject
 
 private:
     std::unique_ptr<TestServices> t;
+    std::unique_ptr<AppContext> context;
     std::unique_ptr<QQmlEngine> engine;
 
     std::unique_ptr<QQuickWindow> show(const QByteArray &body, const QVariantMap &properties = {})
@@ -77,14 +78,15 @@ private slots:
     {
         TourLog::clear();
         t = std::make_unique<TestServices>();
-        AppContext::setServices(&t->services);
+        context = std::make_unique<AppContext>(&t->services);
         engine = std::make_unique<QQmlEngine>();
+        context->install(*engine);
         engine->addImportPath(u"qrc:/qt/qml"_s);
     }
     void cleanup()
     {
         engine.reset();
-        AppContext::setServices(nullptr);
+        context.reset();
         t.reset();
         QVERIFY2(TourLog::problems().isEmpty(), qPrintable(TourLog::problems().join(u'\n')));
     }

@@ -72,6 +72,7 @@ class TestWindow : public QObject
     std::unique_ptr<QtHttpClient> http;
     std::unique_ptr<Services> services;
     std::unique_ptr<AppDelegate> delegate;
+    std::unique_ptr<AppContext> context;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow *window = nullptr;
     QStringList warnings;
@@ -138,12 +139,13 @@ private slots:
         registerShellScreens(t->factory);
         registerCatalogueScreens(t->factory);
         registerVehicleScreens(t->factory);
-        AppContext::setServices(services.get());
+        context = std::make_unique<AppContext>(services.get());
         delegate = std::make_unique<AppDelegate>(*services, u"test"_s);
         AppDelegate::setInstance(delegate.get());
         delegate->installTabs();
 
         engine = std::make_unique<QQmlApplicationEngine>();
+        context->install(*engine);
         engine->addImportPath(u"qrc:/qt/qml"_s);
         connect(engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &list) {
             for (const QQmlError &e : list)
@@ -160,7 +162,7 @@ private slots:
         engine.reset();
         window = nullptr;
         AppDelegate::setInstance(nullptr);
-        AppContext::setServices(nullptr);
+        context.reset();
         delegate.reset();
         t->navigator.setRoot(0, new Screen(*services, u"Empty"_s, u"Ironvale/Test"_s)); // screens go first
         for (int tab = 1; tab < t->navigator.tabCount(); ++tab)

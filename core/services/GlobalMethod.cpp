@@ -1,7 +1,7 @@
-#include "GlobalMethod.h"
+#include "services/GlobalMethod.h"
 
-#include "ShellLog.h"
 #include "services/AlertPresenter.h"
+#include "services/Log.h"
 #include "services/Navigator.h"
 #include "services/Services.h"
 #include "services/SystemServices.h"
@@ -16,9 +16,9 @@ void GlobalMethod::goToURL(const QString &address)
     const QUrl url(address);
     m_services.system.openUrl(url, [address](bool ok) {
         if (ok)
-            qCInfo(lcShell).noquote() << u"Opened url: %1"_s.arg(address);
+            qCInfo(lcCore).noquote() << u"Opened url: %1"_s.arg(address);
         else
-            qCInfo(lcShell).noquote() << u"Fail opening url: %1 !"_s.arg(address);
+            qCInfo(lcCore).noquote() << u"Fail opening url: %1 !"_s.arg(address);
     });
 }
 
@@ -46,5 +46,5 @@ void GlobalMethod::displayAlertView(const QString &title, const QString &message
 
 void GlobalMethod::test()
 {
-    qCInfo(lcShell).noquote() << u" Test !!!"_s;
+    qCInfo(lcCore).noquote() << u" Test !!!"_s;
 }

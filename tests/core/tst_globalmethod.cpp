@@ -1,4 +1,4 @@
-#include "GlobalMethod.h"
+#include "services/GlobalMethod.h"
 #include "TestServices.h"
 
 #include "ui/Screen.h"
