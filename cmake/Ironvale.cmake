@@ -12,8 +12,18 @@ target_include_directories(ironvale_options INTERFACE ${IRONVALE_GENERATED_DIR})
 target_compile_options(ironvale_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
 if(IRONVALE_SANITIZE)
     list(JOIN IRONVALE_SANITIZE "," _san)
-    target_compile_options(ironvale_options INTERFACE -fsanitize=${_san} -fno-omit-frame-pointer)
+    # Every finding stops the program (the first report is the one that counts).
+    target_compile_options(ironvale_options INTERFACE -fsanitize=${_san} -fno-sanitize-recover=all
+                           -fno-omit-frame-pointer)
     target_link_options(ironvale_options INTERFACE -fsanitize=${_san})
+endif()
+# libFuzzer's coverage instrumentation in every target, so the fuzz targets in
+# fuzz/ see the branches of the code they drive (clang only).
+if(IRONVALE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "IRONVALE_FUZZ needs clang (libFuzzer)")
+    endif()
+    target_compile_options(ironvale_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 # ironvale_add_test(NAME name LABEL label SOURCES ... LIBS ...)
@@ -23,6 +33,10 @@ function(ironvale_add_test)
     qt_add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ironvale_options Qt6::Test ${T_LIBS})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    # Tests against a live backend run under the secret watch (tests/support/SecretWatch.h).
+    if("integration" IN_LIST T_LABEL)
+        target_link_libraries(${T_NAME} PRIVATE ironvale_secret_watch)
+    endif()
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
