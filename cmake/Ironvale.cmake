@@ -42,4 +42,11 @@ function(ironvale_add_test)
     endif()
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;IRONVALE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+    # The web engine (Chromium, not built with the sanitizers) frees some of its
+    # own objects with a sized delete of another size when a page goes: that
+    # one check is off for the tests that open the engine.
+    if(IRONVALE_SANITIZE AND "Qt6::WebEngineQuick" IN_LIST T_LIBS)
+        set_property(TEST ${T_NAME} PROPERTY ENVIRONMENT_MODIFICATION
+                     "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
+    endif()
 endfunction()
