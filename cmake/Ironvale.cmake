@@ -12,8 +12,18 @@ target_include_directories(ironvale_options INTERFACE ${IRONVALE_GENERATED_DIR})
 target_compile_options(ironvale_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
 if(IRONVALE_SANITIZE)
     list(JOIN IRONVALE_SANITIZE "," _san)
-    target_compile_options(ironvale_options INTERFACE -fsanitize=${_san} -fno-omit-frame-pointer)
+    # Every finding stops the program (the first report is the one that counts).
+    target_compile_options(ironvale_options INTERFACE -fsanitize=${_san} -fno-sanitize-recover=all
+                           -fno-omit-frame-pointer)
     target_link_options(ironvale_options INTERFACE -fsanitize=${_san})
+endif()
+# libFuzzer's coverage instrumentation in every target, so the fuzz targets in
+# fuzz/ see the branches of the code they drive (clang only).
+if(IRONVALE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "IRONVALE_FUZZ needs clang (libFuzzer)")
+    endif()
+    target_compile_options(ironvale_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 # ironvale_add_test(NAME name LABEL label SOURCES ... LIBS ...)
@@ -23,9 +33,20 @@ function(ironvale_add_test)
     qt_add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ironvale_options Qt6::Test ${T_LIBS})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    # Tests against a live backend run under the secret watch (tests/support/SecretWatch.h).
+    if("integration" IN_LIST T_LABEL)
+        target_link_libraries(${T_NAME} PRIVATE ironvale_secret_watch)
+    endif()
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;IRONVALE_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+    # The web engine (Chromium, not built with the sanitizers) frees some of its
+    # own objects with a sized delete of another size when a page goes: that
+    # one check is off for the tests that open the engine.
+    if(IRONVALE_SANITIZE AND "Qt6::WebEngineQuick" IN_LIST T_LIBS)
+        set_property(TEST ${T_NAME} PROPERTY ENVIRONMENT_MODIFICATION
+                     "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
+    endif()
 endfunction()

@@ -104,7 +104,7 @@ QList<Group> groups(const QJsonArray &records, const QHash<QString, QJsonObject>
         const QJsonObject record = r.toObject();
         const QString id = QString::number(Json::integer(record.value(u"tank_id"_s)));
         const auto [key, title] = keyOf(catalogue.value(id), by);
-        auto it = std::find_if(list.begin(), list.end(), [&](const Group &g) { return g.key == key; });
+        auto it = std::find_if(list.begin(), list.end(), [&key = key](const Group &g) { return g.key == key; });
         if (it == list.end()) {
             list.append(Group{key, key.isEmpty() ? u"Unknown"_s : title});
             it = list.end() - 1;

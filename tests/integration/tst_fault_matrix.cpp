@@ -17,13 +17,14 @@
 #include "RootAchiementsVC.h"
 #include "ClanVC.h"
 #include "ClanVC2.h"
+#include "AppGalleryView.h"
 #include "ShellScreens.h"
 #include "TankVC.h"
 #include "VehicleScreens.h"
 
 #include "DemoServer.h"
-#include "SecretWatch.h"
 #include "TestServices.h"
+#include "lists/GroupedListScreen.h"
 #include "lists/RegionSearchScreen.h"
 #include "services/QtHttpClient.h"
 
@@ -68,7 +69,7 @@ struct Step
     std::function<bool(Rig &)> done;
 };
 
-enum class Flow { Catalogue, Players, Clans, Achievements, Feed };
+enum class Flow { Catalogue, Players, Clans, Achievements, Feed, News, Forum, Guides, Store };
 
 constexpr int CatalogueTab = 2, PlayersTab = 3, ClansTab = 4, AchievementsTab = 0, FeedTab = 1;
 
@@ -83,6 +84,19 @@ Step search(int tab, const QString &screen, const QString &text)
                 search->searchBarTextDidChange(text);
             },
             [=](Rig &r) { return r.idle() && r.top<RegionSearchScreen>(tab)->rowCount() > 0; }};
+}
+
+// A list of the content server (news, forum, guides) as the tab's root, from
+// the server or from its cache file; then pulled to refresh.
+QList<Step> sourceList(const QString &screen)
+{
+    auto shown = [](Rig &r) { return r.idle() && r.top<GroupedListScreen>(FeedTab)->rowCount() > 0; };
+    return {{[=](Rig &r) {
+                 r.navigator.setCurrentTab(FeedTab);
+                 r.navigator.setRoot(FeedTab, r.factory.create(screen, r.services));
+             },
+             shown},
+            {[](Rig &r) { r.top<GroupedListScreen>(FeedTab)->pullToRefresh(); }, shown}};
 }
 
 // `pick`: the catalogue cell picked (a vehicle not kept yet is fetched).
@@ -132,6 +146,24 @@ QList<Step> steps(Flow flow, const QUrl &base, int pick)
                      reader->loadViewIfNeeded();
                  },
                  [](Rig &r) { return r.idle() && !r.top<GrinboxRSS>(FeedTab)->itemsToDisplay().isEmpty(); }}};
+    case Flow::News:
+        return sourceList(u"RootNewsVC"_s);
+    case Flow::Forum:
+        return sourceList(u"RootForumsVC"_s);
+    case Flow::Guides:
+        return sourceList(u"RootGuidesVC"_s);
+    case Flow::Store:
+        // "More Apps" from the main menu: the store search, then a program's store page.
+        return {{[](Rig &r) { r.navigator.present(r.factory.create(u"AppGalleryView"_s, r.services)); },
+                 [](Rig &r) {
+                     auto *gallery = qobject_cast<AppGalleryView *>(r.navigator.presented());
+                     return gallery && gallery->rowCount() > 0 && !gallery->indicatorsOn();
+                 }},
+                {[](Rig &r) { qobject_cast<AppGalleryView *>(r.navigator.presented())->didSelectRow(0); },
+                 [](Rig &r) {
+                     auto *gallery = qobject_cast<AppGalleryView *>(r.navigator.presented());
+                     return gallery->storePage() && !gallery->indicatorsOn();
+                 }}};
     }
     return {};
 }
@@ -168,6 +200,7 @@ struct Endpoint
     // To an API error envelope (which comes as a good answer without `data`).
     Reaction apiError = Reaction::Quiet;
     bool storesNewFiles = false; // a step before the fault stores a file of its own
+    bool page = false;           // a web page's first answer: any type of body will do
 };
 
 const QList<Endpoint> &endpoints()
@@ -191,6 +224,15 @@ const QList<Endpoint> &endpoints()
         {"achievements", u"/ivl/encyclopedia/achievements/"_s, Flow::Achievements, 0, true, Reaction::Quiet},
         // A feed that fails before its first item says so in its title.
         {"humour feed", u"/feeds/humour.rss"_s, Flow::Feed, 0, false, Reaction::Quiet},
+        // The content server's lists keep what they showed (from their file).
+        {"news list", u"/api/IVL/getRss.php"_s, Flow::News, 1, false, Reaction::Kept, Reaction::Kept},
+        {"forum list", u"/api/IVL/getRss.php"_s, Flow::Forum, 1, false, Reaction::Kept, Reaction::Kept},
+        {"guide list", u"/api/IVL/getGuide.php"_s, Flow::Guides, 1, false, Reaction::Kept, Reaction::Kept},
+        // An answer without results is an empty gallery, not a failure.
+        {"store search", u"/store/search"_s, Flow::Store, 0, false, Reaction::Alert},
+        // The store page's first answer, fetched before the page opens in the
+        // in-app browser. (What the web engine loads itself is outside the client.)
+        {"store page", u"/store/app/*"_s, Flow::Store, 1, false, Reaction::Alert, Reaction::Quiet, false, true},
     };
     return list;
 }
@@ -203,6 +245,8 @@ struct FaultKind
     bool breaksFeeds = true; // a feed is read whatever its content type
     bool envelope = false;   // an API error envelope on the game API's endpoints
     bool delay = false;
+    bool otherEnvelope = false; // `other` is an API error envelope too (a good answer)
+    bool breaksPages = true;    // a web page's first answer is good whatever its body
 };
 
 const QList<FaultKind> &faultKinds()
@@ -213,9 +257,10 @@ const QList<FaultKind> &faultKinds()
         {"past the time limit", u"kind=delay;ms=2000"_s, u"kind=delay;ms=2000"_s, true, false, true},
         {"dropped", u"kind=drop"_s, u"kind=drop"_s},
         {"truncated", u"kind=truncate"_s, u"kind=truncate"_s},
-        {"wrong content type", u"kind=contenttype;type=text/plain"_s, u"kind=contenttype;type=text/plain"_s, false},
-        {"HTML page", u"kind=html"_s, u"kind=html"_s},
-        {"API error", u"kind=apierror"_s, u"kind=apierror"_s, true, true},
+        {"wrong content type", u"kind=contenttype;type=text/plain"_s, u"kind=contenttype;type=text/plain"_s, false,
+         false, false, false, false},
+        {"HTML page", u"kind=html"_s, u"kind=html"_s, true, false, false, false, false},
+        {"API error", u"kind=apierror"_s, u"kind=apierror"_s, true, true, false, true, false},
         {"rate limit", u"kind=apierror;code=407;message=REQUEST_LIMIT_EXCEEDED"_s, u"kind=status;status=429"_s, true,
          true},
     };
@@ -270,7 +315,6 @@ private slots:
 
         Rig rig;
         rig.t.config.pointAt(m_server->baseUrl());
-        const SecretWatch secrets(rig.t.config.secrets());
         registerShellScreens(rig.factory);
         registerCatalogueScreens(rig.factory);
         registerVehicleScreens(rig.factory);
@@ -289,6 +333,7 @@ private slots:
         QCOMPARE(rig.t.alerts.history().size(), 0);
         for (int tab = 0; tab < rig.navigator.tabCount(); ++tab)
             rig.navigator.setRoot(tab, new Screen(rig.services, u"Empty"_s, u"Ironvale/Test"_s));
+        rig.navigator.dismiss(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(1000);
         rig.t.cache.waitForWrites();
@@ -305,7 +350,9 @@ private slots:
         faulted.at(e.step).act(rig);
         auto reached = [&] {
             const QList<LoggedRequest> log = m_server->requestLog();
-            return std::any_of(log.cbegin(), log.cend(), [&](const LoggedRequest &r) { return r.path == e.route; });
+            return std::any_of(log.cbegin(), log.cend(), [&](const LoggedRequest &r) {
+                return e.route.endsWith(u'*') ? r.path.startsWith(e.route.chopped(1)) : r.path == e.route;
+            });
         };
         QTRY_VERIFY_WITH_TIMEOUT(reached(), 10000);
         // The answer (or its absence) has been dealt with: the overlay goes.
@@ -314,10 +361,9 @@ private slots:
         QTest::qWait(f.delay ? Rig::TimeLimitMs + 500 : 300);
         QVERIFY(rig.idle());
 
-        const bool unaffected = e.flow == Flow::Feed && !f.breaksFeeds;
-        const Reaction expected = unaffected               ? Reaction::Unaffected
-                                  : (f.envelope && e.api) ? e.apiError
-                                                          : e.reaction;
+        const bool unaffected = (e.flow == Flow::Feed && !f.breaksFeeds) || (e.page && !f.breaksPages);
+        const bool envelope = e.api ? f.envelope : f.otherEnvelope;
+        const Reaction expected = unaffected ? Reaction::Unaffected : envelope ? e.apiError : e.reaction;
         const qsizetype alerts = rig.t.alerts.history().size() - alertsBefore;
         switch (expected) {
         case Reaction::Alert:
@@ -345,10 +391,8 @@ private slots:
             QVERIFY2(after.contains(it.key()) && after.value(it.key()) == it.value(), qPrintable(it.key()));
         if (!e.storesNewFiles)
             QVERIFY2(after.keys() == cached.keys(), qPrintable(after.keys().join(u' ')));
-        // No application key anywhere: log lines (all of them, debug too),
-        // error texts in alerts, cache and settings files.
-        const QStringList leaks = secrets.leaks(rig.t.alerts, {rig.t.dir.path()});
-        QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(u", "_s)));
+        // No application key in a log line (debug too), an alert, the cache or
+        // the settings: the secret watch checks as the rig goes.
         m_server->clearFaults();
         // Idle keep-alive connections would hold the server's workers.
         rig.manager.clearConnectionCache();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SecretWatch.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -25,6 +27,7 @@ private:
     {
         s_lines.append(QString::fromLatin1(context.category ? context.category : "default")
                        + QStringLiteral(": ") + message);
+        SecretWatch::see(s_lines.last()); // the watch of an integration test sees them too
     }
     static inline QStringList s_lines;
     QtMessageHandler m_previous = nullptr;

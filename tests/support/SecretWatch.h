@@ -1,58 +1,33 @@
 #pragma once
 
-#include "LogCapture.h"
-
-#include "services/AlertPresenter.h"
-
-#include <QDirIterator>
-#include <QFile>
-#include <QLoggingCategory>
+#include <QString>
 #include <QStringList>
 
-// For the tests against a live backend: debug logging on in every category,
-// and a check that no application key shows in a log line, an alert's text
-// (where error texts end up), or any file under the given folders (the cache
-// and the settings).
-class SecretWatch
-{
-public:
-    explicit SecretWatch(QStringList secrets) : m_secrets(std::move(secrets))
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true\nqt.*.debug=false"));
-    }
-    ~SecretWatch() { QLoggingCategory::setFilterRules(QString()); }
-    SecretWatch(const SecretWatch &) = delete;
-    SecretWatch &operator=(const SecretWatch &) = delete;
+class AlertPresenter;
 
-    // Where a key was found ("log", "alert", or a file path); empty when nowhere.
-    QStringList leaks(const AlertPresenter &alerts, const QStringList &folders) const
-    {
-        QStringList found;
-        auto holdsKey = [this](const QByteArray &text) {
-            for (const QString &key : m_secrets) {
-                if (!key.isEmpty() && text.contains(key.toUtf8()))
-                    return true;
-            }
-            return false;
-        };
-        if (holdsKey(m_log.all().toUtf8()))
-            found.append(QStringLiteral("log"));
-        for (const AlertRequest &alert : alerts.history()) {
-            if (holdsKey((alert.title + alert.message).toUtf8()))
-                found.append(QStringLiteral("alert"));
-        }
-        for (const QString &folder : folders) {
-            QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                QFile file(it.next());
-                if (file.open(QIODevice::ReadOnly) && holdsKey(file.readAll()))
-                    found.append(file.fileName());
-            }
-        }
-        return found;
-    }
+// The check every test against a live backend runs under (tests labelled
+// "integration" link IntegrationWatch.cpp, which starts it): debug logging on
+// in every category of the program, every log line kept, and at the end of
+// each TestServices a failure of the running test when an application key
+// shows in a log line, an alert's text (where error texts end up), or any file
+// of its folder (cache, settings, local store) or of the program's own
+// standard folders.
+namespace SecretWatch {
 
-private:
-    QStringList m_secrets;
-    LogCapture m_log;
-};
+// Turns debug logging on and starts keeping log lines.
+void start();
+bool isActive();
+
+// Called by TestServices: the first one alive starts a fresh log.
+void servicesCreated();
+// Where a key was found ("log: <line>", "alert: <title>" or a file path);
+// empty when nowhere. The log lines kept are those since servicesCreated().
+QStringList leaks(const QStringList &secrets, const AlertPresenter *alerts, const QStringList &folders);
+// Runs leaks() for a TestServices that is going away, and fails the running
+// test with what it found.
+void servicesFinished(const QStringList &secrets, const AlertPresenter &alerts, const QString &folder);
+
+// Every line LogCapture takes in while the watch is on.
+void see(const QString &line);
+
+} // namespace SecretWatch

@@ -1,5 +1,7 @@
 #include "TestServices.h"
 
+#include "SecretWatch.h"
+
 #include <QDebug>
 #include <QStandardPaths>
 
@@ -22,11 +24,13 @@ TestServices::TestServices()
     , services(config, localizer, http, defaults, cache, overlay, alerts, navigator, menus, device,
                system, factory, store)
 {
+    SecretWatch::servicesCreated();
 }
 
 TestServices::~TestServices()
 {
     cache.waitForWrites();
+    SecretWatch::servicesFinished(config.secrets(), alerts, dir.path());
 }
 
 bool TestServices::setTranslations(const QMap<QString, QString> &entries)
