@@ -7,7 +7,6 @@
 #include "HullbookModel.h"
 #include "HullbookPick.h"
 
-#include "cache/DataCache.h"
 #include "services/Device.h"
 #include "services/ProgressOverlay.h"
 #include "services/Services.h"

@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QSizeF>
 #include <QStringList>
-#include <QTimer>
 #include <QVariant>
 
 class HullbookFilterMenu;
