@@ -564,12 +564,8 @@ void ComparisonBoardVC::save()
 
 void ComparisonBoardVC::alert(const QString &title, const QString &message)
 {
-    AlertRequest request;
-    request.title = localizedText(title);
-    request.message = localizedText(message);
-    request.buttons = {AlertButton{localizedText(u"Ok"_s), AlertButton::Default, {}}};
-    request.presenter = this;
-    services().alerts.present(request);
+    services().alerts.presentMessage(localizedText(title), localizedText(message),
+                                     localizedText(u"Ok"_s), this);
 }
 
 // Share ----------------------------------------------------------------------------
