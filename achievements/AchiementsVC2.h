@@ -39,7 +39,7 @@ public:
     void setIsShowlView(bool fieldView);
     void setTableViewIndexAnimation(int kind);
 
-    // Field view: the shown subset of the record (Algorithms of the set-up).
+    // Field view: picks the shown subset of the record.
     void setupTableView();
     // Copies a field of dataSource2 into the subset when it is present and not null.
     void dataSourceFixingAddObjectByKey(const QString &key);

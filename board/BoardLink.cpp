@@ -23,13 +23,13 @@ bool isId(QStringView text)
     return true;
 }
 
-std::optional<BoardEntrySpec> decodeEntry(const QString &text)
+std::optional<BoardEntryChoice> decodeEntry(const QString &text)
 {
     const QStringList parts = text.split(u'.');
-    BoardEntrySpec spec;
+    BoardEntryChoice choice;
     if (!isId(parts.constFirst()))
         return std::nullopt;
-    spec.tankId = parts.constFirst();
+    choice.tankId = parts.constFirst();
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const QString &part = parts.at(i);
         if (part.size() < 2)
@@ -39,7 +39,7 @@ std::optional<BoardEntrySpec> decodeEntry(const QString &text)
         if (letter == u's') {
             if (value.size() != 1 || value.at(0) < u'1' || value.at(0) > u'3')
                 return std::nullopt;
-            spec.shell = value.at(0).unicode() - u'1';
+            choice.shell = value.at(0).unicode() - u'1';
             continue;
         }
         int kind = -1;
@@ -47,16 +47,16 @@ std::optional<BoardEntrySpec> decodeEntry(const QString &text)
             if (letter == QChar(KindLetters[k]))
                 kind = k;
         }
-        if (kind < 0 || !isId(value) || !spec.modules[size_t(kind)].isNull())
+        if (kind < 0 || !isId(value) || !choice.modules[size_t(kind)].isNull())
             return std::nullopt;
-        spec.modules[size_t(kind)] = value.toString();
+        choice.modules[size_t(kind)] = value.toString();
     }
-    return spec;
+    return choice;
 }
 
 } // namespace
 
-bool BoardEntrySpec::isStock() const
+bool BoardEntryChoice::isStock() const
 {
     for (const QString &id : modules) {
         if (!id.isNull())
@@ -67,17 +67,17 @@ bool BoardEntrySpec::isStock() const
 
 namespace BoardLink {
 
-QString encode(const QList<BoardEntrySpec> &entries)
+QString encode(const QList<BoardEntryChoice> &entries)
 {
     QStringList query;
-    for (const BoardEntrySpec &spec : entries) {
-        QString entry = spec.tankId;
+    for (const BoardEntryChoice &choice : entries) {
+        QString entry = choice.tankId;
         for (int k = 0; k < ModuleKindCount; ++k) {
-            if (!spec.modules[size_t(k)].isNull())
-                entry += u'.' + QChar(KindLetters[k]) + spec.modules[size_t(k)];
+            if (!choice.modules[size_t(k)].isNull())
+                entry += u'.' + QChar(KindLetters[k]) + choice.modules[size_t(k)];
         }
-        if (spec.shell > 0)
-            entry += u".s"_s + QString::number(spec.shell + 1);
+        if (choice.shell > 0)
+            entry += u".s"_s + QString::number(choice.shell + 1);
         query.append(u"e="_s + entry);
     }
     return u"ironvale://board"_s + (query.isEmpty() ? QString() : u"?"_s + query.join(u'&'));
@@ -95,8 +95,8 @@ Decoded decode(const QString &link)
     const QUrlQuery query(url);
     const QStringList values = query.allQueryItemValues(u"e"_s, QUrl::FullyDecoded);
     for (const QString &value : values) {
-        const auto spec = decodeEntry(value);
-        if (!spec) {
+        const auto choice = decodeEntry(value);
+        if (!choice) {
             const QString problem = u"An entry of the link could not be read."_s;
             if (!result.problems.contains(problem))
                 result.problems.append(problem);
@@ -106,7 +106,7 @@ Decoded decode(const QString &link)
             result.problems.append(u"The link holds more than four entries; the first four are shown."_s);
             break;
         }
-        result.entries.append(*spec);
+        result.entries.append(*choice);
     }
     return result;
 }

@@ -11,12 +11,12 @@
 // What identifies one entry of the board: the vehicle and its module setup. A
 // null module id stands for the vehicle's stock module of that kind. This is
 // all the board keeps across runs and all a shared link carries.
-struct BoardEntrySpec
+struct BoardEntryChoice
 {
     QString tankId;
     std::array<QString, ModuleKindCount> modules;
     int shell = 0; // 0, 1 or 2
-    bool operator==(const BoardEntrySpec &) const = default;
+    bool operator==(const BoardEntryChoice &) const = default;
     bool isStock() const;
 };
 
@@ -30,12 +30,12 @@ namespace BoardLink {
 
 inline constexpr int MaxEntries = 4;
 
-QString encode(const QList<BoardEntrySpec> &entries);
+QString encode(const QList<BoardEntryChoice> &entries);
 
 struct Decoded
 {
     bool isBoardLink = false;     // an ironvale://board address at all
-    QList<BoardEntrySpec> entries; // the readable entries, at most MaxEntries
+    QList<BoardEntryChoice> entries; // the readable entries, at most MaxEntries
     QStringList problems;          // what was left out (texts for localizedText)
 };
 // Ids must be decimal numbers: they go into requests as they are.

@@ -27,10 +27,10 @@ ComparisonBoardVC::ComparisonBoardVC(Services &services, QObject *parent)
 {
     // The board of the last run.
     const BoardLink::Decoded kept = BoardLink::decode(services.defaults.stringForKey(DefaultsKey));
-    for (const BoardEntrySpec &spec : kept.entries) {
+    for (const BoardEntryChoice &choice : kept.entries) {
         Entry entry;
         entry.uid = m_nextUid++;
-        entry.spec = spec;
+        entry.choice = choice;
         m_entries.append(entry);
     }
     connect(&services.device, &Device::changed, this, &ComparisonBoardVC::layoutChanged);
@@ -61,11 +61,11 @@ int ComparisonBoardVC::indexOf(int uid) const
     return -1;
 }
 
-QList<BoardEntrySpec> ComparisonBoardVC::specs() const
+QList<BoardEntryChoice> ComparisonBoardVC::choices() const
 {
-    QList<BoardEntrySpec> list;
+    QList<BoardEntryChoice> list;
     for (const Entry &entry : m_entries)
-        list.append(entry.spec);
+        list.append(entry.choice);
     return list;
 }
 
@@ -82,9 +82,9 @@ bool ComparisonBoardVC::addBoardEntry(const BoardSetup &setup)
     }
     Entry entry;
     entry.uid = m_nextUid++;
-    entry.spec.tankId = tankId;
-    entry.spec.modules = setup.modules;
-    entry.spec.shell = qBound(0, setup.shell, 2);
+    entry.choice.tankId = tankId;
+    entry.choice.modules = setup.modules;
+    entry.choice.shell = qBound(0, setup.shell, 2);
     entry.core = Unit::core(setup.record);
     coreKnown(entry);
     m_entries.append(entry);
@@ -105,10 +105,10 @@ bool ComparisonBoardVC::openLink(const QString &link)
     }
     if (!decoded.entries.isEmpty()) {
         m_entries.clear();
-        for (const BoardEntrySpec &spec : decoded.entries) {
+        for (const BoardEntryChoice &choice : decoded.entries) {
             Entry entry;
             entry.uid = m_nextUid++;
-            entry.spec = spec;
+            entry.choice = choice;
             m_entries.append(entry);
         }
         m_attacker = 0;
@@ -147,7 +147,7 @@ void ComparisonBoardVC::load()
 bool ComparisonBoardVC::coreFromCache(Entry &entry)
 {
     // The vehicle's own record, else its line of the stored catalogue.
-    const DataCache::ReadResult own = services().cache.load(DataCache::vehicleFile(entry.spec.tankId));
+    const DataCache::ReadResult own = services().cache.load(DataCache::vehicleFile(entry.choice.tankId));
     if (own.ok() && Unit::isPresent(own.document.toObject())) {
         entry.core = Unit::core(own.document.toObject());
         coreKnown(entry);
@@ -157,7 +157,7 @@ bool ComparisonBoardVC::coreFromCache(Entry &entry)
     const QJsonObject all = hullbook.document.toObject();
     for (auto it = all.constBegin(); it != all.constEnd(); ++it) {
         const QJsonObject record = it.value().toObject();
-        if (Json::text(record.value(u"tank_id"_s)) == entry.spec.tankId) {
+        if (Json::text(record.value(u"tank_id"_s)) == entry.choice.tankId) {
             entry.core = record;
             coreKnown(entry);
             return true;
@@ -176,8 +176,8 @@ void ComparisonBoardVC::loadCores()
         entry.loading = true;
         entry.problem.clear();
         uids.append(entry.uid);
-        if (!ids.contains(entry.spec.tankId))
-            ids.append(entry.spec.tankId);
+        if (!ids.contains(entry.choice.tankId))
+            ids.append(entry.choice.tankId);
     }
     if (ids.isEmpty())
         return;
@@ -215,7 +215,7 @@ void ComparisonBoardVC::onCores(const QJsonValue &document, const QList<int> &ui
             continue;
         Entry &entry = m_entries[i];
         entry.loading = false;
-        const QJsonValue record = Json::at(data, entry.spec.tankId);
+        const QJsonValue record = Json::at(data, entry.choice.tankId);
         if (!record.isObject()) {
             entry.problem = localizedText(data.isObject() ? u"This vehicle is not in the Hullbook."_s
                                                           : u"Can not load data"_s);
@@ -240,7 +240,7 @@ void ComparisonBoardVC::coreKnown(Entry &entry)
     // Ids of other vehicles (an edited link) fall back to stock; the stock
     // module itself is kept as "stock".
     for (const ModuleKindInfo &k : ModuleTree::kinds()) {
-        QString &id = entry.spec.modules[size_t(k.kind)];
+        QString &id = entry.choice.modules[size_t(k.kind)];
         if (id.isNull())
             continue;
         bool known = false;
@@ -248,7 +248,7 @@ void ComparisonBoardVC::coreKnown(Entry &entry)
             known = known || Json::text(module.value(u"module_id"_s)) == id;
         if (!known) {
             qCInfo(lcBoard).noquote()
-                << u"Module %1 is not a %2 of vehicle %3; the stock one is shown"_s.arg(id, k.treeType, entry.spec.tankId);
+                << u"Module %1 is not a %2 of vehicle %3; the stock one is shown"_s.arg(id, k.treeType, entry.choice.tankId);
             id = QString();
         } else if (id == defaultId(entry, k.kind)) {
             id = QString();
@@ -259,11 +259,11 @@ void ComparisonBoardVC::coreKnown(Entry &entry)
 void ComparisonBoardVC::requestSetup(Entry &entry)
 {
     const auto sent = [&entry](ModuleKind kind) {
-        const QString &id = entry.spec.modules[size_t(kind)];
+        const QString &id = entry.choice.modules[size_t(kind)];
         return id.isNull() ? u""_s : id;
     };
     const HttpRequest request = services().gameApi().vehicleProfileModules(
-        entry.spec.tankId, sent(ModuleKind::Radio), sent(ModuleKind::Engine), sent(ModuleKind::Gun),
+        entry.choice.tankId, sent(ModuleKind::Radio), sent(ModuleKind::Engine), sent(ModuleKind::Gun),
         sent(ModuleKind::Turret), sent(ModuleKind::Chassis));
     const quint64 serial = ++m_serial;
     const int uid = entry.uid;
@@ -279,7 +279,7 @@ void ComparisonBoardVC::requestStock()
 {
     QStringList ids;
     for (const Entry &entry : std::as_const(m_entries)) {
-        const QString &id = entry.spec.tankId;
+        const QString &id = entry.choice.tankId;
         if (!entry.core.isEmpty() && !m_stock.contains(id) && !m_stockPending.contains(id) && !ids.contains(id))
             ids.append(id);
     }
@@ -319,12 +319,12 @@ void ComparisonBoardVC::onSetup(int uid, quint64 serial, const QJsonValue &docum
     }
     Entry &entry = m_entries[i];
     entry.loading = false;
-    const QJsonValue profile = Unit::profileOfAnswer(document, entry.spec.tankId);
+    const QJsonValue profile = Unit::profileOfAnswer(document, entry.choice.tankId);
     if (profile.isObject()) {
         entry.profile = profile;
         entry.problem.clear();
-        if (entry.spec.isStock() && !m_stock.contains(entry.spec.tankId))
-            m_stock.insert(entry.spec.tankId, profile);
+        if (entry.choice.isStock() && !m_stock.contains(entry.choice.tankId))
+            m_stock.insert(entry.choice.tankId, profile);
     } else {
         qCInfo(lcBoard).noquote()
             << u"JSON error message: %1"_s.arg(Json::text(Json::at(document, u"error"_s, u"message"_s)));
@@ -429,7 +429,7 @@ QString ComparisonBoardVC::defaultId(const Entry &entry, ModuleKind kind) const
 
 QString ComparisonBoardVC::chosenId(const Entry &entry, ModuleKind kind) const
 {
-    const QString &id = entry.spec.modules[size_t(kind)];
+    const QString &id = entry.choice.modules[size_t(kind)];
     return id.isNull() ? defaultId(entry, kind) : id;
 }
 
@@ -482,19 +482,19 @@ void ComparisonBoardVC::pickModule(int entry, ModuleKind kind, int row)
     const auto tr = [this](const QString &key) { return localizedText(key); };
     for (const ModuleEntry &prerequisite : ModuleTree::unmetPrerequisites(tree, picked, chosenOfType))
         alert(u"Incompatible module"_s, ModuleTree::pleaseSelectFirst(prerequisite, tr));
-    e.spec.modules[size_t(kind)] = picked == defaultId(e, kind) ? QString() : picked;
+    e.choice.modules[size_t(kind)] = picked == defaultId(e, kind) ? QString() : picked;
     requestSetup(e);
     changed();
 }
 
 void ComparisonBoardVC::resetToStock(int entry)
 {
-    if (entry < 0 || entry >= count() || m_entries[entry].spec.isStock())
+    if (entry < 0 || entry >= count() || m_entries[entry].choice.isStock())
         return;
     Entry &e = m_entries[entry];
-    e.spec.modules = {};
-    if (m_stock.contains(e.spec.tankId)) {
-        e.profile = m_stock.value(e.spec.tankId);
+    e.choice.modules = {};
+    if (m_stock.contains(e.choice.tankId)) {
+        e.profile = m_stock.value(e.choice.tankId);
         ++m_serial;
         e.latest = m_serial; // an answer still in flight is outdated
         e.loading = false;
@@ -508,7 +508,7 @@ void ComparisonBoardVC::btnAmmo(int entry, int k)
 {
     if (entry < 0 || entry >= count() || k < 1 || k > 3)
         return;
-    m_entries[entry].spec.shell = k - 1;
+    m_entries[entry].choice.shell = k - 1;
     changed();
 }
 
@@ -564,12 +564,8 @@ void ComparisonBoardVC::save()
 
 void ComparisonBoardVC::alert(const QString &title, const QString &message)
 {
-    AlertRequest request;
-    request.title = localizedText(title);
-    request.message = localizedText(message);
-    request.buttons = {AlertButton{localizedText(u"Ok"_s), AlertButton::Default, {}}};
-    request.presenter = this;
-    services().alerts.present(request);
+    services().alerts.presentMessage(localizedText(title), localizedText(message),
+                                     localizedText(u"Ok"_s), this);
 }
 
 // Share ----------------------------------------------------------------------------

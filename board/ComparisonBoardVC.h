@@ -81,8 +81,8 @@ public:
     // State.
     int count() const { return int(m_entries.size()); }
     bool canAdd() const { return count() < MaxEntries; }
-    QList<BoardEntrySpec> specs() const;
-    QString link() const { return BoardLink::encode(specs()); }
+    QList<BoardEntryChoice> choices() const;
+    QString link() const { return BoardLink::encode(choices()); }
     bool isReady(int entry) const;
     QString problem(int entry) const;
     QString entryName(int entry) const;
@@ -116,7 +116,7 @@ private:
     struct Entry
     {
         int uid = 0;
-        BoardEntrySpec spec;
+        BoardEntryChoice choice;
         QJsonObject core; // the catalogue record; empty until known
         QJsonValue profile = QJsonValue(QJsonValue::Undefined); // of the setup
         quint64 latest = 0;

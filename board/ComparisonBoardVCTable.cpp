@@ -51,7 +51,7 @@ QString ComparisonBoardVC::problem(int entry) const
 
 QJsonValue ComparisonBoardVC::stockProfile(const Entry &entry) const
 {
-    return m_stock.value(entry.spec.tankId, QJsonValue(QJsonValue::Undefined));
+    return m_stock.value(entry.choice.tankId, QJsonValue(QJsonValue::Undefined));
 }
 
 QString ComparisonBoardVC::entryName(int entry) const
@@ -60,7 +60,7 @@ QString ComparisonBoardVC::entryName(int entry) const
         return {};
     const Entry &e = m_entries.at(entry);
     const QString name = Json::text(e.core.value(u"short_name"_s));
-    return name.isEmpty() ? e.spec.tankId : name;
+    return name.isEmpty() ? e.choice.tankId : name;
 }
 
 QString ComparisonBoardVC::moduleTitle(int entry, ModuleKind kind) const
@@ -94,7 +94,7 @@ QString ComparisonBoardVC::setupText(int entry) const
     const Entry &e = m_entries.at(entry);
     QStringList changed;
     for (const ModuleKindInfo &k : ModuleTree::kinds()) {
-        if (!e.spec.modules[size_t(k.kind)].isNull())
+        if (!e.choice.modules[size_t(k.kind)].isNull())
             changed.append(moduleTitle(entry, k.kind));
     }
     return changed.isEmpty() ? localizedText(u"Stock"_s) : changed.join(u", "_s);
@@ -112,10 +112,10 @@ void ComparisonBoardVC::rebuild()
         const Entry &e = m_entries.at(i);
         if (!ready(e))
             continue;
-        m_fills.insert(i, VehicleTable::fill(Unit::make(e.core, e.profile), e.modules, e.spec.shell, tr));
+        m_fills.insert(i, VehicleTable::fill(Unit::make(e.core, e.profile), e.modules, e.choice.shell, tr));
         const QJsonValue stock = stockProfile(e);
         if (stock.isObject())
-            stockFills.insert(i, VehicleTable::fill(Unit::make(e.core, stock), e.modules, e.spec.shell, tr));
+            stockFills.insert(i, VehicleTable::fill(Unit::make(e.core, stock), e.modules, e.choice.shell, tr));
         inputs.append({m_fills.value(i).texts, Json::text(e.core.value(u"is_premium"_s))});
         readyIndexes.append(i);
     }
@@ -160,7 +160,7 @@ QList<QList<double>> ComparisonBoardVC::penetrationChances() const
     const QJsonArray ammo = Json::at(attacker.profile, u"ammo"_s).toArray();
     if (ammo.isEmpty())
         return table;
-    const int shell = attacker.spec.shell < ammo.size() ? attacker.spec.shell : 0;
+    const int shell = attacker.choice.shell < ammo.size() ? attacker.choice.shell : 0;
     const double penetration = Penetration::shellPenetration(ammo.at(shell));
     const QJsonValue hull = Json::at(m_entries.at(m_target).profile, u"armor"_s, u"hull"_s);
     for (const QString &plate : {u"front"_s, u"sides"_s, u"rear"_s}) {
@@ -225,7 +225,7 @@ QVariantList ComparisonBoardVC::entriesForView() const
             modules.append(QVariantMap{{u"kind"_s, int(k.kind)},
                                        {u"title"_s, moduleTitle(i, k.kind)},
                                        {u"image"_s, k.itemImage},
-                                       {u"stock"_s, e.spec.modules[size_t(k.kind)].isNull()},
+                                       {u"stock"_s, e.choice.modules[size_t(k.kind)].isNull()},
                                        {u"enabled"_s, e.modules[size_t(k.kind)].size() > 1}});
         }
         QVariantList shells;
@@ -234,7 +234,7 @@ QVariantList ComparisonBoardVC::entriesForView() const
             const QString type = Json::text(ammo.at(s).toObject().value(u"type"_s));
             shells.append(QVariantMap{{u"image"_s, VehicleTable::shellImage(type)},
                                       {u"title"_s, shellWord(type)},
-                                      {u"selected"_s, s == e.spec.shell}});
+                                      {u"selected"_s, s == e.choice.shell}});
         }
         const QString type = Json::text(e.core.value(u"type"_s));
         const QString premium = Json::text(e.core.value(u"is_premium"_s));
@@ -242,7 +242,7 @@ QVariantList ComparisonBoardVC::entriesForView() const
             {u"uid"_s, e.uid},
             {u"name"_s, entryName(i)},
             {u"setup"_s, e.core.isEmpty() ? QString() : setupText(i)},
-            {u"stock"_s, e.spec.isStock()},
+            {u"stock"_s, e.choice.isStock()},
             {u"ready"_s, ready(e)},
             {u"loading"_s, e.loading},
             {u"problem"_s, e.problem},
@@ -299,7 +299,7 @@ QVariantMap ComparisonBoardVC::penetrationForView() const
     }
     const Entry &attacker = m_entries.at(m_attacker);
     const QJsonArray ammo = Json::at(attacker.profile, u"ammo"_s).toArray();
-    const int shell = attacker.spec.shell < ammo.size() ? attacker.spec.shell : 0;
+    const int shell = attacker.choice.shell < ammo.size() ? attacker.choice.shell : 0;
     const QString shellType = Json::text(ammo.at(shell).toObject().value(u"type"_s));
     const QString penetration = QLocale().toString(Penetration::shellPenetration(ammo.at(shell)));
     map.insert(u"caption"_s, localizedText(u"%1, %2 shell (%3 mm), against the hull of %4"_s)

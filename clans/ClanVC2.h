@@ -57,6 +57,7 @@ public:
     Q_INVOKABLE qreal heightForRowAtIndexPath(int section, int row);
     Q_INVOKABLE bool isEmblemSection(int section) const;
     ShowCell playerCell(int row, const QJsonArray &members) const;
+    // The one row of a section other than the members (emblem, state, text, count).
     ShowCell showlCell(int section) const;
     static int countChars(const QJsonValue &value);
     qint64 showCellHeight() const { return m_showCellHeight; }

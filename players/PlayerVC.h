@@ -64,10 +64,13 @@ public:
 
     // Statistics-section menu.
     QList<MenuItem> menuItems();
+    // A statistics section picked in that menu: kept as the shown one, then shown.
     void menuItemsHekper(const QString &key);
     void presentMenuFromNav() override;
 
-    // Vehicle names (content server) for the TANKS segment.
+    // Asks the content server for the names of the vehicles `tankIds` and joins
+    // them onto the player's vehicle rows (the TANKS segment); nothing is read
+    // from a database.
     void loadTankListFromMySQL(const QStringList &tankIds);
 
     // Search filter.

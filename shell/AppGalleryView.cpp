@@ -96,13 +96,7 @@ void AppGalleryView::update_indicators(bool on)
 
 void AppGalleryView::display_alert(const QString &title, const QString &message)
 {
-    AlertRequest alert;
-    alert.title = title;
-    alert.message = message;
-    alert.style = AlertRequest::Alert;
-    alert.buttons = {AlertButton{localizedText(u"Dismiss"_s), AlertButton::Default, {}}};
-    alert.presenter = this;
-    services().alerts.present(std::move(alert));
+    services().alerts.presentMessage(title, message, localizedText(u"Dismiss"_s), this);
 }
 
 // --- Search ----------------------------------------------------------------------

@@ -56,7 +56,9 @@ public:
     Q_INVOKABLE void done();
     // Dismisses the gallery; answers still on their way change nothing.
     void close();
+    // Starts or stops the list's refresh spinner (`indicatorsOn`).
     void update_indicators(bool on);
+    // An alert on the gallery with "Dismiss".
     void display_alert(const QString &title, const QString &message);
     // Opens the store page of row `row`; ignored while a page loads or is open.
     Q_INVOKABLE void didSelectRow(int row);

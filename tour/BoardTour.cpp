@@ -48,7 +48,7 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
     tour.addStep(u"board-"_s + layout, [sp, t] {
         closeOverlays(*sp);
         sp->navigator.popToRoot(Tab);
-        BoardEntrySpec first, second, third;
+        BoardEntryChoice first, second, third;
         first.tankId = second.tankId = u"59393"_s;
         third.tankId = u"273"_s;
         if (!openBoardLink(*sp, BoardLink::encode({first, second, third})))

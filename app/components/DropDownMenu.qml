@@ -64,7 +64,7 @@ Item {
         }
     }
 
-    // Hanging from a button or a bar button item.
+    // Hanging from a button or a navigation bar button.
     Rectangle {
         id: hanging
         visible: !menu.fromBar

@@ -90,14 +90,9 @@ QString ListScreen::background() const
 void ListScreen::displayData(const QString &title, const QString &message)
 {
     services().overlay.dismiss();
-    AlertRequest alert;
-    alert.title = title;
-    alert.message = message;
-    alert.buttons.append(AlertButton{localizedText(u"Dismiss"_s), AlertButton::Default, [] {
-                                         qCInfo(lcCore).noquote() << u"User chose to cancel"_s;
-                                     }});
-    alert.presenter = this;
-    services().alerts.present(std::move(alert));
+    services().alerts.presentMessage(title, message, localizedText(u"Dismiss"_s), this, [] {
+        qCInfo(lcCore).noquote() << u"User chose to cancel"_s;
+    });
 }
 
 void ListScreen::displayLoadFailure()

@@ -9,6 +9,18 @@ void AlertPresenter::present(AlertRequest alert)
     emit changed();
 }
 
+void AlertPresenter::presentMessage(const QString &title, const QString &message,
+                                    const QString &button, QObject *presenter,
+                                    std::function<void()> handler)
+{
+    AlertRequest alert;
+    alert.title = title;
+    alert.message = message;
+    alert.buttons.append(AlertButton{button, AlertButton::Default, std::move(handler)});
+    alert.presenter = presenter;
+    present(std::move(alert));
+}
+
 void AlertPresenter::press(int index)
 {
     if (m_queue.isEmpty())

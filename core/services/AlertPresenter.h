@@ -45,6 +45,10 @@ public:
     explicit AlertPresenter(QObject *parent = nullptr);
 
     void present(AlertRequest alert);
+    // The plain message alert: `title`, `message` and one button `button`
+    // (its `handler` runs after it closes), on the screen `presenter`.
+    void presentMessage(const QString &title, const QString &message, const QString &button,
+                        QObject *presenter, std::function<void()> handler = {});
     // Presses button `index` of the alert on screen: closes it, runs the handler,
     // shows the next queued alert. Out-of-range indexes are ignored.
     Q_INVOKABLE void press(int index);

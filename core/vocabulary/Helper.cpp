@@ -2,11 +2,11 @@
 
 #include "services/Localizer.h"
 #include "services/Log.h"
+#include "ui/Pictures.h"
 #include "vocabulary/Vocabulary.h"
 #include "json/Json.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -104,7 +104,7 @@ QString checkImageExists(const QString &pathOrAddress)
     if (name.isEmpty())
         return {};
     for (const QString &type : {u".png"_s, u".jpg"_s}) {
-        if (QFile::exists(u":/images/"_s + name + type))
+        if (Pictures::isBundled(name + type))
             return name + type;
     }
     return {};

@@ -34,7 +34,7 @@ void TstBoardIntegration::threeEntriesFromALink()
     Services services(ts.config, ts.localizer, http, ts.defaults, ts.cache, ts.overlay, ts.alerts, navigator,
                       ts.menus, ts.device, ts.system, factory, ts.store);
 
-    BoardEntrySpec stock, other, second;
+    BoardEntryChoice stock, other, second;
     stock.tankId = other.tankId = u"59393"_s;
     second.tankId = u"273"_s;
     auto *board = new ComparisonBoardVC(services);
@@ -79,7 +79,7 @@ void TstBoardIntegration::threeEntriesFromALink()
     // The shared link opens the same board on another machine.
     const QString link = board->link();
     QVERIFY(link.startsWith(u"ironvale://board?e=59393&e=59393.g"_s));
-    QCOMPARE(BoardLink::decode(link).entries, board->specs());
+    QCOMPARE(BoardLink::decode(link).entries, board->choices());
     QCOMPARE(ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey), link);
 }
 

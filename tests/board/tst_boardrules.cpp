@@ -234,7 +234,7 @@ void TstBoardRules::percentText()
 
 void TstBoardRules::linkRoundTrip()
 {
-    BoardEntrySpec stock, tuned, again;
+    BoardEntryChoice stock, tuned, again;
     stock.tankId = u"59393"_s;
     tuned.tankId = u"59393"_s;
     tuned.modules[size_t(ModuleKind::Gun)] = u"1025"_s;
@@ -242,7 +242,7 @@ void TstBoardRules::linkRoundTrip()
     tuned.shell = 2;
     again.tankId = u"273"_s;
     again.modules[size_t(ModuleKind::Chassis)] = u"77"_s;
-    const QList<BoardEntrySpec> board{stock, tuned, again};
+    const QList<BoardEntryChoice> board{stock, tuned, again};
 
     const QString link = BoardLink::encode(board);
     QCOMPARE(link, u"ironvale://board?e=59393&e=59393.g1025.r3.s3&e=273.c77"_s);
@@ -283,8 +283,8 @@ void TstBoardRules::badLinks()
     QCOMPARE(decoded.isBoardLink, isBoardLink);
     QCOMPARE(decoded.entries.size(), entries);
     QCOMPARE(decoded.problems.size(), problems);
-    for (const BoardEntrySpec &spec : decoded.entries) {
-        for (QChar c : spec.tankId)
+    for (const BoardEntryChoice &choice : decoded.entries) {
+        for (QChar c : choice.tankId)
             QVERIFY(c.isDigit());
     }
 }

@@ -82,7 +82,7 @@ void TstComparisonBoard::requestsCarryEachSetup()
     TestServices ts;
     ComparisonBoardVC board(ts.services);
     board.addBoardEntry(setupOf(alphaRecord(), ModuleKind::Gun, u"11"_s));
-    QVERIFY(board.specs().constFirst().isStock());
+    QVERIFY(board.choices().constFirst().isStock());
 }
 
 void TstComparisonBoard::keptAcrossRuns()
@@ -91,14 +91,14 @@ void TstComparisonBoard::keptAcrossRuns()
     auto *first = new ComparisonBoardVC(ts.services);
     first->addBoardEntry(setupOf(alphaRecord(), ModuleKind::Gun, u"13"_s));
     first->addBoardEntry(setupOf(bravoRecord()));
-    const QList<BoardEntrySpec> kept = first->specs();
+    const QList<BoardEntryChoice> kept = first->choices();
     delete first;
 
     // Alpha's own record is in the cache; Bravo comes from the server.
     ts.cache.save(DataCache::vehicleFile(u"1001"_s), alphaRecord());
     ts.cache.waitForWrites();
     ComparisonBoardVC second(ts.services);
-    QCOMPARE(second.specs(), kept);
+    QCOMPARE(second.choices(), kept);
     second.loadViewIfNeeded();
     const int list = ts.http.pendingIndex(u"/encyclopedia/vehicles/"_s);
     QVERIFY(list >= 0);
@@ -127,21 +127,21 @@ void TstComparisonBoard::linkOpensTheSameBoard()
     auto *opened = new ComparisonBoardVC(other.services);
     other.navigator.setRoot(0, opened);
     QVERIFY(opened->openLink(link));
-    QCOMPARE(opened->specs(), f.board->specs());
+    QCOMPARE(opened->choices(), f.board->choices());
     QCOMPARE(opened->link(), link);
 }
 
 void TstComparisonBoard::badLinkKeepsTheBoard()
 {
     ThreeEntryBoard f;
-    const QList<BoardEntrySpec> before = f.board->specs();
+    const QList<BoardEntryChoice> before = f.board->choices();
     QVERIFY(!f.board->openLink(u"https://example.com/board?e=1"_s));
     QVERIFY(f.ts.alerts.isShowing());
-    QCOMPARE(f.board->specs(), before);
+    QCOMPARE(f.board->choices(), before);
     f.ts.alerts.dismissCurrent();
     // A board link without entries keeps the board too.
     QVERIFY(f.board->openLink(u"ironvale://board"_s));
-    QCOMPARE(f.board->specs(), before);
+    QCOMPARE(f.board->choices(), before);
 }
 
 void TstComparisonBoard::modulePickAndStock()
@@ -157,7 +157,7 @@ void TstComparisonBoard::modulePickAndStock()
     f.ts.menus.choose(1);
     QCOMPARE(f.ts.http.count(), before + 1);
     QCOMPARE(f.ts.http.last().param(u"gun_id"_s), u"12"_s);
-    QCOMPARE(b.specs().at(0).modules[size_t(ModuleKind::Gun)], u"12"_s);
+    QCOMPARE(b.choices().at(0).modules[size_t(ModuleKind::Gun)], u"12"_s);
     f.answerAll();
     QCOMPARE(b.cell(0, u"gunRateOfFire"_s).change.text, u"+3.5"_s);
     // The same module again asks nothing.
@@ -165,7 +165,7 @@ void TstComparisonBoard::modulePickAndStock()
     QCOMPARE(f.ts.http.count(), before + 1);
     // Back to stock: the stored stock profile shows at once.
     b.resetToStock(0);
-    QVERIFY(b.specs().at(0).isStock());
+    QVERIFY(b.choices().at(0).isStock());
     QCOMPARE(f.ts.http.count(), before + 1);
     QCOMPARE(b.cell(0, u"gunRateOfFire"_s).text, u"7.5 r/m"_s);
     QVERIFY(b.cell(0, u"gunRateOfFire"_s).change.text.isEmpty());
@@ -180,7 +180,7 @@ void TstComparisonBoard::shellChoiceRefillsWithoutRequest()
     f.board->btnAmmo(0, 2);
     QCOMPARE(f.board->cell(0, u"gunPenetration"_s).text, u"150/200/250"_s);
     QCOMPARE(f.ts.http.count(), before);
-    QCOMPARE(f.board->specs().at(0).shell, 1);
+    QCOMPARE(f.board->choices().at(0).shell, 1);
 }
 
 void TstComparisonBoard::orderAndRemoval()
@@ -325,7 +325,7 @@ void TstComparisonBoard::addToBoardFromTheProfile()
     auto *board = qobject_cast<ComparisonBoardVC *>(ts.navigator.top(0));
     QVERIFY(board);
     QCOMPARE(board->count(), 1);
-    QCOMPARE(board->specs().at(0).modules[size_t(ModuleKind::Gun)], u"12"_s);
+    QCOMPARE(board->choices().at(0).modules[size_t(ModuleKind::Gun)], u"12"_s);
     // From another profile on the same tab, the open board takes the entry.
     auto *second = qobject_cast<TankVC *>(ts.factory.create(u"TankVC"_s, ts.services));
     second->setUnits(0, bravoRecord());

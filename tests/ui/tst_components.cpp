@@ -3,6 +3,7 @@
 #include "Tour.h"
 
 #include "services/AppContext.h"
+#include "ui/Screen.h"
 #include "ui/ShowCell.h"
 
 #include <QFont>
@@ -275,6 +276,33 @@ private slots:
         QVERIFY(drawn(window.get()));
         QTest::qWait(50); // let the animations run a few frames
         QVERIFY(drawn(window.get()));
+    }
+
+    void picturesAndBackground()
+    {
+        // Theme.image resolves through the one resolver; ScreenBackground draws
+        // the screen's background and follows the window from tablet to phone.
+        Screen screen(t->services, u"Plain"_s, u"Ironvale/Test"_s);
+        t->device.setScreenSize(768, 1024);
+        auto window = show("required property Screen shown\n"
+                           "property string named: Theme.image(\"menu\")\n"
+                           "property string file: Theme.image(\"bg2.jpg\")\n"
+                           "property string none: Theme.image(\"\")\n"
+                           "ScreenBackground { objectName: \"background\"; anchors.fill: parent; "
+                           "screen: window.shown }\n",
+                           {{u"shown"_s, QVariant::fromValue<QObject *>(&screen)}});
+        QVERIFY(window);
+        QCOMPARE(window->property("named").toString(), u"qrc:/images/menu.png"_s);
+        QCOMPARE(window->property("file").toString(), u"qrc:/images/bg2.jpg"_s);
+        QCOMPARE(window->property("none").toString(), QString());
+        auto *background = window->findChild<QQuickItem *>(u"background"_s);
+        QVERIFY(background);
+        QQuickItem *picture = background->childItems().value(0);
+        QVERIFY(picture);
+        QCOMPARE(picture->property("source").toUrl(), QUrl(u"qrc:/images/bg2.jpg"_s));
+        QTRY_VERIFY(drawn(window.get()));
+        t->device.setScreenSize(390, 844);
+        QCOMPARE(picture->property("source").toUrl(), QUrl(u"qrc:/images/bg3.jpg"_s));
     }
 
     void textPieces()
