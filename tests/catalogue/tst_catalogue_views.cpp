@@ -88,10 +88,10 @@ private slots:
     void failedOpeningOffersARetry()
     {
         TestServices t;
-        AppContext::setServices(&t.services);
+        AppContext context(&t.services);
         auto *screen = Fixture::openCatalogue(t, progress);
         t.http.fail(0, HttpError::Kind::Transport, u"Host unreachable"_s);
-        auto view = show(screen, QSize(375, 667));
+        auto view = show(screen, QSize(375, 667), &context);
         QTRY_VERIFY(view->rootObject());
         settle(*view, u"grid-failed"_s);
         QQuickItem *empty = ViewHarness::find(view->rootObject(), u"emptyState"_s);
@@ -116,7 +116,6 @@ private slots:
         QTRY_COMPARE(grid->property("count").toInt(), 11);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
         view.reset();
-        AppContext::setServices(nullptr);
     }
 
     void container()
