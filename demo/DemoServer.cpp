@@ -429,6 +429,11 @@ bool DemoServer::isValidFault(const QString &spec, QString *error)
     return demo::Fault::parse(spec, nullptr, error);
 }
 
+void DemoServer::waitForWorld()
+{
+    d->ensureApi();
+}
+
 void DemoServer::playBattles(qint64 accountId, int battles)
 {
     d->ensureApi().play(accountId, battles);

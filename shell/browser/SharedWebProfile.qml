@@ -7,11 +7,18 @@ import Ironvale.Shell
 // made when the first of them opens (so the web engine loads only then), from
 // the application's BrowserProfile: persistent in its folders, or off the record.
 WebEngineProfile {
-    offTheRecord: BrowserProfile.throwaway
-    storageName: BrowserProfile.throwaway ? "" : "browser"
-    persistentStoragePath: BrowserProfile.storagePath
-    cachePath: BrowserProfile.cachePath
-    persistentCookiesPolicy: WebEngineProfile.AllowPersistentCookies
+    // Off the record until it knows its folders, so that nothing is written
+    // under the engine's own default ones first.
+    offTheRecord: true
 
-    Component.onCompleted: BrowserProfile.reportInUse()
+    Component.onCompleted: {
+        if (!BrowserProfile.throwaway) {
+            persistentStoragePath = BrowserProfile.storagePath
+            cachePath = BrowserProfile.cachePath
+            storageName = "browser"
+            persistentCookiesPolicy = WebEngineProfile.AllowPersistentCookies
+            offTheRecord = false
+        }
+        BrowserProfile.reportInUse()
+    }
 }
