@@ -15,6 +15,9 @@
 #if defined(IRONVALE_HAS_DEMO)
 #include "DemoServer.h"
 #endif
+#if defined(IRONVALE_HAS_CATALOGUE)
+#include "CatalogueWalk.h"
+#endif
 // The areas built (decided in app/CMakeLists.txt) register their screens.
 #if defined(IRONVALE_REGISTER_CATALOGUE)
 #include "catalogue/CatalogueScreens.h"
@@ -162,8 +165,8 @@ Application::Application(QGuiApplication &app, Config config)
         TourLog::install();
     // The web engine keeps its data in the program's profile; the tour (without
     // --profile) browses off the record, like its throwaway settings and cache.
-    BrowserProfile::configure(m_tourProfile != nullptr, m_profile.webStorageDirectory,
-                              m_profile.webCacheDirectory);
+    m_browserProfile = std::make_unique<BrowserProfile>(
+        m_tourProfile != nullptr, m_profile.webStorageDirectory, m_profile.webCacheDirectory);
     if (m_config.usesDemoBackend())
         startDemoBackend();
 
@@ -193,6 +196,7 @@ Application::Application(QGuiApplication &app, Config config)
 
 Application::~Application()
 {
+    m_walk.reset();
     m_engine.reset();
     // Nothing written is lost: the cache's pending writes and what they promised
     // (while the screens that asked for them still live).
@@ -283,7 +287,6 @@ void Application::registerScreens()
 
 void Application::loadFonts()
 {
-    QGuiApplication::setWindowIcon(QIcon(u":/images/appicon.png"_s));
     QFont base(AppFonts::install());
     base.setPixelSize(17);
     QGuiApplication::setFont(base);
@@ -295,6 +298,7 @@ bool Application::loadWindow()
     m_networkFactory = std::make_unique<IronvaleNetworkAccessManagerFactory>();
     m_engine->setNetworkAccessManagerFactory(m_networkFactory.get());
     m_context.install(*m_engine);
+    BrowserProfile::provide(*m_engine, *m_browserProfile);
     // The modules live under this resource prefix (not a default import path before Qt 6.5).
     m_engine->addImportPath(u"qrc:/qt/qml"_s);
     m_engine->load(QUrl(u"qrc:/qt/qml/Ironvale/App/Main.qml"_s));
@@ -444,6 +448,21 @@ int Application::run()
         std::fprintf(stderr, "The window could not be loaded\n");
         return 1;
     }
+    auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    if (window) {
+        // Reading the icon loads the picture and icon plugins: after the first frame.
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &m_app,
+            [] { QGuiApplication::setWindowIcon(QIcon(u":/images/appicon.png"_s)); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
+#if defined(IRONVALE_HAS_CATALOGUE)
+    if (window && CatalogueWalk::isAsked()) {
+        auto walk = std::make_unique<CatalogueWalk>(*m_services, window);
+        walk->start();
+        m_walk = std::move(walk);
+    }
+#endif
     if (!m_config.tourDirectory.isEmpty())
         return runTour();
     keepWindowState();

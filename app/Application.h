@@ -28,6 +28,7 @@ class QQuickWindow;
 class HttpClient;
 class DemoServer;
 class WindowState;
+class BrowserProfile;
 class IronvaleNetworkAccessManagerFactory;
 
 // The running program: the services, the screens of every area that is built,
@@ -88,6 +89,10 @@ private:
     Tour m_tour;
     std::unique_ptr<WindowState> m_windowState;
     std::unique_ptr<IronvaleNetworkAccessManagerFactory> m_networkFactory;
+    // The walk bench_memory measures, when asked for.
+    std::unique_ptr<QObject> m_walk;
+    // Where the browser keeps its data; outlives the engine that reads it.
+    std::unique_ptr<BrowserProfile> m_browserProfile;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     // Last: the screens it owns go before the services they use.
     std::unique_ptr<Navigator> m_navigator;

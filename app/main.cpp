@@ -4,7 +4,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include <cstdio>
 
@@ -19,7 +20,12 @@ int main(int argc, char *argv[])
         Config::fromCommandLine(QCoreApplication::arguments(), Application::processEnvironment());
     }
 
-    QtWebEngineQuick::initialize();
+    // What the web engine needs of the process before the application object,
+    // set here so that the engine itself (its libraries, its QML module) loads
+    // only when the first page opens: one OpenGL context shared between threads,
+    // and Qt Quick drawing through OpenGL.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     if (geteuid() == 0) {
         // The browser engine refuses its sandbox as root.
         QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");

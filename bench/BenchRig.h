@@ -95,6 +95,7 @@ struct DemoRig
     {
         if (!server.start())
             return false;
+        server.waitForWorld(); // its building is not part of what is measured
         env.config.pointAt(server.baseUrl());
         http = std::make_unique<QtHttpClient>(NetworkAccess::manager(), env.config.secrets());
         return true;

@@ -77,6 +77,7 @@ void httpRoundTrip(benchmark::State &state)
         state.SkipWithError("cannot listen");
         return;
     }
+    server.waitForWorld();
     httplib::Client client("127.0.0.1", server.port());
     client.set_keep_alive(true);
     const std::string target = "/ivl/encyclopedia/vehicleprofile/?application_id=" + Key.toStdString()

@@ -7,17 +7,13 @@
 #include "BenchRig.h"
 #include "Collection1VC.h"
 #include "HullbookProgress.h"
+#include "ProgramRig.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QProcess>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -27,67 +23,31 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A profile of the program's own (data, settings and cache folders), so the
-// runs never touch the user's.
-struct Profile
+// The profile the runs share, reporting the first frame.
+QProcessEnvironment probed(const ProgramProfile &profile)
 {
-    QTemporaryDir dir;
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"XDG_DATA_HOME"_s, dir.filePath(u"data"_s));
-        env.insert(u"XDG_CONFIG_HOME"_s, dir.filePath(u"config"_s));
-        env.insert(u"XDG_CACHE_HOME"_s, dir.filePath(u"cache"_s));
-        env.insert(u"IRONVALE_FIRST_FRAME_PROBE"_s, u"1"_s);
-        return env;
-    }
-    QString catalogueFile() const { return dir.filePath(u"data/Ironvale/ironvale/"_s) + DataCache::Hullbook; }
-    QString settingsFile() const { return dir.filePath(u"config/Ironvale/ironvale/ironvale.ini"_s); }
-
-    bool hasCatalogue() const
-    {
-        if (!QFile::exists(catalogueFile()))
-            return false;
-        const QSettings settings(settingsFile(), QSettings::IniFormat);
-        return settings.value(UserDefaults::HullbookCount).toLongLong() > 0;
-    }
-};
+    QProcessEnvironment env = profile.environment();
+    env.insert(u"IRONVALE_FIRST_FRAME_PROBE"_s, u"1"_s);
+    return env;
+}
 
 // One run of `program` up to its first frame, in milliseconds; nullopt when
 // it never reports one.
 std::optional<double> firstFrame(const QString &program, const QStringList &arguments,
                                  const QProcessEnvironment &environment)
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer clock;
-    clock.start();
-    process.start(program, arguments);
-    std::optional<double> elapsed;
-    QByteArray output;
-    while (process.state() != QProcess::NotRunning && clock.elapsed() < 30000) {
-        if (!process.waitForReadyRead(100))
-            continue;
-        output += process.readAllStandardOutput();
-        if (output.contains("first frame\n")) {
-            elapsed = double(clock.nsecsElapsed()) / 1e6;
-            break;
-        }
-    }
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished();
-    }
+    ChildProgram child(program, arguments, environment);
+    if (!child.waitForLine({"first frame"}, 30000))
+        return std::nullopt;
+    const double elapsed = child.elapsedMs();
+    child.finish();
     return elapsed;
 }
 
 // The catalogue as the program stores it after its download: fetched through
 // the catalogue screen from a backend on the program's own demo port (the
 // same seed the program's backend uses), into the profile's folders.
-bool prepare(const Profile &profile)
+bool prepare(const ProgramProfile &profile)
 {
     if (profile.hasCatalogue())
         return true;
@@ -116,12 +76,12 @@ bool prepare(const Profile &profile)
 
 void BM_StartupToFirstFrame(benchmark::State &state)
 {
-    static Profile profile;
+    static ProgramProfile profile;
     if (!prepare(profile)) {
         state.SkipWithError("the program did not store its catalogue");
         return;
     }
-    const QProcessEnvironment env = profile.environment();
+    const QProcessEnvironment env = probed(profile);
     double appTotal = 0;
     double minimalTotal = 0;
     for (auto _ : state) {

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <atomic>
+#include <mutex>
 #include <chrono>
 #include <thread>
 
@@ -65,15 +66,24 @@ QJsonObject LoggedRequest::toJson() const
 class DemoServerPrivate
 {
 public:
-    explicit DemoServerPrivate(DemoOptions o)
-        : options(std::move(o)),
-          world(options.seed, options.vehicles),
-          api(world, options.keys.isEmpty() ? defaultKeys() : options.keys, options.rateLimit),
-          faults(options.seed)
+    explicit DemoServerPrivate(DemoOptions o) : options(std::move(o)), faults(options.seed)
     {
         if (options.host.isEmpty())
             options.host = u"127.0.0.1"_s;
-        api.setGrowth(options.growth);
+    }
+
+    // The world and its API, built once: on the server's thread before it
+    // answers anything (so a program's start-up does not wait for it), or by
+    // the first caller that needs them sooner, which then waits for the build.
+    demo::DemoApi &ensureApi()
+    {
+        std::call_once(built, [this] {
+            world = std::make_unique<demo::World>(options.seed, options.vehicles);
+            api = std::make_unique<demo::DemoApi>(
+                *world, options.keys.isEmpty() ? defaultKeys() : options.keys, options.rateLimit);
+            api->setGrowth(options.growth);
+        });
+        return *api;
     }
 
     void serve(const httplib::Request &req, httplib::Response &res);
@@ -87,12 +97,14 @@ public:
     static constexpr qsizetype MaxLoggedRequests = 50000;
 
     DemoOptions options;
-    demo::World world;
-    demo::DemoApi api;
+    std::once_flag built;
+    std::unique_ptr<demo::World> world;
+    std::unique_ptr<demo::DemoApi> api;
     demo::FaultSet faults;
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
     std::atomic<int> port{0};
+    std::atomic<bool> serving{false}; // the thread has ended its listening (or never began it)
 
     mutable QMutex logMutex;
     QList<LoggedRequest> log;
@@ -117,7 +129,7 @@ QJsonObject DemoServerPrivate::redacted(const LoggedRequest &entry) const
     auto hide = [this](QList<std::pair<QString, QString>> &pairs) {
         for (auto &p : pairs) {
             if (p.first == u"application_id" && !p.second.isEmpty()) {
-                const QString region = api.regionOfKey(p.second);
+                const QString region = api->regionOfKey(p.second);
                 p.second = region.isEmpty() ? u"[unknown key]"_s : u"[key %1]"_s.arg(region);
             }
         }
@@ -212,13 +224,13 @@ void DemoServerPrivate::control(const httplib::Request &req, httplib::Response &
             json(400, {{u"error"_s, u"account_id and battles (0 to 100000) are needed"_s}});
             return;
         }
-        api.play(account, battles);
-        json(200, {{u"account_id"_s, QString::number(account)}, {u"played"_s, api.played(account)}});
+        api->play(account, battles);
+        json(200, {{u"account_id"_s, QString::number(account)}, {u"played"_s, api->played(account)}});
         return;
     }
     if (path == u"/_control/status") {
         json(200, {{u"seed"_s, QString::number(options.seed)},
-                   {u"vehicles"_s, world.vehicles().count()},
+                   {u"vehicles"_s, world->vehicles().count()},
                    {u"port"_s, port.load()}});
         return;
     }
@@ -271,7 +283,7 @@ void DemoServerPrivate::serve(const httplib::Request &req, httplib::Response &re
     } else if (main && main->kind == Kind::ApiError) {
         reply = demo::Reply::json(demo::errorEnvelope(main->apiCode, main->apiMessage));
     } else {
-        reply = api.handle(entry.method, path, params, baseFor(req));
+        reply = api->handle(entry.method, path, params, baseFor(req));
         if (main && main->kind == Kind::ContentType)
             reply.contentType = main->contentType;
     }
@@ -358,11 +370,16 @@ bool DemoServer::start()
         return false;
     }
     d->port = port;
-    d->thread = std::thread([&svr] { svr.listen_after_bind(); });
-    for (int i = 0; i < 2000 && !svr.is_running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The port is bound and listening: a connection made now waits in its queue
+    // until the world is built and the thread serves it.
+    d->serving = true;
+    d->thread = std::thread([this, &svr] {
+        d->ensureApi();
+        svr.listen_after_bind();
+        d->serving = false;
+    });
     qCInfo(lcDemo, "demo backend on %s (seed %llu, %d vehicles)", qPrintable(baseUrl().toString()),
-           static_cast<unsigned long long>(d->options.seed), d->world.vehicles().count());
+           static_cast<unsigned long long>(d->options.seed), d->options.vehicles);
     return true;
 }
 
@@ -370,6 +387,9 @@ void DemoServer::stop()
 {
     if (!d->server)
         return;
+    // A stop before the thread listens would be lost: wait until it does.
+    while (d->serving && !d->server->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     d->server->stop();
     if (d->thread.joinable())
         d->thread.join();
@@ -379,7 +399,7 @@ void DemoServer::stop()
 
 bool DemoServer::isRunning() const
 {
-    return d->server && d->server->is_running();
+    return d->server && d->serving;
 }
 
 int DemoServer::port() const
@@ -409,9 +429,14 @@ bool DemoServer::isValidFault(const QString &spec, QString *error)
     return demo::Fault::parse(spec, nullptr, error);
 }
 
+void DemoServer::waitForWorld()
+{
+    d->ensureApi();
+}
+
 void DemoServer::playBattles(qint64 accountId, int battles)
 {
-    d->api.play(accountId, battles);
+    d->ensureApi().play(accountId, battles);
 }
 
 void DemoServer::clearFaults()

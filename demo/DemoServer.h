@@ -50,7 +50,12 @@ public:
     ~DemoServer(); // stops
 
     // Binds and serves on a thread of its own; false when the port cannot be bound.
+    // The port takes connections at once; the first answers wait until the
+    // generated world is built (on that thread).
     bool start();
+    // Returns once the world is built (builds it now if nothing has yet): for
+    // measurements that must not count its building.
+    void waitForWorld();
     void stop();
     bool isRunning() const;
     int port() const;

@@ -2,60 +2,56 @@
 
 #include "ShellLog.h"
 
+#include <QJSEngine>
+#include <QQmlEngine>
 #include <QStandardPaths>
-#include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-bool g_throwaway = false;
-QString g_storagePath;
-QString g_cachePath;
+// The engine's own property naming the profile it was given.
+constexpr const char *EngineProperty = "ironvaleBrowserProfile";
 }
 
-BrowserProfile::BrowserProfile(QObject *parent) : QObject(parent) {}
-
-void BrowserProfile::configure(bool throwaway, const QString &storagePath,
-                               const QString &cachePath)
+BrowserProfile::BrowserProfile(bool throwaway, const QString &storagePath,
+                               const QString &cachePath, QObject *parent)
+    : QObject(parent), m_throwaway(throwaway), m_storagePath(storagePath), m_cachePath(cachePath)
 {
-    g_throwaway = throwaway;
-    g_storagePath = storagePath;
-    g_cachePath = cachePath;
 }
 
-bool BrowserProfile::isThrowaway()
+QString BrowserProfile::storagePath() const
 {
-    return g_throwaway;
-}
-
-QString BrowserProfile::storagePath()
-{
-    if (!g_storagePath.isEmpty())
-        return g_storagePath;
+    if (!m_storagePath.isEmpty())
+        return m_storagePath;
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/browser"_s;
 }
 
-QString BrowserProfile::cachePath()
+QString BrowserProfile::cachePath() const
 {
-    if (!g_cachePath.isEmpty())
-        return g_cachePath;
+    if (!m_cachePath.isEmpty())
+        return m_cachePath;
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/browser"_s;
 }
 
-QQuickWebEngineProfile *BrowserProfile::profile()
+void BrowserProfile::provide(QQmlEngine &engine, BrowserProfile &profile)
 {
-    if (m_profile)
-        return m_profile;
-    m_profile = new QQuickWebEngineProfile(this);
-    if (g_throwaway) {
-        m_profile->setOffTheRecord(true);
-    } else {
-        m_profile->setStorageName(u"browser"_s);
-        m_profile->setPersistentStoragePath(storagePath());
-        m_profile->setCachePath(cachePath());
-        m_profile->setPersistentCookiesPolicy(QQuickWebEngineProfile::AllowPersistentCookies);
+    engine.setProperty(EngineProperty, QVariant::fromValue<QObject *>(&profile));
+}
+
+BrowserProfile *BrowserProfile::create(QQmlEngine *engine, QJSEngine *)
+{
+    auto *provided =
+        engine ? qobject_cast<BrowserProfile *>(engine->property(EngineProperty).value<QObject *>())
+               : nullptr;
+    if (provided) {
+        QJSEngine::setObjectOwnership(provided, QJSEngine::CppOwnership);
+        return provided;
     }
-    qCInfo(lcShell).noquote() << (g_throwaway ? u"Web profile: off the record"_s
+    return new BrowserProfile(true); // the engine owns it
+}
+
+void BrowserProfile::reportInUse() const
+{
+    qCInfo(lcShell).noquote() << (m_throwaway ? u"Web profile: off the record"_s
                                               : u"Web profile: "_s + storagePath());
-    return m_profile;
 }

@@ -13,7 +13,7 @@ namespace {
 class Probe : public QObject
 {
 public:
-    using QObject::QObject;
+    Probe(bool quits, QObject *parent) : QObject(parent), m_quits(quits) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -30,7 +30,8 @@ public:
                 m_reported = true;
                 std::fputs("first frame\n", stdout);
                 std::fflush(stdout);
-                QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                if (m_quits)
+                    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                                           Qt::QueuedConnection);
             },
             Qt::DirectConnection);
@@ -39,6 +40,7 @@ public:
     }
 
 private:
+    bool m_quits;
     bool m_hooked = false;
     bool m_reported = false;
 };
@@ -50,7 +52,8 @@ namespace FirstFrameProbe {
 void installIfAsked(QGuiApplication &app)
 {
     if (qEnvironmentVariableIsSet("IRONVALE_FIRST_FRAME_PROBE"))
-        app.installEventFilter(new Probe(&app));
+        app.installEventFilter(
+            new Probe(qgetenv("IRONVALE_FIRST_FRAME_PROBE") != "stay", &app));
 }
 
 } // namespace FirstFrameProbe

@@ -62,6 +62,7 @@ Item {
         source: Theme.image("disclosureIndicator.png")
         sourceSize.width: 16
         sourceSize.height: 32
+        asynchronous: true
     }
     Rectangle {
         visible: !row.last

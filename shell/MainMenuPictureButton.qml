@@ -18,6 +18,8 @@ Item {
         sourceSize.height: 128
         fillMode: Image.PreserveAspectFit
         smooth: true
+        // Decoded off the window's thread: the menu's first frame does not wait for it.
+        asynchronous: true
     }
     MouseArea { id: tap; anchors.fill: parent; enabled: picture.active; onClicked: picture.clicked() }
 }

@@ -3,6 +3,7 @@ import QtWebEngine
 import Ironvale.Core
 import Ironvale.Components
 import Ironvale.Shell
+import Ironvale.Browser
 
 // The in-app browser: the page over the screen's background. The web engine's
 // reports go to the screen, which decides what loads and when the overlay goes.
@@ -19,7 +20,7 @@ Item {
         // The QtWebChannel type file the linter rejects (see shell/CMakeLists.txt)
         // hides the profile's type from it; the engine knows it.
         // qmllint disable type
-        profile: BrowserProfile.profile
+        profile: SharedWebProfile
         // qmllint enable type
         settings.javascriptEnabled: true
         settings.playbackRequiresUserGesture: false

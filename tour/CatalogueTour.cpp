@@ -11,28 +11,30 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The catalogue at the root of its tab (itself, or inside its container).
-Collection1VC *findCatalogue(Services &s, int *tabOut = nullptr)
+int tourCatalogueTab(Services &s)
 {
     for (int tab = 0; tab < s.navigator.tabCount(); ++tab) {
         const QList<Screen *> stack = s.navigator.stack(tab);
-        if (stack.isEmpty())
-            continue;
-        Collection1VC *catalogue = qobject_cast<Collection1VC *>(stack.first());
-        if (auto *container = qobject_cast<CollectionVC *>(stack.first()))
-            catalogue = container->collection1VC();
-        if (catalogue) {
-            if (tabOut)
-                *tabOut = tab;
-            return catalogue;
-        }
+        if (!stack.isEmpty()
+            && (qobject_cast<Collection1VC *>(stack.first()) || qobject_cast<CollectionVC *>(stack.first())))
+            return tab;
     }
-    return nullptr;
+    return -1;
 }
 
-} // namespace
+Collection1VC *tourCatalogue(Services &s, int *tabOut)
+{
+    const int tab = tourCatalogueTab(s);
+    if (tab < 0)
+        return nullptr;
+    Screen *root = s.navigator.stack(tab).first();
+    Collection1VC *catalogue = qobject_cast<Collection1VC *>(root);
+    if (auto *container = qobject_cast<CollectionVC *>(root))
+        catalogue = container->collection1VC();
+    if (catalogue && tabOut)
+        *tabOut = tab;
+    return catalogue;
+}
 
 void addCatalogueTourSteps(Tour &tour, Services &services)
 {
@@ -41,7 +43,7 @@ void addCatalogueTourSteps(Tour &tour, Services &services)
 
     tour.addStep(u"hullbook-grid"_s, [s, t] {
         int tab = -1;
-        if (!findCatalogue(*s, &tab)) {
+        if (!tourCatalogue(*s, &tab)) {
             t->fail(u"no catalogue on any tab"_s);
             return;
         }
@@ -50,7 +52,7 @@ void addCatalogueTourSteps(Tour &tour, Services &services)
     }, 5000); // the first opening downloads every page
 
     tour.addStep(u"hullbook-grid-loaded"_s, [s, t] {
-        Collection1VC *c = findCatalogue(*s);
+        Collection1VC *c = tourCatalogue(*s);
         if (!c || c->count() == 0)
             t->fail(u"the catalogue shows no vehicles"_s);
         else if (s->overlay.isVisible() && !s->overlay.isSuccess())
@@ -59,20 +61,20 @@ void addCatalogueTourSteps(Tour &tour, Services &services)
 
     // A complete new download, caught while its progress shows.
     tour.addStep(u"hullbook-reload-progress"_s, [s, t] {
-        Collection1VC *c = findCatalogue(*s);
+        Collection1VC *c = tourCatalogue(*s);
         if (!c)
             return t->fail(u"no catalogue"_s);
         c->Reload();
     }, 40);
 
     tour.addStep(u"hullbook-reloaded"_s, [s, t] {
-        Collection1VC *c = findCatalogue(*s);
+        Collection1VC *c = tourCatalogue(*s);
         if (!c || c->count() == 0)
             t->fail(u"the reloaded catalogue shows no vehicles"_s);
     }, 3000);
 
     tour.addStep(u"hullbook-filter-menu"_s, [s, t] {
-        Collection1VC *c = findCatalogue(*s);
+        Collection1VC *c = tourCatalogue(*s);
         if (!c)
             return t->fail(u"no catalogue"_s);
         c->didSelectMenuRow(0, 6);  // U.S.S.R.
@@ -82,14 +84,14 @@ void addCatalogueTourSteps(Tour &tour, Services &services)
     }, 900);
 
     tour.addStep(u"hullbook-sort-menu"_s, [s, t] {
-        Collection1VC *c = findCatalogue(*s);
+        Collection1VC *c = tourCatalogue(*s);
         if (!c)
             return t->fail(u"no catalogue"_s);
         c->openMenuColumn(2);
     }, 900);
 
     tour.addStep(u"hullbook-sorted-by-tier"_s, [s, t] {
-        Collection1VC *c = findCatalogue(*s);
+        Collection1VC *c = tourCatalogue(*s);
         if (!c)
             return t->fail(u"no catalogue"_s);
         c->didSelectMenuRow(2, 4); // Tier
@@ -98,7 +100,7 @@ void addCatalogueTourSteps(Tour &tour, Services &services)
     }, 900);
 
     tour.addStep(u"hullbook-search"_s, [s, t] {
-        Collection1VC *c = findCatalogue(*s);
+        Collection1VC *c = tourCatalogue(*s);
         if (!c)
             return t->fail(u"no catalogue"_s);
         c->checkAndLoad(); // back to the whole list, as "Reset" does
@@ -109,7 +111,7 @@ void addCatalogueTourSteps(Tour &tour, Services &services)
     }, 1200);
 
     tour.addStep(u"hullbook-pick"_s, [s, t] {
-        Collection1VC *c = findCatalogue(*s);
+        Collection1VC *c = tourCatalogue(*s);
         if (!c || c->count() == 0)
             return t->fail(u"nothing to pick"_s);
         c->didSelectItem(0);
@@ -117,7 +119,7 @@ void addCatalogueTourSteps(Tour &tour, Services &services)
 
     tour.addStep(u"hullbook-back"_s, [s] {
         int tab = -1;
-        if (Collection1VC *c = findCatalogue(*s, &tab)) {
+        if (Collection1VC *c = tourCatalogue(*s, &tab)) {
             s->navigator.popToRoot(tab);
             c->searchBarCancelButtonClicked();
             c->resetSearch();

@@ -2,6 +2,7 @@
 // programs with their icons and stars, a program's store page inside the
 // gallery, "Done" back to the list.
 #include "AppGalleryView.h"
+#include "BrowserProfile.h"
 #include "ShellScreens.h"
 #include "TestServices.h"
 #include "UniversalWebView.h"
@@ -12,8 +13,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -148,6 +152,45 @@ private slots:
         QTRY_VERIFY(ViewHarness::shown(*view, "QQuickWebEngineView").isEmpty());
         QVERIFY(shownTexts(*view).contains(u"Convoy Commander"_s));
         QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
+    }
+
+    // The web profile every browser view shares keeps its data where the
+    // application's BrowserProfile says: in its folders, or nowhere (the tour,
+    // and an engine the application gave none).
+    void sharedWebProfileFollowsTheBrowserProfile_data()
+    {
+        QTest::addColumn<int>("given"); // 0 none, 1 persistent, 2 throwaway
+        QTest::addColumn<bool>("offTheRecord");
+        QTest::newRow("persistent") << 1 << false;
+        QTest::newRow("throwaway") << 2 << true;
+        QTest::newRow("none given") << 0 << true;
+    }
+    void sharedWebProfileFollowsTheBrowserProfile()
+    {
+        QFETCH(int, given);
+        QFETCH(bool, offTheRecord);
+        QTemporaryDir dir;
+        const QString storage = dir.filePath(u"web/storage"_s);
+        const QString cache = dir.filePath(u"web/cache"_s);
+        BrowserProfile profile(given == 2, storage, cache);
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        if (given != 0)
+            BrowserProfile::provide(engine, profile);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Ironvale.Browser\n"
+                          "QtObject { property QtObject web: SharedWebProfile }\n",
+                          QUrl());
+        std::unique_ptr<QObject> holder(component.create());
+        QVERIFY2(holder, qPrintable(component.errorString()));
+        auto *web = holder->property("web").value<QObject *>();
+        QVERIFY(web);
+        QCOMPARE(web->property("offTheRecord").toBool(), offTheRecord);
+        if (!offTheRecord) {
+            QCOMPARE(web->property("storageName").toString(), u"browser"_s);
+            QCOMPARE(web->property("persistentStoragePath").toString(), storage);
+            QCOMPARE(web->property("cachePath").toString(), cache);
+        }
     }
 };
 

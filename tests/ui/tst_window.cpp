@@ -174,6 +174,27 @@ private slots:
         server.reset();
     }
 
+    // The window makes the first tab's views only; another tab's are made when
+    // it is first chosen, and show its screen; the first tab's stay.
+    void tabsMakeTheirViewsWhenFirstChosen()
+    {
+        QCOMPARE(host(0)->property("depth").toInt(), 1);
+        QVERIFY(showsText(page(0), u"IRONVALE"_s));
+        QCOMPARE(host(2)->property("depth").toInt(), 0);
+
+        tapTab(2);
+        QCOMPARE(host(2)->property("depth").toInt(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(t->overlay.isSuccess(), 20000);
+        settle();
+        QVERIFY(showsText(page(2), u"Hullbook"_s));
+        QVERIFY(!showsText(page(0), u"IRONVALE"_s));
+
+        tapTab(0);
+        QCOMPARE(host(0)->property("depth").toInt(), 1);
+        QVERIFY(showsText(page(0), u"IRONVALE"_s));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
     // Hullbook tab → a vehicle → "compare" → a second vehicle → the tab again:
     // the tab's own catalogue stays its root and comes back, and the next pick
     // shows one vehicle, not a comparison with the kept one.
