@@ -155,7 +155,6 @@ Application::Application(QGuiApplication &app, Config config)
             m_tourProfile->errorString());
     // Before the first network manager is made: pictures go into the profile.
     NetworkAccess::setImageCacheDirectory(m_profile.imageCacheDirectory);
-    m_context.setProfile(m_profile);
     // Nothing a cache write promised is lost on the way out.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
                      [this] { m_cache.finishWrites(); });

@@ -47,12 +47,6 @@ void AppContext::setServices(Services *services)
     emit servicesChanged();
 }
 
-void AppContext::setProfile(const Profile &profile)
-{
-    m_profile = profile;
-    emit profileChanged();
-}
-
 ProgressOverlay *AppContext::overlay() const
 {
     return m_services ? &m_services->overlay : nullptr;

@@ -5,7 +5,6 @@
 #include "services/MenuPresenter.h"
 #include "services/Navigator.h"
 #include "services/ProgressOverlay.h"
-#include "services/Profile.h"
 
 #include <QObject>
 #include <QString>
@@ -16,8 +15,8 @@ class QQmlEngine;
 class Services;
 
 // The global services as QML sees them: `AppContext.overlay`, `.alerts`,
-// `.navigator`, `.menus`, `.device`, the localization look-up and the folders
-// of a web view. The application owns one and hands it to its QML engine with
+// `.navigator`, `.menus`, `.device` and the localization look-up (a web view's
+// folders come from the BrowserProfile the application gives its engine). The application owns one and hands it to its QML engine with
 // install() before it loads QML; a test builds its own the same way. An engine
 // without one gets an empty context (no services: `tr` gives the key back).
 class AppContext : public QObject
@@ -30,10 +29,6 @@ class AppContext : public QObject
     Q_PROPERTY(Navigator *navigator READ navigator NOTIFY servicesChanged)
     Q_PROPERTY(MenuPresenter *menus READ menus NOTIFY servicesChanged)
     Q_PROPERTY(Device *device READ device NOTIFY servicesChanged)
-    // Where a web view keeps its storage and cache (a WebEngineProfile's
-    // persistentStoragePath and cachePath); empty: the engine's own folders.
-    Q_PROPERTY(QString webStorageDirectory READ webStorageDirectory NOTIFY profileChanged)
-    Q_PROPERTY(QString webCacheDirectory READ webCacheDirectory NOTIFY profileChanged)
 public:
     // Not default-constructible on purpose: Qt 6.4 would then build the QML
     // singleton itself instead of asking create().
@@ -50,25 +45,19 @@ public:
 
     void setServices(Services *services);
     Services *services() const { return m_services; }
-    // The folders of this run.
-    void setProfile(const Profile &profile);
 
     ProgressOverlay *overlay() const;
     AlertPresenter *alerts() const;
     Navigator *navigator() const;
     MenuPresenter *menus() const;
     Device *device() const;
-    QString webStorageDirectory() const { return m_profile.webStorageDirectory; }
-    QString webCacheDirectory() const { return m_profile.webCacheDirectory; }
 
     // localizedText(key); the key itself when there are no services.
     Q_INVOKABLE QString tr(const QString &key) const;
 
 signals:
     void servicesChanged();
-    void profileChanged();
 
 private:
     Services *m_services = nullptr;
-    Profile m_profile;
 };
