@@ -1,19 +1,13 @@
 #include "HullbookModel.h"
 
 #include "json/Json.h"
+#include "ui/Pictures.h"
 #include "vocabulary/Helper.h"
 #include "vocabulary/Vocabulary.h"
-
-#include <QFile>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool isBundledImage(const QString &name)
-{
-    return !name.isEmpty() && QFile::exists(u":/images/"_s + name);
-}
 
 QString shortNameOf(const QJsonObject &record)
 {
@@ -138,9 +132,9 @@ VehicleCell HullbookModel::cell(int row) const
     const QString bigIcon = Json::text(Json::at(r, u"images"_s, u"big_icon"_s));
     const QString ownPicture = cell.tankId + u".png"_s;
     const QString iconName = bigIcon.section(u'/', -1);
-    if (!cell.tankId.isEmpty() && isBundledImage(ownPicture)) {
+    if (!cell.tankId.isEmpty() && Pictures::isBundled(ownPicture)) {
         cell.picture = ImageState::bundled(ownPicture);
-    } else if (isBundledImage(iconName)) {
+    } else if (Pictures::isBundled(iconName)) {
         cell.picture = ImageState::bundled(iconName);
     } else {
         cell.picture = ImageState::remote(QUrl(bigIcon), u"placeholder.png"_s);

@@ -2,6 +2,7 @@
 
 #include "VehicleNotes.h"
 #include "json/Json.h"
+#include "ui/Pictures.h"
 #include "vocabulary/Helper.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -59,9 +60,9 @@ void ProfileColumn::fillHeader(const QString &iconPath)
     const QString id = notesId();
     const QString bigIcon = Json::text(Json::at(QJsonValue(core), u"images"_s, u"big_icon"_s));
     const QString iconFile = bigIcon.section(u'/', -1);
-    if (VehicleNotes::hasBundledImage(id + u".png"_s)) {
+    if (Pictures::isBundled(id + u".png"_s)) {
         m_picture = ImageState::bundled(id + u".png"_s);
-    } else if (VehicleNotes::hasBundledImage(iconFile)) {
+    } else if (Pictures::isBundled(iconFile)) {
         m_picture = ImageState::bundled(iconFile);
     } else {
         m_picture = ImageState::remote(QUrl(bigIcon), u"placeholder.png"_s);
@@ -69,7 +70,7 @@ void ProfileColumn::fillHeader(const QString &iconPath)
     }
 
     const QString flagCode = Helper::getNation(Json::text(core.value(u"nation"_s)));
-    if (VehicleNotes::hasBundledImage(flagCode + u".png"_s))
+    if (Pictures::isBundled(flagCode + u".png"_s))
         m_flag = ImageState::bundled(flagCode + u".png"_s);
     else
         m_flag = ImageState::remote(QUrl(iconPath + flagCode));

@@ -1,20 +1,14 @@
 #include "VehicleNotes.h"
 
 #include "json/Json.h"
+#include "ui/Pictures.h"
 #include "vocabulary/Helper.h"
-
-#include <QFile>
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace VehicleNotes {
-
-bool hasBundledImage(const QString &fileName)
-{
-    return !fileName.isEmpty() && QFile::exists(u":/images/"_s + fileName);
-}
 
 QJsonObject addTextToList(const QString &text)
 {
@@ -61,7 +55,7 @@ ShowCell noteCell(const QJsonObject &item, int row, bool tablet, qreal width)
         const QString address = Json::text(item.value(u"img"_s));
         cell.textBig2.text.clear();
         const QString bundled = address.section(u'/', -1);
-        if (hasBundledImage(bundled)) {
+        if (Pictures::isBundled(bundled)) {
             cell.icon2 = ImageState::bundled(bundled);
         } else {
             cell.achtivity2 = true;

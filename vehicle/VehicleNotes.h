@@ -20,9 +20,6 @@ inline const QString ArmorCaption = QStringLiteral("Armor.");
 inline const QString NoteFont = QStringLiteral("GravenCondC");
 inline constexpr qreal NoteFontSize = 20;
 
-// True when the program's own images hold a file of this name ("nRU.png").
-bool hasBundledImage(const QString &fileName);
-
 // addTextToList: a note item whose `text` is the given text.
 QJsonObject addTextToList(const QString &text);
 // The notes of a vehicle from the content server's `data`: its description
