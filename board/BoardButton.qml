@@ -44,9 +44,13 @@ Rectangle {
             elide: Text.ElideRight
         }
     }
-    MouseArea {
+    TapArea {
         id: tap
         anchors.fill: parent
-        onClicked: control.clicked()
+        name: control.text
+        Accessible.checkable: true
+        Accessible.checked: control.selected
+        ringRadius: 6
+        onActivated: control.clicked()
     }
 }

@@ -50,10 +50,12 @@ Rectangle {
         font.pixelSize: 12
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
-        MouseArea {
+        TapArea {
             anchors.fill: parent
             enabled: header.entry !== null && header.entry.problem.length > 0
-            onClicked: header.screen.retry(header.index)
+            visible: enabled
+            name: setup.text
+            onActivated: header.screen.retry(header.index)
         }
     }
 

@@ -11,6 +11,10 @@ import Ironvale.Catalogue
 Item {
     id: view
     required property Collection1VC screen
+    readonly property alias grid: grid
+
+    // Keyboard (the window's Ctrl+F): the search field.
+    function focusSearch() { searchBar.focusField() }
 
     Rectangle { anchors.fill: parent; color: "#000000" }
     Image {
@@ -59,7 +63,16 @@ Item {
         cellWidth: Math.floor(width / columns)
         cellHeight: itemHeight + 10
         boundsBehavior: Flickable.DragOverBounds
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: ScrollBar { Accessible.name: AppContext.tr("Scroll") }
+        // Tab reaches the grid, the arrows move through it, Enter opens the vehicle.
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        highlightFollowsCurrentItem: true
+        highlight: FocusRing { fills: false; shown: grid.activeFocus; width: grid.cellWidth; height: grid.cellHeight }
+        Keys.onReturnPressed: if (currentIndex >= 0) view.screen.didSelectItem(currentIndex)
+        Keys.onEnterPressed: if (currentIndex >= 0) view.screen.didSelectItem(currentIndex)
+        Accessible.role: Accessible.Table
+        Accessible.name: AppContext.tr("Hullbook")
 
         delegate: Item {
             required property var cell

@@ -12,7 +12,7 @@ Item {
 
     ScreenBackground { anchors.fill: parent }
 
-    ListView {
+    KeyListView {
         id: table
         objectName: "feedTable"
         anchors.fill: parent
@@ -22,6 +22,8 @@ Item {
         enabled: root.screen.tableEnabled
         interactive: root.screen.tableEnabled
         boundsBehavior: Flickable.StopAtBounds
+        Accessible.name: root.screen.title
+        onEntered: function(index) { root.screen.didSelectRow(index) }
 
         delegate: Column {
             id: section
@@ -93,9 +95,12 @@ Item {
                         width: 28; height: 28
                         running: section.cell.achtivity2 && picture.status === Image.Loading
                     }
-                    MouseArea {
+                    TapArea {
                         anchors.fill: parent
-                        onClicked: root.screen.didSelectRow(section.index)
+                        role: Accessible.ListItem
+                        tabStop: false
+                        name: section.header.text
+                        onActivated: root.screen.didSelectRow(section.index)
                     }
                 }
                 RowEntrance {

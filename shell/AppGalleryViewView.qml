@@ -14,7 +14,7 @@ Item {
 
     ScreenBackground { anchors.fill: parent }
 
-    ListView {
+    KeyListView {
         id: list
         anchors.fill: parent
         visible: !root.screen.storePage
@@ -22,8 +22,11 @@ Item {
         model: root.screen.rows
         boundsBehavior: Flickable.DragOverBounds
         ScrollBar.vertical: ScrollBar {
+            Accessible.name: AppContext.tr("Scroll")
             contentItem: Rectangle { implicitWidth: 4; radius: 2; color: "white"; opacity: 0.7 }
         }
+        Accessible.name: root.screen.title
+        onEntered: function(index) { root.screen.didSelectRow(index) }
 
         delegate: Item {
             id: row
@@ -120,7 +123,14 @@ Item {
                 color: Theme.separator
             }
 
-            MouseArea { id: tap; anchors.fill: parent; onClicked: root.screen.didSelectRow(row.index) }
+            TapArea {
+                id: tap
+                anchors.fill: parent
+                role: Accessible.ListItem
+                tabStop: false
+                name: Theme.joined([row.name, row.seller])
+                onActivated: root.screen.didSelectRow(row.index)
+            }
         }
 
         PullToRefresh {

@@ -72,5 +72,13 @@ Item {
         height: 1
         color: Theme.separator
     }
-    MouseArea { id: rowTap; anchors.fill: parent; enabled: row.enabled; onClicked: row.clicked() }
+    TapArea {
+        id: rowTap
+        anchors.fill: parent
+        enabled: row.enabled
+        role: Accessible.Link
+        name: row.title
+        description: row.detail
+        onActivated: row.clicked()
+    }
 }

@@ -5,6 +5,8 @@ import Ironvale.Components
 Item {
     id: picture
     property var button: null
+    // What a screen reader says for the picture (its lettering).
+    property string name
     signal clicked()
     readonly property bool active: !!button && button.enabled
     height: width * 128 / 560
@@ -19,5 +21,5 @@ Item {
         fillMode: Image.PreserveAspectFit
         smooth: true
     }
-    MouseArea { id: tap; anchors.fill: parent; enabled: picture.active; onClicked: picture.clicked() }
+    TapArea { id: tap; anchors.fill: parent; enabled: picture.active; name: picture.name; ringRadius: 8; onActivated: picture.clicked() }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Ironvale.Components
+import Ironvale.Core
 
 // One column's header: name, class text and icon, tier, picture with its
 // activity indicator, flag, and the weak-spot marker and button.
@@ -93,10 +94,12 @@ Item {
             border.color: "#e0604f"
             border.width: 3
             Rectangle { anchors.centerIn: parent; width: 10; height: 10; radius: 5; color: "#e0604f" }
-            MouseArea {
+            TapArea {
                 anchors.fill: parent
                 enabled: header.column !== null && header.column.weakspot.enabled
-                onClicked: header.weakspotPressed()
+                name: AppContext.tr("Weak spots")
+                ringRadius: 15
+                onActivated: header.weakspotPressed()
             }
         }
     }

@@ -123,11 +123,13 @@ Rectangle {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                 }
-                MouseArea {
+                TapArea {
                     id: tap
                     anchors.fill: parent
                     enabled: moduleButton.button.enabled
-                    onClicked: {
+                    name: moduleButton.button.title
+                    ringRadius: 6
+                    onActivated: {
                         var r = moduleButton.mapToItem(null, 0, 0, moduleButton.width, moduleButton.height)
                         section.screen.btnShowList(moduleButton.index + 1, section.sectionData.kind, r)
                     }
@@ -173,9 +175,14 @@ Rectangle {
                             sourceSize.width: 80
                             sourceSize.height: 80
                         }
-                        MouseArea {
+                        TapArea {
                             anchors.fill: parent
-                            onClicked: section.screen.btnAmmo(shells.index + 1, shellButton.index + 1)
+                            name: shellButton.shell.title.length > 0 ? shellButton.shell.title
+                                                                      : shellButton.shell.image.replace("Shells_", "")
+                            Accessible.checkable: true
+                            Accessible.checked: shellButton.shell.selected
+                            ringRadius: 6
+                            onActivated: section.screen.btnAmmo(shells.index + 1, shellButton.index + 1)
                         }
                     }
                 }

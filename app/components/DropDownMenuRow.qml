@@ -55,5 +55,12 @@ Item {
         color: "#1fffffff"
     }
     // A tap on a disabled entry is taken (the menu stays open) and does nothing.
-    MouseArea { id: rowTap; anchors.fill: parent; onClicked: if (row.usable) row.chosen() }
+    TapArea {
+        id: rowTap
+        anchors.fill: parent
+        role: Accessible.MenuItem
+        name: row.label
+        tabStop: row.shown
+        onActivated: if (row.usable) row.chosen()
+    }
 }

@@ -35,6 +35,28 @@ QtObject {
     readonly property real rowHeight: 44
     readonly property real margin: 12
 
+    // The visible texts of a ShowCell, joined: the name a screen reader gives its row.
+    function cellText(cell) {
+        if (!cell)
+            return ""
+        var parts = [cell.textBig1, cell.text1, cell.text2, cell.textBigLeft, cell.textBigRight,
+                     cell.text3, cell.textHalfUp, cell.textHalfDown, cell.textBig2]
+        var texts = []
+        for (var i = 0; i < parts.length; ++i) {
+            if (parts[i] && parts[i].visible)
+                texts.push(parts[i].text)
+        }
+        return joined(texts)
+    }
+    // Texts shown side by side, said as one: the non-empty ones, with commas.
+    function joined(texts) {
+        var kept = []
+        for (var i = 0; i < texts.length; ++i) {
+            if (texts[i] && texts[i].length > 0)
+                kept.push(texts[i])
+        }
+        return kept.join(", ")
+    }
     // A bundled image by name; a name without extension means its .png.
     function image(name) {
         if (!name || name.length === 0)
