@@ -52,7 +52,7 @@ Item {
         screen: view.screen
     }
 
-    GridView {
+    KeyGridView {
         id: grid
         anchors { left: parent.left; right: parent.right; top: menuHeader.bottom; bottom: parent.bottom }
         clip: true
@@ -64,15 +64,8 @@ Item {
         cellHeight: itemHeight + 10
         boundsBehavior: Flickable.DragOverBounds
         ScrollBar.vertical: ScrollBar { Accessible.name: AppContext.tr("Scroll") }
-        // Tab reaches the grid, the arrows move through it, Enter opens the vehicle.
-        activeFocusOnTab: true
-        keyNavigationEnabled: true
-        highlightFollowsCurrentItem: true
-        highlight: FocusRing { fills: false; shown: grid.activeFocus; width: grid.cellWidth; height: grid.cellHeight }
-        Keys.onReturnPressed: if (currentIndex >= 0) view.screen.didSelectItem(currentIndex)
-        Keys.onEnterPressed: if (currentIndex >= 0) view.screen.didSelectItem(currentIndex)
-        Accessible.role: Accessible.Table
         Accessible.name: AppContext.tr("Hullbook")
+        onEntered: function(index) { view.screen.didSelectItem(index) }
 
         delegate: Item {
             required property var cell

@@ -31,7 +31,7 @@ Item {
         visible: view.screen ? view.screen.hasSearchBar : false
         placeholderText: AppContext.tr("Search")
         cancelTitle: AppContext.tr("Cancel")
-        showsCancelButton: view.screen ? view.screen.showsCancelButton || active : false
+        showsCancelButton: view.screen ? view.screen.showsCancelButton || engaged : false
         onTextEdited: function(text) { if (view.screen) view.screen.searchBarTextDidChange(text) }
         onCancelClicked: if (view.screen) view.screen.searchBarCancelButtonClicked()
         Component.onCompleted: if (view.screen) text = view.screen.searchText

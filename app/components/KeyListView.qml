@@ -17,6 +17,8 @@ ListView {
     // qmllint disable unqualified
     highlight: FocusRing { fills: false; shown: list.activeFocus; z: 10 }
     // qmllint enable unqualified
+    // Coming in with Tab after the rows were replaced: the first row.
+    onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
     Keys.onReturnPressed: if (currentIndex >= 0) list.entered(currentIndex)
     Keys.onEnterPressed: if (currentIndex >= 0) list.entered(currentIndex)
     Accessible.role: Accessible.List

@@ -10,8 +10,11 @@ Rectangle {
     property string placeholderText: "Search"
     property string cancelTitle: "Cancel"
     property string clearTitle: AppContext.tr("Clear the search")
-    property bool showsCancelButton: field.activeFocus || text.length > 0
+    property bool showsCancelButton: engaged || text.length > 0
     readonly property bool active: field.activeFocus
+    // The focus is in the field or on its buttons (Tab from the field to Cancel
+    // keeps Cancel on screen).
+    readonly property bool engaged: field.activeFocus || clearArea.activeFocus || cancelArea.activeFocus
     signal textEdited(string text)
     signal searchClicked(string text)
     signal cancelClicked()
@@ -75,6 +78,7 @@ Rectangle {
             color: Theme.secondaryText
             font.pixelSize: 14
             TapArea {
+                id: clearArea
                 anchors.fill: parent
                 anchors.margins: -8
                 name: bar.clearTitle
@@ -94,6 +98,7 @@ Rectangle {
         font.family: Theme.fontFamily
         font.pixelSize: 17
         TapArea {
+            id: cancelArea
             anchors.fill: parent
             anchors.margins: -6
             name: bar.cancelTitle

@@ -106,7 +106,8 @@ void walk(QAccessibleInterface *node, const QString &path, Findings &found, int 
             if (child->text(QAccessible::Name).trimmed().isEmpty())
                 found.nameless << here;
             auto *item = qobject_cast<QQuickItem *>(child->object());
-            if (needsTabStop(child->role()) && !child->state().disabled && item && !inTabChain(item))
+            if (needsTabStop(child->role()) && item && item->isEnabled() && item->property("enabled").toBool()
+                && !inTabChain(item))
                 found.unreachable << here;
         }
         walk(child, here, found, depth + 1);
@@ -139,7 +140,21 @@ class TestDesktop : public QObject, public WindowHarness
         return node ? node->text(QAccessible::Name) : QString();
     }
     static bool isSearchField(QQuickItem *item) { return item && item->inherits("QQuickTextInput"); }
-    static bool isListOrGrid(QQuickItem *item) { return item && item->inherits("QQuickItemView"); }
+    // The list or grid that has the focus (itself or through its current row).
+    QQuickItem *focusedView() const
+    {
+        for (QQuickItem *item = focused(); item; item = item->parentItem())
+            if (item->inherits("QQuickItemView"))
+                return item;
+        return nullptr;
+    }
+    static bool isInListOrGrid(QQuickItem *item)
+    {
+        for (; item; item = item->parentItem())
+            if (item->inherits("QQuickItemView"))
+                return true;
+        return false;
+    }
     static bool within(QQuickItem *item, QQuickItem *ancestor)
     {
         for (; item; item = item->parentItem())
@@ -151,6 +166,11 @@ class TestDesktop : public QObject, public WindowHarness
     {
         const QKeyCombination combination = keys[0];
         QTest::keyClick(window, combination.key(), combination.keyboardModifiers());
+    }
+    void type(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
     }
     void openTab(int tab)
     {
@@ -175,17 +195,196 @@ private slots:
         stopWindow();
     }
 
-    void explore()
+    // The catalogue: Ctrl+F puts the focus in its search field; Tab reaches the
+    // grid, whose ring follows the arrows; Enter opens the vehicle under it.
+    void catalogueGridByKeyboard()
     {
-        for (int tab : {MenuTab, GuidesTab, HullbookTab, PlayersTab, ClansTab}) {
-            openTab(tab);
-            QTest::qWait(1500);
-            qDebug() << "tab" << tab << topView(tab) << t->navigator.top(tab);
-            Findings found;
-            walk(QAccessible::queryAccessibleInterface(window), u"window"_s, found);
-            qDebug() << found.controls << "nameless" << found.nameless;
-            qDebug() << "unreachable" << found.unreachable;
+        openTab(HullbookTab);
+        auto *root = qobject_cast<CollectionVC *>(stack(HullbookTab).value(0));
+        QVERIFY(root);
+        Collection1VC *catalogue = root->collection1VC();
+        QTRY_COMPARE(catalogue->count(), 40);
+
+        press(QKeySequence(u"Ctrl+F"_s));
+        QVERIFY(isSearchField(focused()));
+        QVERIFY(within(focused(), page(HullbookTab)));
+
+        QVERIFY(tabTo(isInListOrGrid));
+        QQuickItem *grid = focusedView();
+        QVERIFY(within(grid, page(HullbookTab)));
+        QCOMPARE(grid->property("currentIndex").toInt(), 0);
+        auto *ring = grid->property("highlightItem").value<QQuickItem *>();
+        QVERIFY(ring && ring->isVisible());
+        const int columns = grid->property("columns").toInt();
+        QVERIFY(columns >= 2);
+        QTest::keyClick(window, Qt::Key_Right);
+        QCOMPARE(grid->property("currentIndex").toInt(), 1);
+        QTest::keyClick(window, Qt::Key_Down);
+        const int chosen = 1 + columns;
+        QCOMPARE(grid->property("currentIndex").toInt(), chosen);
+        QCOMPARE(ring->mapToScene(QPointF()), cell(HullbookTab, chosen)->parentItem()->mapToScene(QPointF()));
+
+        const QString name = catalogue->hullbookRecord(chosen).value(u"short_name"_s).toString();
+        QTest::keyClick(window, Qt::Key_Return);
+        settle();
+        auto *profile = qobject_cast<TankVC *>(t->navigator.top(HullbookTab));
+        QVERIFY(profile);
+        QVERIFY(showsText(page(HullbookTab), name));
+        QTest::keyClick(window, Qt::Key_Escape);
+        settle();
+        QCOMPARE(stack(HullbookTab), (QList<Screen *>{root}));
+    }
+
+    // The search screens: Ctrl+F, the name typed, Tab to the answer's list, the
+    // arrows through its rows, and Enter opens the row's screen.
+    void searchListsByKeyboard_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("players") << int(PlayersTab) << u"PlayerOne"_s << u"PlayerVC"_s;
+        QTest::newRow("clans") << int(ClansTab) << u"Iron"_s << u"ClanVC2"_s;
+    }
+    void searchListsByKeyboard()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, typed);
+        QFETCH(QString, opens);
+        openTab(tab);
+        press(QKeySequence(u"Ctrl+F"_s));
+        QVERIFY(isSearchField(focused()));
+        QVERIFY(within(focused(), page(tab)));
+        type(typed);
+        settle();
+
+        QVERIFY(tabTo(isInListOrGrid));
+        QQuickItem *list = focusedView();
+        QVERIFY(within(list, page(tab)));
+        QTRY_VERIFY(list->property("count").toInt() >= 2);
+        QCOMPARE(list->property("currentIndex").toInt(), 0);
+        QTest::keyClick(window, Qt::Key_Down);
+        QCOMPARE(list->property("currentIndex").toInt(), 1);
+        QTest::keyClick(window, Qt::Key_Up);
+        QCOMPARE(list->property("currentIndex").toInt(), 0);
+        QVERIFY(list->property("highlightItem").value<QQuickItem *>()->isVisible());
+
+        QTest::keyClick(window, Qt::Key_Return);
+        settle();
+        QCOMPARE(stack(tab).size(), 2);
+        QCOMPARE(QString::fromLatin1(t->navigator.top(tab)->metaObject()->className()), opens);
+    }
+
+    // F5 and Ctrl+R ask the server again where the screen can refresh (the
+    // catalogue's download, a list's pull to refresh), and nothing where it cannot.
+    void refreshByKeyboard_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("sends");
+        for (const QString &keys : {u"F5"_s, u"Ctrl+R"_s}) {
+            QTest::addRow("guides, %s", qPrintable(keys)) << int(GuidesTab) << keys << true;
+            QTest::addRow("catalogue, %s", qPrintable(keys)) << int(HullbookTab) << keys << true;
         }
+        QTest::newRow("menu, F5") << int(MenuTab) << u"F5"_s << false;
+    }
+    void refreshByKeyboard()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, keys);
+        QFETCH(bool, sends);
+        openTab(tab);
+        QTest::qWait(300);
+        Screen *root = stack(tab).value(0);
+        server->clearRequestLog();
+        press(QKeySequence(keys));
+        if (sends) {
+            QTRY_VERIFY_WITH_TIMEOUT(!server->requestLog().isEmpty(), 10000);
+        } else {
+            QTest::qWait(500);
+            QVERIFY(server->requestLog().isEmpty());
+        }
+        settle();
+        QCOMPARE(stack(tab), (QList<Screen *>{root}));
+        QVERIFY(!t->overlay.isVisible());
+    }
+
+    // F1 shows the sheet of shortcuts over the window with its focus on Close;
+    // Esc puts it away without leaving the screen, and so do Enter on Close and F1.
+    void shortcutSheetByF1()
+    {
+        openTab(HullbookTab);
+        QTRY_VERIFY_WITH_TIMEOUT(cell(HullbookTab, 0), 20000);
+        QTest::mouseClick(window, Qt::LeftButton, {}, cell(HullbookTab, 0)->mapToScene(QPointF(10, 10)).toPoint());
+        settle();
+        QCOMPARE(stack(HullbookTab).size(), 2);
+
+        QQuickItem *sheet = named(u"shortcutSheet"_s);
+        QVERIFY(sheet && !sheet->isVisible());
+        QTest::keyClick(window, Qt::Key_F1);
+        QVERIFY(sheet->isVisible());
+        QVERIFY(showsText(sheet, u"Keyboard shortcuts"_s));
+        QVERIFY(showsText(sheet, u"Ctrl+F"_s));
+        QVERIFY(showsText(sheet, u"Go to the search field"_s));
+        QCOMPARE(focused(), named(u"shortcutSheetClose"_s));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!sheet->isVisible());
+        QCOMPARE(stack(HullbookTab).size(), 2);
+
+        QTest::keyClick(window, Qt::Key_F1);
+        QVERIFY(sheet->isVisible());
+        press(QKeySequence(u"Ctrl+F"_s)); // the sheet is in front: nothing behind it moves
+        QCOMPARE(focused(), named(u"shortcutSheetClose"_s));
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(!sheet->isVisible());
+        QTest::keyClick(window, Qt::Key_F1);
+        QTest::keyClick(window, Qt::Key_F1);
+        QVERIFY(!sheet->isVisible());
+        QCOMPARE(stack(HullbookTab).size(), 2);
+    }
+
+    // What a screen reader finds on the main screens: every control and row
+    // named, every control within reach of Tab. A failure lists the paths.
+    void everyControlNamedAndReachable_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("opened"); // typed into the search, or "cell" for the first grid cell
+        QTest::newRow("menu") << int(MenuTab) << QString();
+        QTest::newRow("guides") << int(GuidesTab) << QString();
+        QTest::newRow("hullbook") << int(HullbookTab) << QString();
+        QTest::newRow("players") << int(PlayersTab) << QString();
+        QTest::newRow("clans") << int(ClansTab) << QString();
+        QTest::newRow("found players") << int(PlayersTab) << u"PlayerOne"_s;
+        QTest::newRow("vehicle profile") << int(HullbookTab) << u"cell"_s;
+        QTest::newRow("player profile") << int(PlayersTab) << u"PlayerOne\n"_s;
+        QTest::newRow("clan") << int(ClansTab) << u"Iron\n"_s;
+    }
+    void everyControlNamedAndReachable()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, opened);
+        openTab(tab);
+        if (opened == u"cell"_s) {
+            QTRY_VERIFY_WITH_TIMEOUT(cell(tab, 0), 20000);
+            settle();
+            QTest::mouseClick(window, Qt::LeftButton, {}, cell(tab, 0)->mapToScene(QPointF(10, 10)).toPoint());
+        } else if (!opened.isEmpty()) {
+            press(QKeySequence(u"Ctrl+F"_s));
+            type(opened.section(u'\n', 0, 0));
+            settle();
+            if (opened.endsWith(u'\n')) {
+                QVERIFY(tabTo(isInListOrGrid));
+                QTest::keyClick(window, Qt::Key_Return);
+                QTRY_COMPARE(stack(tab).size(), 2);
+            }
+        }
+        settle();
+        QTest::qWait(600);
+
+        Findings found;
+        walk(QAccessible::queryAccessibleInterface(window), u"window"_s, found);
+        QVERIFY(found.controls > 5);
+        QVERIFY2(found.nameless.isEmpty(), qPrintable(u"without a name:\n"_s + found.nameless.join(u'\n')));
+        QVERIFY2(found.unreachable.isEmpty(), qPrintable(u"out of Tab's reach:\n"_s + found.unreachable.join(u'\n')));
     }
 };
 
