@@ -48,8 +48,6 @@ Item {
         anchors.rightMargin: 14
         anchors.verticalCenter: parent.verticalCenter
         source: Theme.image("disclosureIndicator.png")
-        sourceSize.width: 16
-        sourceSize.height: 32
     }
     TapArea { id: tap; anchors.fill: parent; role: Accessible.ListItem; tabStop: false; name: Theme.cellText(row.cell) || AppContext.tr("Untitled"); onActivated: row.clicked() }
 }

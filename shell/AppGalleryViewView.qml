@@ -106,8 +106,6 @@ Item {
                             required property bool modelData
                             width: 18; height: 18
                             source: Theme.image("star.png")
-                            sourceSize.width: 36
-                            sourceSize.height: 36
                             opacity: modelData ? 1.0 : 0.22
                         }
                     }

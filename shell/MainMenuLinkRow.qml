@@ -60,8 +60,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 8; height: 16
         source: Theme.image("disclosureIndicator.png")
-        sourceSize.width: 16
-        sourceSize.height: 32
     }
     Rectangle {
         visible: !row.last

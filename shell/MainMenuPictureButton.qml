@@ -16,8 +16,6 @@ Item {
     Image {
         anchors.fill: parent
         source: picture.button ? Theme.image(picture.button.image) : ""
-        sourceSize.width: 560
-        sourceSize.height: 128
         fillMode: Image.PreserveAspectFit
         smooth: true
     }

@@ -11,6 +11,9 @@ Item {
     property int columnNumber: 1
     signal weakspotPressed()
 
+    // Remote pictures are decoded at most at twice their size; bundled ones
+    // have no size set, so the Image takes their @2x file on a 2x display.
+    function remote(img) { return !!img && img.url.toString().length > 0 }
     function source(img) {
         if (!img)
             return ""
@@ -49,8 +52,8 @@ Item {
             source: header.source(header.column ? header.column.picture : null)
             fillMode: Image.PreserveAspectFit
             asynchronous: true
-            sourceSize.width: 400
-            sourceSize.height: 248
+            sourceSize.width: header.remote(header.column ? header.column.picture : null) ? 400 : -1
+            sourceSize.height: header.remote(header.column ? header.column.picture : null) ? 248 : -1
         }
         Image {
             anchors.fill: parent
@@ -72,8 +75,8 @@ Item {
             source: header.source(header.column ? header.column.flag : null)
             opacity: header.column ? header.column.flag.opacity : 1
             fillMode: Image.PreserveAspectFit
-            sourceSize.width: 72
-            sourceSize.height: 48
+            sourceSize.width: header.remote(header.column ? header.column.flag : null) ? 72 : -1
+            sourceSize.height: header.remote(header.column ? header.column.flag : null) ? 48 : -1
         }
         Image {
             anchors.right: parent.right
@@ -81,8 +84,6 @@ Item {
             width: 30; height: 30
             source: header.column ? Theme.image(header.column.tierImage.name) : ""
             fillMode: Image.PreserveAspectFit
-            sourceSize.width: 60
-            sourceSize.height: 60
         }
         // The weak-spot marker, and the button that opens the gallery.
         Rectangle {
@@ -114,8 +115,8 @@ Item {
             source: header.source(header.column ? header.column.classImage : null)
             opacity: header.column ? header.column.classImage.opacity : 1
             fillMode: Image.PreserveAspectFit
-            sourceSize.width: 52
-            sourceSize.height: 52
+            sourceSize.width: header.remote(header.column ? header.column.classImage : null) ? 52 : -1
+            sourceSize.height: header.remote(header.column ? header.column.classImage : null) ? 52 : -1
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

@@ -108,8 +108,6 @@ Rectangle {
                     width: parent.height - 14; height: width
                     source: Theme.image(moduleButton.button.image)
                     opacity: moduleButton.modelData.imageOpacity
-                    sourceSize.width: 60
-                    sourceSize.height: 60
                 }
                 Text {
                     anchors.left: glyph.right
@@ -172,8 +170,6 @@ Rectangle {
                             anchors.margins: 4
                             source: parent.shell.image.length > 0 ? Theme.image(parent.shell.image) : ""
                             fillMode: Image.PreserveAspectFit
-                            sourceSize.width: 80
-                            sourceSize.height: 80
                         }
                         TapArea {
                             anchors.fill: parent

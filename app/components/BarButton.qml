@@ -24,8 +24,6 @@ Item {
         anchors.centerIn: parent
         visible: control.hasImage
         width: 24; height: 24
-        sourceSize.width: 48
-        sourceSize.height: 48
         fillMode: Image.PreserveAspectFit
         source: control.hasImage ? Theme.image(control.button.image) : ""
     }

@@ -30,8 +30,6 @@ Item {
         Image {
             anchors.verticalCenter: parent.verticalCenter
             width: 30; height: 30
-            sourceSize.width: 60
-            sourceSize.height: 60
             fillMode: Image.PreserveAspectFit
             source: row.icon
         }

@@ -7,6 +7,7 @@ Item {
     property var part: null
     readonly property bool tinted: !!part && part.isTemplate
     readonly property string placeholderSource: !!part && part.placeholder.length > 0 ? Theme.image(part.placeholder) : ""
+    readonly property bool remote: !!part && part.url.toString().length > 0
     readonly property string mainSource: part === null ? "" : part.url.toString().length > 0 ? part.url.toString() : Theme.image(part.name)
     opacity: !!part ? part.opacity : 1
     Image {
@@ -15,8 +16,10 @@ Item {
         source: cellImage.mainSource
         fillMode: Image.PreserveAspectFit
         asynchronous: true
-        sourceSize.width: cellImage.width * 2
-        sourceSize.height: cellImage.height * 2
+        // A remote picture is decoded at most at twice its size; a bundled one
+        // has no size set, so the Image takes its @2x file on a 2x display.
+        sourceSize.width: cellImage.remote ? cellImage.width * 2 : -1
+        sourceSize.height: cellImage.remote ? cellImage.height * 2 : -1
         visible: !(!!cellImage.part && cellImage.part.isTemplate)
     }
     Image {

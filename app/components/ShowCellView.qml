@@ -67,7 +67,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        Image { anchors.fill: parent; source: Theme.image("disclosureIndicator.png"); sourceSize.width: 16; sourceSize.height: 32 }
+        Image { anchors.fill: parent; source: Theme.image("disclosureIndicator.png") }
     }
 
     Rectangle {
