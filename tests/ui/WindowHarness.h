@@ -37,8 +37,8 @@ public:
     QStringList warnings;
 
     // The window over a demo backend of `vehicles` vehicles, the shell's screens
-    // and those of `areas` registered.
-    void startWindow(const QList<Registration> &areas, int vehicles = 40)
+    // and those of `areas` registered, in `language` (a bundled table) when given.
+    void startWindow(const QList<Registration> &areas, int vehicles = 40, const QString &language = {})
     {
         HullbookProgress::shared().reset();
         warnings.clear();
@@ -48,6 +48,8 @@ public:
         QVERIFY(server->start());
         t = std::make_unique<TestServices>();
         t->config.pointAt(server->baseUrl());
+        if (!language.isEmpty())
+            QVERIFY(t->localizer.loadLanguage(language));
         http = std::make_unique<QtHttpClient>(NetworkAccess::manager(), t->config.secrets());
         services = std::make_unique<Services>(t->config, t->localizer, *http, t->defaults, t->cache,
                                               t->overlay, t->alerts, t->navigator, t->menus, t->device,

@@ -120,6 +120,12 @@ class TestDesktop : public QObject, public WindowHarness
 {
     Q_OBJECT
 
+    static QList<Registration> allAreas()
+    {
+        return {registerCatalogueScreens, registerVehicleScreens, registerBoardScreens,
+                registerPlayersScreens, registerClansScreens, registerAchievementsScreens,
+                registerFeedsScreens};
+    }
     QQuickItem *focused() const { return window->activeFocusItem(); }
     // The view of the tab's top screen.
     QQuickItem *topView(int tab) const { return host(tab)->property("currentView").value<QQuickItem *>(); }
@@ -183,9 +189,7 @@ private slots:
     void initTestCase() { QAccessible::setActive(true); }
     void init()
     {
-        startWindow({registerCatalogueScreens, registerVehicleScreens, registerBoardScreens,
-                     registerPlayersScreens, registerClansScreens, registerAchievementsScreens,
-                     registerFeedsScreens});
+        startWindow(allAreas());
         window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
@@ -308,10 +312,29 @@ private slots:
         QVERIFY(!t->overlay.isVisible());
     }
 
-    // F1 shows the sheet of shortcuts over the window with its focus on Close;
-    // Esc puts it away without leaving the screen, and so do Enter on Close and F1.
+    // F1 shows the sheet of shortcuts, in the window's language, over the
+    // window with its focus on Close; Esc puts it away without leaving the
+    // screen, and so do Enter on Close and F1 again. Keys meant for the screen
+    // behind it do nothing while it is up.
+    void shortcutSheetByF1_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("en") << QString() << u"Keyboard shortcuts"_s << u"Go to the search field"_s;
+        QTest::newRow("ru") << u"ru"_s << u"Сочетания клавиш"_s << u"Перейти к строке поиска"_s;
+    }
     void shortcutSheetByF1()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, search);
+        if (!language.isEmpty()) { // the window again, in that language
+            stopWindow();
+            startWindow(allAreas(), 40, language);
+            window->requestActivate();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+        }
         openTab(HullbookTab);
         QTRY_VERIFY_WITH_TIMEOUT(cell(HullbookTab, 0), 20000);
         QTest::mouseClick(window, Qt::LeftButton, {}, cell(HullbookTab, 0)->mapToScene(QPointF(10, 10)).toPoint());
@@ -322,17 +345,20 @@ private slots:
         QVERIFY(sheet && !sheet->isVisible());
         QTest::keyClick(window, Qt::Key_F1);
         QVERIFY(sheet->isVisible());
-        QVERIFY(showsText(sheet, u"Keyboard shortcuts"_s));
+        QVERIFY(showsText(sheet, title));
         QVERIFY(showsText(sheet, u"Ctrl+F"_s));
-        QVERIFY(showsText(sheet, u"Go to the search field"_s));
+        QVERIFY(showsText(sheet, search));
         QCOMPARE(focused(), named(u"shortcutSheetClose"_s));
+        const QString shots = qEnvironmentVariable("IRONVALE_VIEW_SHOTS");
+        if (!shots.isEmpty())
+            window->grabWindow().save(QDir(shots).filePath(u"shortcuts_%1.png"_s.arg(QString::fromLatin1(QTest::currentDataTag()))));
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(!sheet->isVisible());
         QCOMPARE(stack(HullbookTab).size(), 2);
 
         QTest::keyClick(window, Qt::Key_F1);
         QVERIFY(sheet->isVisible());
-        press(QKeySequence(u"Ctrl+F"_s)); // the sheet is in front: nothing behind it moves
+        press(QKeySequence(u"Ctrl+F"_s));
         QCOMPARE(focused(), named(u"shortcutSheetClose"_s));
         QTest::keyClick(window, Qt::Key_Return);
         QVERIFY(!sheet->isVisible());
