@@ -11,8 +11,6 @@ Item {
     property int columnNumber: 1
     signal weakspotPressed()
 
-    // Remote pictures are decoded at most at twice their size; bundled ones
-    // have no size set, so the Image takes their @2x file on a 2x display.
     function remote(img) { return !!img && img.url.toString().length > 0 }
     function source(img) {
         if (!img)
@@ -52,8 +50,7 @@ Item {
             source: header.source(header.column ? header.column.picture : null)
             fillMode: Image.PreserveAspectFit
             asynchronous: true
-            sourceSize.width: header.remote(header.column ? header.column.picture : null) ? 400 : -1
-            sourceSize.height: header.remote(header.column ? header.column.picture : null) ? 248 : -1
+            sourceSize: Theme.pictureSize(header.remote(header.column ? header.column.picture : null), 200, 124)
         }
         Image {
             anchors.fill: parent
@@ -75,8 +72,7 @@ Item {
             source: header.source(header.column ? header.column.flag : null)
             opacity: header.column ? header.column.flag.opacity : 1
             fillMode: Image.PreserveAspectFit
-            sourceSize.width: header.remote(header.column ? header.column.flag : null) ? 72 : -1
-            sourceSize.height: header.remote(header.column ? header.column.flag : null) ? 48 : -1
+            sourceSize: Theme.pictureSize(header.remote(header.column ? header.column.flag : null), 36, 24)
         }
         Image {
             anchors.right: parent.right
@@ -115,8 +111,7 @@ Item {
             source: header.source(header.column ? header.column.classImage : null)
             opacity: header.column ? header.column.classImage.opacity : 1
             fillMode: Image.PreserveAspectFit
-            sourceSize.width: header.remote(header.column ? header.column.classImage : null) ? 52 : -1
-            sourceSize.height: header.remote(header.column ? header.column.classImage : null) ? 52 : -1
+            sourceSize: Theme.pictureSize(header.remote(header.column ? header.column.classImage : null), 26, 26)
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

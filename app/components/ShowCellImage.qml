@@ -16,10 +16,7 @@ Item {
         source: cellImage.mainSource
         fillMode: Image.PreserveAspectFit
         asynchronous: true
-        // A remote picture is decoded at most at twice its size; a bundled one
-        // has no size set, so the Image takes its @2x file on a 2x display.
-        sourceSize.width: cellImage.remote ? cellImage.width * 2 : -1
-        sourceSize.height: cellImage.remote ? cellImage.height * 2 : -1
+        sourceSize: Theme.pictureSize(cellImage.remote, cellImage.width, cellImage.height)
         visible: !(!!cellImage.part && cellImage.part.isTemplate)
     }
     Image {

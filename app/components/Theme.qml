@@ -57,6 +57,13 @@ QtObject {
         }
         return kept.join(", ")
     }
+    // The sourceSize of a picture shown at `width` by `height`: a remote one is
+    // decoded at most at twice that, a bundled one has none, so that the Image
+    // takes its @2x file on a 2x display. (Set whole: a size half set, one side
+    // -1, makes Qt scale a cached picture to an absurd size.)
+    function pictureSize(remote, width, height) {
+        return remote ? Qt.size(2 * width, 2 * height) : Qt.size(-1, -1)
+    }
     // A bundled image by name; a name without extension means its .png.
     function image(name) {
         if (!name || name.length === 0)
