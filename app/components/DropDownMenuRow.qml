@@ -60,5 +60,9 @@ Item {
         name: row.label
         tabStop: row.shown
         onActivated: if (row.usable) row.chosen()
+        // The arrows move between the entries, as Tab and Shift+Tab do.
+        Keys.onDownPressed: rowTap.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+        Keys.onUpPressed: rowTap.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
     }
+    function takeFocus() { rowTap.forceActiveFocus(Qt.TabFocusReason) }
 }

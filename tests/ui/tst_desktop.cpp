@@ -145,6 +145,11 @@ class TestDesktop : public QObject, public WindowHarness
         QAccessibleInterface *node = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
         return node ? node->text(QAccessible::Name) : QString();
     }
+    static QAccessible::Role roleOf(QQuickItem *item)
+    {
+        QAccessibleInterface *node = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return node ? node->role() : QAccessible::NoRole;
+    }
     static bool isSearchField(QQuickItem *item) { return item && item->inherits("QQuickTextInput"); }
     // The list or grid that has the focus (itself or through its current row).
     QQuickItem *focusedView() const
@@ -310,6 +315,45 @@ private slots:
         settle();
         QCOMPARE(stack(tab), (QList<Screen *>{root}));
         QVERIFY(!t->overlay.isVisible());
+    }
+
+    // The menus: Enter on the Menu button opens the drop-down with the focus on
+    // its first entry and the arrows move through the entries, Esc closes it; on
+    // the catalogue, Enter on Filter opens its column with the focus in its rows,
+    // and Enter on a row chooses it.
+    void menusByKeyboard()
+    {
+        openTab(MenuTab);
+        QVERIFY(tabTo([](QQuickItem *i) { return roleOf(i) == QAccessible::Button && accessibleName(i) == u"Menu"_s; }));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(t->menus.isOpen());
+        QTRY_COMPARE(roleOf(focused()), QAccessible::MenuItem);
+        const QString first = accessibleName(focused());
+        QTest::keyClick(window, Qt::Key_Down);
+        QCOMPARE(roleOf(focused()), QAccessible::MenuItem);
+        QVERIFY(accessibleName(focused()) != first);
+        QTest::keyClick(window, Qt::Key_Up);
+        QCOMPARE(accessibleName(focused()), first);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!t->menus.isOpen());
+
+        openTab(HullbookTab);
+        auto *root = qobject_cast<CollectionVC *>(stack(HullbookTab).value(0));
+        QVERIFY(root);
+        Collection1VC *catalogue = root->collection1VC();
+        QTRY_COMPARE(catalogue->count(), 40);
+        const QString filter = catalogue->columnHeader(0).text;
+        QVERIFY(tabTo([&](QQuickItem *i) { return accessibleName(i) == filter; }));
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(catalogue->openColumn(), 0);
+        QTRY_VERIFY(focusedView() && focusedView()->property("count").toInt() > 2);
+        QQuickItem *rows = focusedView();
+        QCOMPARE(rows->property("currentIndex").toInt(), 0);
+        QTest::keyClick(window, Qt::Key_Down);
+        QCOMPARE(rows->property("currentIndex").toInt(), 1);
+        const int revision = catalogue->menuRevision();
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(catalogue->menuRevision() != revision);
     }
 
     // F1 shows the sheet of shortcuts, in the window's language, over the
