@@ -10,6 +10,9 @@ Item {
     id: root
     required property FeedReader screen
 
+    // Keyboard (the window's F5 and Ctrl+R): the refresh button's reading.
+    function refresh() { if (root.screen.tableEnabled) root.screen.refresh() }
+
     ScreenBackground { anchors.fill: parent }
 
     KeyListView {

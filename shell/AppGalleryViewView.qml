@@ -12,6 +12,9 @@ Item {
     id: root
     required property AppGalleryView screen
 
+    // Keyboard (the window's F5 and Ctrl+R): pull to refresh.
+    function refresh() { if (!root.screen.indicatorsOn) root.screen.refresh() }
+
     ScreenBackground { anchors.fill: parent }
 
     KeyListView {
