@@ -33,8 +33,9 @@ Item {
             id: list
             anchors.fill: parent
             anchors.margins: panel.border.width
-            // Opened: the keyboard's focus goes to the column's rows.
-            onVisibleChanged: if (visible) list.forceActiveFocus(Qt.TabFocusReason)
+            // Opened from the keyboard: the focus goes to the column's rows. A
+            // tap leaves it, so no ring shows for the mouse.
+            onVisibleChanged: if (visible && Theme.keyboardActivation) list.forceActiveFocus(Qt.TabFocusReason)
             Accessible.name: menu.screen && menu.column >= 0 ? menu.screen.columnHeader(menu.column).text : ""
             onEntered: function(index) { menu.screen.didSelectMenuRow(menu.column, index) }
             model: menu.column >= 0 && menu.screen ? menu.screen.numberOfRowsInColumn(menu.column) : 0

@@ -19,8 +19,9 @@ Item {
     readonly property rect anchorRect: presenter ? presenter.anchorRect : Qt.rect(0, 0, 0, 0)
     visible: open
 
-    // Opened: the keyboard's focus goes to the first entry.
-    onOpenChanged: if (open) focusLater.restart()
+    // Opened from the keyboard: the focus goes to the first entry. A tap leaves
+    // it, so no ring shows for the mouse.
+    onOpenChanged: if (open && Theme.keyboardActivation) focusLater.restart()
     Timer { id: focusLater; interval: 0; onTriggered: menu.focusFirst() }
     function focusFirst() {
         var first = (menu.fromBar ? barRows : hangingRows).itemAt(0) as DropDownMenuRow

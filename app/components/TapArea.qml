@@ -15,16 +15,20 @@ MouseArea {
     signal activated()
 
     activeFocusOnTab: enabled && tabStop
-    onClicked: area.activated()
-    Keys.onReturnPressed: area.activated()
-    Keys.onEnterPressed: area.activated()
-    Keys.onSpacePressed: area.activated()
+    onClicked: area.fire(false)
+    Keys.onReturnPressed: area.fire(true)
+    Keys.onEnterPressed: area.fire(true)
+    Keys.onSpacePressed: area.fire(true)
+    function fire(byKeyboard: bool) {
+        Theme.keyboardActivation = byKeyboard
+        area.activated()
+    }
 
     Accessible.role: role
     Accessible.name: name
     Accessible.description: description
     Accessible.focusable: tabStop
-    Accessible.onPressAction: if (area.enabled) area.activated()
+    Accessible.onPressAction: if (area.enabled) area.fire(true)
 
     FocusRing { id: ring }
 }

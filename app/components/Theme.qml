@@ -21,6 +21,10 @@ QtObject {
     readonly property color danger: "#e0604f"
     readonly property color positive: "#73c848"
 
+    // Whether the last TapArea fired from the keyboard (or a screen reader), not
+    // a tap: a menu it opens then takes the keyboard's focus, with its ring.
+    property bool keyboardActivation: false
+
     // The bars (the application delegate's bar look overrides these at start).
     property bool barsOpaque: true
     property color navigationBarBackground: "#000000"

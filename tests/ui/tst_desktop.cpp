@@ -318,13 +318,24 @@ private slots:
     }
 
     // The menus: Enter on the Menu button opens the drop-down with the focus on
-    // its first entry and the arrows move through the entries, Esc closes it; on
+    // its first entry (a tap opens it without, so no ring shows for the mouse)
+    // and the arrows move through the entries, Esc closes it; on
     // the catalogue, Enter on Filter opens its column with the focus in its rows,
     // and Enter on a row chooses it.
     void menusByKeyboard()
     {
         openTab(MenuTab);
         QVERIFY(tabTo([](QQuickItem *i) { return roleOf(i) == QAccessible::Button && accessibleName(i) == u"Menu"_s; }));
+        QQuickItem *menuButton = focused();
+        window->contentItem()->forceActiveFocus(); // as after a tap elsewhere
+        tap(menuButton);
+        QTRY_VERIFY(t->menus.isOpen());
+        QTest::qWait(50);
+        QVERIFY(roleOf(focused()) != QAccessible::MenuItem);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!t->menus.isOpen());
+
+        menuButton->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(window, Qt::Key_Return);
         QTRY_VERIFY(t->menus.isOpen());
         QTRY_COMPARE(roleOf(focused()), QAccessible::MenuItem);
