@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Ironvale.Components
 import Ironvale.Achievements
+import Ironvale.Core
 
 // An achievement's detail: its option rows, or the rows of one record's fields.
 Item {
@@ -20,13 +21,15 @@ Item {
     // to this file (`pragma ComponentBehavior: Bound`) refuses; so this file goes
     // without the pragma, and its delegates reach the view by id.
     // qmllint disable unqualified
-    ListView {
+    KeyListView {
         id: list
         anchors.fill: parent
         clip: true
         model: view.screen ? view.screen.rows : null
         header: Item { width: list.width; height: view.screen ? view.screen.headerHeight : 10 }
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: ScrollBar { Accessible.name: AppContext.tr("Scroll") }
+        Accessible.name: view.screen ? view.screen.title : ""
+        onEntered: function(index) { view.screen.didSelectRow(index) }
 
         delegate: GroupedListRow {
             entranceKind: view.screen.tableViewIndexAnimation

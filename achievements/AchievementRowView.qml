@@ -1,5 +1,6 @@
 import QtQuick
 import Ironvale.Components
+import Ironvale.Core
 
 // One achievement or option row (120 points): the picture on the left, the
 // title above (text1 or textHalfUp), the description and condition below, or
@@ -47,8 +48,6 @@ Item {
         anchors.rightMargin: 14
         anchors.verticalCenter: parent.verticalCenter
         source: Theme.image("disclosureIndicator.png")
-        sourceSize.width: 16
-        sourceSize.height: 32
     }
-    MouseArea { id: tap; anchors.fill: parent; onClicked: row.clicked() }
+    TapArea { id: tap; anchors.fill: parent; role: Accessible.ListItem; tabStop: false; name: Theme.cellText(row.cell) || AppContext.tr("Untitled"); onActivated: row.clicked() }
 }

@@ -50,6 +50,7 @@ Window {
         // pragma, and the tab pages reach the window by id.
         // qmllint disable unqualified
         Repeater {
+            id: tabPages
             model: window.navigator ? window.navigator.tabCount : 0
             delegate: Item {
                 id: tabPage
@@ -58,6 +59,7 @@ Window {
                 readonly property bool current: window.navigator !== null
                                                 && window.navigator.currentTab === index
                 visible: current
+                readonly property var currentView: host.currentView
 
                 NavigationBar {
                     id: navigationBar
@@ -106,7 +108,9 @@ Window {
     function goBack() {
         if (!window.navigator)
             return
-        if (AppContext.menus && AppContext.menus.open)
+        if (shortcutSheet.open)
+            shortcutSheet.close()
+        else if (AppContext.menus && AppContext.menus.open)
             AppContext.menus.close()
         else if (AppContext.alerts && AppContext.alerts.showing)
             return
@@ -123,7 +127,42 @@ Window {
     Shortcut { sequences: ["Esc", "Alt+Left"]; onActivated: window.goBack() }
     Shortcut { sequence: "Ctrl+Q"; onActivated: Qt.quit() }
 
-    ModalHost { anchors.fill: parent }
+    // Keyboard, on the screen shown: Ctrl+F goes to its search field, F5 and
+    // Ctrl+R refresh it, F1 shows the sheet of shortcuts. A view takes part by
+    // defining focusSearch() and refresh(), on its root or an item inside it.
+    function shownView() {
+        if (!window.navigator)
+            return null
+        if (window.navigator.presented)
+            return modal.currentView
+        var page = tabPages.itemAt(window.navigator.currentTab)
+        return page ? page.currentView : null
+    }
+    function handlerOf(item, name: string) {
+        if (!item || !item.visible)
+            return null
+        if (typeof item[name] === "function")
+            return item
+        var children = item.children
+        for (var i = 0; i < children.length; ++i) {
+            var found = window.handlerOf(children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+    function onShownView(name: string) {
+        if (shortcutSheet.open || (AppContext.alerts && AppContext.alerts.showing))
+            return
+        var target = window.handlerOf(window.shownView(), name)
+        if (target)
+            target[name]()
+    }
+    Shortcut { sequence: "Ctrl+F"; onActivated: window.onShownView("focusSearch") }
+    Shortcut { sequences: ["F5", "Ctrl+R"]; onActivated: window.onShownView("refresh") }
+    Shortcut { sequence: "F1"; onActivated: shortcutSheet.toggle() }
+
+    ModalHost { id: modal; anchors.fill: parent }
 
     DropDownMenu {
         anchors.fill: parent
@@ -131,4 +170,5 @@ Window {
     }
     AlertHost { anchors.fill: parent }
     ProgressHud { anchors.fill: parent }
+    ShortcutSheet { id: shortcutSheet; objectName: "shortcutSheet"; anchors.fill: parent }
 }

@@ -30,8 +30,6 @@ Rectangle {
             width: visible ? control.height - 10 : 0
             height: width
             source: control.image.length > 0 ? Theme.image(control.image) : ""
-            sourceSize.width: 48
-            sourceSize.height: 48
             fillMode: Image.PreserveAspectFit
         }
         Text {
@@ -44,9 +42,13 @@ Rectangle {
             elide: Text.ElideRight
         }
     }
-    MouseArea {
+    TapArea {
         id: tap
         anchors.fill: parent
-        onClicked: control.clicked()
+        name: control.text
+        Accessible.checkable: true
+        Accessible.checked: control.selected
+        ringRadius: 6
+        onActivated: control.clicked()
     }
 }

@@ -50,10 +50,12 @@ Rectangle {
         font.pixelSize: 12
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
-        MouseArea {
+        TapArea {
             anchors.fill: parent
             enabled: header.entry !== null && header.entry.problem.length > 0
-            onClicked: header.screen.retry(header.index)
+            visible: enabled
+            name: setup.text
+            onActivated: header.screen.retry(header.index)
         }
     }
 
@@ -62,8 +64,6 @@ Rectangle {
         x: 4; y: 5
         width: 20; height: 20
         source: header.entry && header.entry.classImage.length > 0 ? Theme.image(header.entry.classImage) : ""
-        sourceSize.width: 40
-        sourceSize.height: 40
         fillMode: Image.PreserveAspectFit
     }
     Image {
@@ -72,8 +72,6 @@ Rectangle {
         y: 5
         width: 20; height: 20
         source: header.entry && header.entry.tierImage.length > 0 ? Theme.image(header.entry.tierImage) : ""
-        sourceSize.width: 40
-        sourceSize.height: 40
         fillMode: Image.PreserveAspectFit
     }
 

@@ -11,6 +11,10 @@ import Ironvale.Catalogue
 Item {
     id: view
     required property Collection1VC screen
+    readonly property alias grid: grid
+
+    // Keyboard (the window's Ctrl+F): the search field.
+    function focusSearch() { searchBar.focusField() }
 
     Rectangle { anchors.fill: parent; color: "#000000" }
     Image {
@@ -48,7 +52,7 @@ Item {
         screen: view.screen
     }
 
-    GridView {
+    KeyGridView {
         id: grid
         objectName: "hullbookGrid"
         anchors { left: parent.left; right: parent.right; top: menuHeader.bottom; bottom: parent.bottom }
@@ -60,7 +64,9 @@ Item {
         cellWidth: Math.floor(width / columns)
         cellHeight: itemHeight + 10
         boundsBehavior: Flickable.DragOverBounds
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: ScrollBar { Accessible.name: AppContext.tr("Scroll") }
+        Accessible.name: AppContext.tr("Hullbook")
+        onEntered: function(index) { view.screen.didSelectItem(index) }
 
         delegate: Item {
             required property var cell

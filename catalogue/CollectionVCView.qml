@@ -6,6 +6,9 @@ Item {
     id: view
     required property CollectionVC screen
 
+    // Keyboard (the window's F5 and Ctrl+R): the refresh button's download.
+    function refresh() { if (view.screen) view.screen.reloadAll() }
+
     Collection1VCView {
         anchors.fill: parent
         screen: view.screen ? view.screen.collection1VC : null

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Ironvale.Catalogue
+import Ironvale.Components
 
 // The open column of the drop-down: a dimmed backdrop and the column's rows,
 // hanging below the column's title. Tapping the backdrop closes the menu.
@@ -28,10 +29,15 @@ Item {
         border.width: menu.screen ? menu.screen.menuBorderWidth : 0.75
         clip: true
 
-        ListView {
+        KeyListView {
             id: list
             anchors.fill: parent
             anchors.margins: panel.border.width
+            // Opened from the keyboard: the focus goes to the column's rows. A
+            // tap leaves it, so no ring shows for the mouse.
+            onVisibleChanged: if (visible && Theme.keyboardActivation) list.forceActiveFocus(Qt.TabFocusReason)
+            Accessible.name: menu.screen && menu.column >= 0 ? menu.screen.columnHeader(menu.column).text : ""
+            onEntered: function(index) { menu.screen.didSelectMenuRow(menu.column, index) }
             model: menu.column >= 0 && menu.screen ? menu.screen.numberOfRowsInColumn(menu.column) : 0
             boundsBehavior: Flickable.StopAtBounds
             delegate: FilterSelectRow {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Ironvale.Catalogue
+import Ironvale.Components
 
 // The drop-down's bar of column titles: Filter, Option, Sort. A tap opens the
 // column (or closes it when it is open).
@@ -40,9 +41,12 @@ Rectangle {
                     color: cell.label ? cell.label.color : "#fff9b8"
                     font.pixelSize: 12
                 }
-                MouseArea {
+                TapArea {
                     anchors.fill: parent
-                    onClicked: header.screen.openMenuColumn(cell.index)
+                    name: cell.label ? cell.label.text : ""
+                    Accessible.checkable: true
+                    Accessible.checked: cell.open
+                    onActivated: header.screen.openMenuColumn(cell.index)
                 }
             }
         }

@@ -25,6 +25,7 @@ Item {
         source: row.rowState && row.rowState.imgView.visible ? row.rowState.imgView.source : ""
     }
     Text {
+        id: title
         anchors { left: image.right; leftMargin: 8; right: check.left; verticalCenter: parent.verticalCenter }
         text: row.rowState ? row.rowState.textLabel.text : ""
         color: row.rowState ? row.rowState.textLabel.color : "white"
@@ -50,7 +51,14 @@ Item {
         height: 1
         color: "#33ffffff"
     }
-    MouseArea { anchors.fill: parent; onClicked: row.clicked() }
+    TapArea {
+        anchors.fill: parent
+        role: Accessible.CheckBox
+        name: title.text
+        Accessible.checkable: true
+        Accessible.checked: check.visible
+        onActivated: row.clicked()
+    }
 
     // Rows appear by unfolding from the top.
     transform: Scale { id: unfold; origin.y: 0; yScale: 1 }

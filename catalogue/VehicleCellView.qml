@@ -95,8 +95,11 @@ Item {
         }
     }
 
-    MouseArea {
+    TapArea {
         anchors.fill: parent
-        onClicked: root.clicked()
+        role: Accessible.Cell
+        tabStop: false
+        name: Theme.joined([nameLabel.text, typeLabel.text, spareLabel.text])
+        onActivated: root.clicked()
     }
 }

@@ -12,6 +12,17 @@ Item {
     id: view
     required property ClanVC2 screen
 
+    // Keyboard (the window's Ctrl+F; Enter on the list).
+    function focusSearch() { if (searchBar.visible) searchBar.focusField() }
+    function openRow(position: int) {
+        if (!view.screen)
+            return
+        var section = view.screen.sectionOfFlatRow(position)
+        var row = view.screen.rowOfFlatRow(position)
+        if (section >= 0 && view.screen.isRowSelectable(section, row))
+            view.screen.didSelectRowAtIndexPath(section, row)
+    }
+
     Rectangle { anchors.fill: parent; color: Theme.background }
     Image {
         anchors.fill: parent
@@ -37,14 +48,16 @@ Item {
         screen: view.screen
     }
 
-    ListView {
+    KeyListView {
         id: list
         objectName: "clanDetailsList"
         anchors { left: parent.left; right: parent.right; top: searchBar.bottom; bottom: parent.bottom }
         clip: true
         model: view.screen ? view.screen.flatRowCount : 0
         boundsBehavior: Flickable.DragOverBounds
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: ScrollBar { Accessible.name: AppContext.tr("Scroll") }
+        Accessible.name: view.screen ? view.screen.title : ""
+        onEntered: function(index) { view.openRow(index) }
 
         delegate: Column {
             id: row

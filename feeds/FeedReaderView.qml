@@ -10,9 +10,12 @@ Item {
     id: root
     required property FeedReader screen
 
+    // Keyboard (the window's F5 and Ctrl+R): the refresh button's reading.
+    function refresh() { if (root.screen.tableEnabled) root.screen.refresh() }
+
     ScreenBackground { anchors.fill: parent; screen: root.screen }
 
-    ListView {
+    KeyListView {
         id: table
         objectName: "feedTable"
         anchors.fill: parent
@@ -22,6 +25,8 @@ Item {
         enabled: root.screen.tableEnabled
         interactive: root.screen.tableEnabled
         boundsBehavior: Flickable.StopAtBounds
+        Accessible.name: root.screen.title
+        onEntered: function(index) { root.screen.didSelectRow(index) }
 
         delegate: Column {
             id: section
@@ -93,9 +98,12 @@ Item {
                         width: 28; height: 28
                         running: section.cell.achtivity2 && picture.status === Image.Loading
                     }
-                    MouseArea {
+                    TapArea {
                         anchors.fill: parent
-                        onClicked: root.screen.didSelectRow(section.index)
+                        role: Accessible.ListItem
+                        tabStop: false
+                        name: section.header.text
+                        onActivated: root.screen.didSelectRow(section.index)
                     }
                 }
                 RowEntrance {

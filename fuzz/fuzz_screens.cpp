@@ -14,7 +14,6 @@
 #include "CatalogueScreens.h"
 #include "ClansScreens.h"
 #include "FeedsScreens.h"
-#include "HullbookProgress.h"
 #include "PlayersScreens.h"
 #include "ShellScreens.h"
 #include "TestServices.h"
@@ -170,6 +169,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     t.cache.purge();
     t.defaults.removePersistentDomain();
     t.alerts.clearHistory();
-    HullbookProgress::shared().reset();
+    registerCatalogueScreens(t.factory); // a fresh page counter for the next input
     return 0;
 }

@@ -11,6 +11,10 @@ Item {
     id: view
     required property PlayerSearchVC screen
 
+    // Keyboard (the window's Ctrl+F and F5): the search field; pull to refresh.
+    function focusSearch() { if (searchBar.visible) searchBar.focusField() }
+    function refresh() { if (view.screen && !view.screen.refreshing) view.screen.pullToRefresh() }
+
     Rectangle { anchors.fill: parent; color: "#000000" }
     Image {
         anchors.fill: parent
@@ -27,7 +31,7 @@ Item {
         visible: view.screen ? view.screen.hasSearchBar : false
         placeholderText: AppContext.tr("Search")
         cancelTitle: AppContext.tr("Cancel")
-        showsCancelButton: view.screen ? view.screen.showsCancelButton || active : false
+        showsCancelButton: view.screen ? view.screen.showsCancelButton || engaged : false
         onTextEdited: function(text) { if (view.screen) view.screen.searchBarTextDidChange(text) }
         onCancelClicked: if (view.screen) view.screen.searchBarCancelButtonClicked()
         Component.onCompleted: if (view.screen) text = view.screen.searchText
@@ -40,14 +44,16 @@ Item {
         }
     }
 
-    ListView {
+    KeyListView {
         id: list
         objectName: "resultList"
         anchors { left: parent.left; right: parent.right; top: searchBar.bottom; bottom: parent.bottom }
         clip: true
         boundsBehavior: Flickable.DragOverBounds
         model: view.screen ? view.screen.rowCount : 0
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: ScrollBar { Accessible.name: AppContext.tr("Scroll") }
+        Accessible.name: view.screen ? view.screen.title : ""
+        onEntered: function(index) { view.screen.didSelectRow(index) }
 
         delegate: ShowCellView {
             id: row

@@ -50,9 +50,12 @@ Rectangle {
                     font.family: Theme.boldFontFamily
                     font.pixelSize: control.fontSize
                 }
-                MouseArea {
+                TapArea {
                     anchors.fill: parent
-                    onClicked: control.picked(segment.index)
+                    role: Accessible.PageTab
+                    name: segment.modelData
+                    Accessible.selected: segment.selected
+                    onActivated: control.picked(segment.index)
                 }
             }
         }

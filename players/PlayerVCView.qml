@@ -11,6 +11,14 @@ Item {
     id: view
     required property PlayerVC screen
 
+    // Keyboard (the window's Ctrl+F; Enter on the list).
+    function focusSearch() { if (searchBar.visible) searchBar.focusField() }
+    function openRow(position: int) {
+        var entry = view.screen ? view.screen.listItems[position] : null
+        if (entry && !entry.header && view.screen.isRowSelectable(entry.section, entry.row))
+            view.screen.didSelectRow(entry.section, entry.row)
+    }
+
     Rectangle { anchors.fill: parent; color: "#000000" }
     Image {
         anchors.fill: parent
@@ -46,11 +54,13 @@ Item {
             else
                 view.screen.openBreakdown()
         }
-        MouseArea {
+        TapArea {
             // The offline note retries the requests.
             anchors { left: parent.left; leftMargin: 52; right: parent.right; rightMargin: 160; top: parent.top; bottom: parent.bottom }
             enabled: view.screen ? view.screen.offlineText.length > 0 : false
-            onClicked: view.screen.retry()
+            visible: enabled
+            name: view.screen ? view.screen.offlineText : ""
+            onActivated: view.screen.retry()
         }
     }
 
@@ -73,13 +83,15 @@ Item {
         }
     }
 
-    ListView {
+    KeyListView {
         id: list
         objectName: "profileList"
         anchors { left: parent.left; right: parent.right; top: searchBar.bottom; bottom: parent.bottom }
         clip: true
         model: view.screen ? view.screen.listItems : []
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: ScrollBar { Accessible.name: AppContext.tr("Scroll") }
+        Accessible.name: view.screen ? view.screen.title : ""
+        onEntered: function(index) { view.openRow(index) }
 
         delegate: Item {
             id: item

@@ -12,9 +12,12 @@ Item {
     id: root
     required property AppGalleryView screen
 
+    // Keyboard (the window's F5 and Ctrl+R): pull to refresh.
+    function refresh() { if (!root.screen.indicatorsOn) root.screen.refresh() }
+
     ScreenBackground { anchors.fill: parent; screen: root.screen }
 
-    ListView {
+    KeyListView {
         id: list
         anchors.fill: parent
         visible: !root.screen.storePage
@@ -22,8 +25,11 @@ Item {
         model: root.screen.rows
         boundsBehavior: Flickable.DragOverBounds
         ScrollBar.vertical: ScrollBar {
+            Accessible.name: AppContext.tr("Scroll")
             contentItem: Rectangle { implicitWidth: 4; radius: 2; color: "white"; opacity: 0.7 }
         }
+        Accessible.name: root.screen.title
+        onEntered: function(index) { root.screen.didSelectRow(index) }
 
         delegate: Item {
             id: row
@@ -103,8 +109,6 @@ Item {
                             required property bool modelData
                             width: 18; height: 18
                             source: Theme.image("star.png")
-                            sourceSize.width: 36
-                            sourceSize.height: 36
                             opacity: modelData ? 1.0 : 0.22
                         }
                     }
@@ -120,7 +124,14 @@ Item {
                 color: Theme.separator
             }
 
-            MouseArea { id: tap; anchors.fill: parent; onClicked: root.screen.didSelectRow(row.index) }
+            TapArea {
+                id: tap
+                anchors.fill: parent
+                role: Accessible.ListItem
+                tabStop: false
+                name: Theme.joined([row.name, row.seller])
+                onActivated: root.screen.didSelectRow(row.index)
+            }
         }
 
         PullToRefresh {

@@ -11,6 +11,12 @@ Item {
     id: view
     required property FavouritesVC screen
 
+    function openRow(position: int) {
+        var entry = view.screen.rows[position]
+        if (entry && !entry.header && entry.enabled)
+            view.screen.open(entry.index)
+    }
+
     Rectangle { anchors.fill: parent; color: "#000000" }
     Image {
         anchors.fill: parent
@@ -31,13 +37,15 @@ Item {
         font.pixelSize: 18
     }
 
-    ListView {
+    KeyListView {
         id: list
         objectName: "favouritesList"
         anchors.fill: parent
         clip: true
         model: view.screen.rows
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: ScrollBar { Accessible.name: AppContext.tr("Scroll") }
+        Accessible.name: view.screen.title
+        onEntered: function(index) { view.openRow(index) }
 
         delegate: Item {
             id: row
@@ -65,10 +73,13 @@ Item {
                 visible: !row.modelData.header
                 color: row.index % 2 ? "#cc1a1a1a" : "#cc262626"
                 opacity: row.modelData.enabled ? 1 : 0.5
-                MouseArea {
+                TapArea {
                     anchors.fill: parent
                     enabled: !row.modelData.header && row.modelData.enabled
-                    onClicked: view.screen.open(row.modelData.index)
+                    role: Accessible.ListItem
+                    tabStop: false
+                    name: row.modelData.header ? "" : Theme.joined([row.modelData.title, row.modelData.detail])
+                    onActivated: view.screen.open(row.modelData.index)
                 }
                 Column {
                     anchors { left: parent.left; leftMargin: 16; right: star.left; verticalCenter: parent.verticalCenter }

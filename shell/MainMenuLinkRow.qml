@@ -60,8 +60,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 8; height: 16
         source: Theme.image("disclosureIndicator.png")
-        sourceSize.width: 16
-        sourceSize.height: 32
         asynchronous: true
     }
     Rectangle {
@@ -73,5 +71,13 @@ Item {
         height: 1
         color: Theme.separator
     }
-    MouseArea { id: rowTap; anchors.fill: parent; enabled: row.enabled; onClicked: row.clicked() }
+    TapArea {
+        id: rowTap
+        anchors.fill: parent
+        enabled: row.enabled
+        role: Accessible.Link
+        name: row.title
+        description: row.detail
+        onActivated: row.clicked()
+    }
 }

@@ -5,6 +5,8 @@ import Ironvale.Components
 Item {
     id: picture
     property var button: null
+    // What a screen reader says for the picture (its lettering).
+    property string name
     signal clicked()
     readonly property bool active: !!button && button.enabled
     height: width * 128 / 560
@@ -14,12 +16,10 @@ Item {
     Image {
         anchors.fill: parent
         source: picture.button ? Theme.image(picture.button.image) : ""
-        sourceSize.width: 560
-        sourceSize.height: 128
         fillMode: Image.PreserveAspectFit
         smooth: true
         // Decoded off the window's thread: the menu's first frame does not wait for it.
         asynchronous: true
     }
-    MouseArea { id: tap; anchors.fill: parent; enabled: picture.active; onClicked: picture.clicked() }
+    TapArea { id: tap; anchors.fill: parent; enabled: picture.active; name: picture.name; ringRadius: 8; onActivated: picture.clicked() }
 }

@@ -81,16 +81,19 @@ Item {
             MainMenuPictureButton {
                 width: column.width
                 button: view.screen ? view.screen.buttonNews : null
+                name: AppContext.tr("News")
                 onClicked: view.screen.pushNews()
             }
             MainMenuPictureButton {
                 width: column.width
                 button: view.screen ? view.screen.buttonForum : null
+                name: AppContext.tr("Forum")
                 onClicked: view.screen.pushForum()
             }
             MainMenuPictureButton {
                 width: column.width
                 button: view.screen ? view.screen.buttonAchievements : null
+                name: AppContext.tr("Achievements")
                 onClicked: view.screen.pushAchievements()
             }
 

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Ironvale.Components
 import Ironvale.Vehicle
+import Ironvale.Core
 
 // The full-screen photo browser: one picture at a time with its caption; a grid
 // of thumbnails and arrows when there is more than one; swipe down or Esc to close.
@@ -74,6 +75,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: browser.screen ? browser.screen.displayNavArrows : false
             text: "\u2039"
+            Accessible.name: AppContext.tr("Previous photo")
             onClicked: browser.screen.previous()
         }
         RoundButton {
@@ -82,6 +84,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: browser.screen ? browser.screen.displayNavArrows : false
             text: "\u203a"
+            Accessible.name: AppContext.tr("Next photo")
             onClicked: browser.screen.next()
         }
         RoundButton {
@@ -90,6 +93,7 @@ Rectangle {
             anchors.margins: 10
             visible: browser.screen ? browser.screen.enableGrid : false
             text: "\u25a6"
+            Accessible.name: AppContext.tr("All photos")
             onClicked: browser.screen.showGrid(true)
         }
     }
@@ -118,7 +122,12 @@ Rectangle {
                 sourceSize.width: 360
                 sourceSize.height: 240
             }
-            MouseArea { anchors.fill: parent; onClicked: browser.screen.showPhoto(thumb.index) }
+            TapArea {
+                anchors.fill: parent
+                role: Accessible.Cell
+                name: thumb.modelData.caption
+                onActivated: browser.screen.showPhoto(thumb.index)
+            }
         }
     }
 }

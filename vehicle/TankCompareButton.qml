@@ -1,4 +1,5 @@
 import QtQuick
+import Ironvale.Components
 
 // A "compare" control of the profile, drawn like the MODULS/INFO control next
 // to it: the light yellow bold title in a light yellow frame, filled while
@@ -28,9 +29,11 @@ Rectangle {
         font.pixelSize: 14
         color: tap.pressed ? (control.selectedLabel ? control.selectedLabel.color : "black") : control.tint
     }
-    MouseArea {
+    TapArea {
         id: tap
         anchors.fill: parent
-        onClicked: control.clicked()
+        name: control.text
+        ringRadius: 6
+        onActivated: control.clicked()
     }
 }

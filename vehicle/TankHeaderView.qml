@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Ironvale.Components
+import Ironvale.Core
 import Ironvale.Vehicle
 
 // One column's header: name, class text and icon, tier, picture with its
@@ -11,6 +12,7 @@ Item {
     property int columnNumber: 1
     signal weakspotPressed()
 
+    function remote(img) { return !!img && img.url.toString().length > 0 }
     function source(img) {
         if (!img)
             return ""
@@ -49,8 +51,7 @@ Item {
             source: header.source(header.column ? header.column.picture : null)
             fillMode: Image.PreserveAspectFit
             asynchronous: true
-            sourceSize.width: 400
-            sourceSize.height: 248
+            sourceSize: Theme.pictureSize(header.remote(header.column ? header.column.picture : null), 200, 124)
         }
         Image {
             anchors.fill: parent
@@ -72,8 +73,7 @@ Item {
             source: header.source(header.column ? header.column.flag : null)
             opacity: header.column ? header.column.flag.opacity : 1
             fillMode: Image.PreserveAspectFit
-            sourceSize.width: 72
-            sourceSize.height: 48
+            sourceSize: Theme.pictureSize(header.remote(header.column ? header.column.flag : null), 36, 24)
         }
         Image {
             anchors.right: parent.right
@@ -81,8 +81,6 @@ Item {
             width: 30; height: 30
             source: header.column ? Theme.image(header.column.tierImage.name) : ""
             fillMode: Image.PreserveAspectFit
-            sourceSize.width: 60
-            sourceSize.height: 60
         }
         // The weak-spot marker, and the button that opens the gallery.
         Rectangle {
@@ -94,10 +92,12 @@ Item {
             border.color: "#e0604f"
             border.width: 3
             Rectangle { anchors.centerIn: parent; width: 10; height: 10; radius: 5; color: "#e0604f" }
-            MouseArea {
+            TapArea {
                 anchors.fill: parent
                 enabled: header.column !== null && header.column.weakspot.enabled
-                onClicked: header.weakspotPressed()
+                name: AppContext.tr("Weak spots")
+                ringRadius: 15
+                onActivated: header.weakspotPressed()
             }
         }
     }
@@ -112,8 +112,7 @@ Item {
             source: header.source(header.column ? header.column.classImage : null)
             opacity: header.column ? header.column.classImage.opacity : 1
             fillMode: Image.PreserveAspectFit
-            sourceSize.width: 52
-            sourceSize.height: 52
+            sourceSize: Theme.pictureSize(header.remote(header.column ? header.column.classImage : null), 26, 26)
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

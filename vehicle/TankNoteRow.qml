@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Ironvale.Components
+import Ironvale.Core
 
 // One row of the notes table: a paragraph (lines of 20 points) or a picture
 // filling the row, on the row's tint.
@@ -62,6 +63,12 @@ Item {
             running: row.cell !== null && row.cell.achtivity2 && picture.status === Image.Loading
             visible: running
         }
-        MouseArea { anchors.fill: parent; onClicked: row.clicked() }
+        TapArea {
+            anchors.fill: parent
+            role: Accessible.ListItem
+            tabStop: false
+            name: row.cell && row.cell.textBig1.text.length > 0 ? row.cell.textBig1.text : AppContext.tr("Photo")
+            onActivated: row.clicked()
+        }
     }
 }

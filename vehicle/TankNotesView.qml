@@ -25,7 +25,7 @@ Item {
         onPicked: index => notes.screen.segmentedControlChanged2(index)
     }
 
-    ListView {
+    KeyListView {
         id: table
         anchors.top: whose.bottom
         anchors.topMargin: 10
@@ -38,6 +38,8 @@ Item {
         // component bound to this file is not built by Qt 6.4's ListView.)
         topMargin: 10
         interactive: !pinch.pinch.active
+        Accessible.name: notes.screen ? notes.screen.title : ""
+        onEntered: function(index) { notes.screen.selectNote(index) }
 
         delegate: TankNoteRow {
             id: row

@@ -116,8 +116,6 @@ Rectangle {
                     width: parent.height - 14; height: width
                     source: Theme.image(moduleButton.button.image)
                     opacity: moduleButton.column ? moduleButton.column.moduleImageOpacities[section.moduleKind] : 1
-                    sourceSize.width: 60
-                    sourceSize.height: 60
                 }
                 Text {
                     anchors.left: glyph.right
@@ -131,11 +129,13 @@ Rectangle {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                 }
-                MouseArea {
+                TapArea {
                     id: tap
                     anchors.fill: parent
                     enabled: moduleButton.button.enabled
-                    onClicked: {
+                    name: moduleButton.button.title
+                    ringRadius: 6
+                    onActivated: {
                         var r = moduleButton.mapToItem(null, 0, 0, moduleButton.width, moduleButton.height)
                         section.screen.btnShowList(moduleButton.index + 1, section.moduleKind, r)
                     }
@@ -180,12 +180,15 @@ Rectangle {
                             anchors.margins: 4
                             source: parent.shell.image.length > 0 ? Theme.image(parent.shell.image) : ""
                             fillMode: Image.PreserveAspectFit
-                            sourceSize.width: 80
-                            sourceSize.height: 80
                         }
-                        MouseArea {
+                        TapArea {
                             anchors.fill: parent
-                            onClicked: section.screen.btnAmmo(shells.index + 1, shellButton.index + 1)
+                            name: shellButton.shell.title.length > 0 ? shellButton.shell.title
+                                                                      : shellButton.shell.image.replace("Shells_", "")
+                            Accessible.checkable: true
+                            Accessible.checked: shellButton.shell.selected
+                            ringRadius: 6
+                            onActivated: section.screen.btnAmmo(shells.index + 1, shellButton.index + 1)
                         }
                     }
                 }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Ironvale.Components
 
 // Two segments: normal titles in the light yellow bold font, the selected one
 // black on a light yellow background.
@@ -47,10 +48,14 @@ Rectangle {
                     color: parent.selected ? (control.selectedLabel ? control.selectedLabel.color : "black")
                                            : (control.normalLabel ? control.normalLabel.color : "#fff9b8")
                 }
-                MouseArea {
+                TapArea {
                     anchors.fill: parent
-                    enabled: parent.enabledSegment
-                    onClicked: control.picked(segment.index)
+                    enabled: segment.enabledSegment
+                    role: Accessible.PageTab
+                    name: control.titles[segment.index] || ""
+                    Accessible.selected: segment.selected
+                    ringRadius: 6
+                    onActivated: control.picked(segment.index)
                 }
             }
         }

@@ -105,7 +105,7 @@ Item {
                             font.bold: sideButton.index === 1
                             font.pixelSize: 17
                         }
-                        MouseArea { id: tap; anchors.fill: parent; onClicked: host.alerts.press(sideButton.index) }
+                        TapArea { id: tap; anchors.fill: parent; name: sideButton.modelData; onActivated: host.alerts.press(sideButton.index) }
                     }
                 }
             }
@@ -130,7 +130,7 @@ Item {
                         font.family: Theme.boldFontFamily
                         font.pixelSize: 17
                     }
-                    MouseArea { id: stackTap; anchors.fill: parent; onClicked: host.alerts.press(stackedButton.index) }
+                    TapArea { id: stackTap; anchors.fill: parent; name: stackedButton.modelData; onActivated: host.alerts.press(stackedButton.index) }
                 }
             }
         }

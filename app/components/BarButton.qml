@@ -1,4 +1,5 @@
 import QtQuick
+import Ironvale.Core
 
 // A navigation bar button: its image, else its title.
 Item {
@@ -6,6 +7,14 @@ Item {
     property var button: null
     signal clicked()
     readonly property bool hasImage: !!button && button.image.length > 0
+    // What a screen reader says: the title, or the word for a symbol or a picture.
+    readonly property string spokenName: {
+        if (!button)
+            return ""
+        var words = { "\u21BB": "Refresh", "\u21A9": "Back", "\u2605": "Favourites", "menu": "Menu" }
+        var shown = hasImage ? button.image : button.title
+        return words[shown] !== undefined ? AppContext.tr(words[shown]) : shown
+    }
     height: Theme.navigationBarHeight
     width: hasImage ? 48 : label.implicitWidth + 24
     enabled: !!button && button.enabled
@@ -15,8 +24,6 @@ Item {
         anchors.centerIn: parent
         visible: control.hasImage
         width: 24; height: 24
-        sourceSize.width: 48
-        sourceSize.height: 48
         fillMode: Image.PreserveAspectFit
         source: control.hasImage ? Theme.image(control.button.image) : ""
     }
@@ -29,5 +36,10 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: 17
     }
-    MouseArea { id: tap; anchors.fill: parent; onClicked: control.clicked() }
+    TapArea {
+        id: tap
+        anchors.fill: parent
+        name: control.spokenName
+        onActivated: control.clicked()
+    }
 }

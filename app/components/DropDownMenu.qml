@@ -19,6 +19,16 @@ Item {
     readonly property rect anchorRect: presenter ? presenter.anchorRect : Qt.rect(0, 0, 0, 0)
     visible: open
 
+    // Opened from the keyboard: the focus goes to the first entry. A tap leaves
+    // it, so no ring shows for the mouse.
+    onOpenChanged: if (open && Theme.keyboardActivation) focusLater.restart()
+    Timer { id: focusLater; interval: 0; onTriggered: menu.focusFirst() }
+    function focusFirst() {
+        var first = (menu.fromBar ? barRows : hangingRows).itemAt(0) as DropDownMenuRow
+        if (menu.open && first)
+            first.takeFocus()
+    }
+
     // Tap outside: close.
     MouseArea {
         anchors.fill: parent
@@ -46,6 +56,7 @@ Item {
             width: parent.width
             topPadding: 6
             Repeater {
+                id: barRows
                 model: menu.fromBar ? menu.items : []
                 delegate: DropDownMenuRow {
                     required property int index
@@ -84,6 +95,7 @@ Item {
             id: hangingItems
             width: parent.width
             Repeater {
+                id: hangingRows
                 model: menu.fromBar ? [] : menu.items
                 delegate: DropDownMenuRow {
                     required property int index

@@ -30,8 +30,6 @@ Item {
         Image {
             anchors.verticalCenter: parent.verticalCenter
             width: 30; height: 30
-            sourceSize.width: 60
-            sourceSize.height: 60
             fillMode: Image.PreserveAspectFit
             source: row.icon
         }
@@ -55,5 +53,16 @@ Item {
         color: "#1fffffff"
     }
     // A tap on a disabled entry is taken (the menu stays open) and does nothing.
-    MouseArea { id: rowTap; anchors.fill: parent; onClicked: if (row.usable) row.chosen() }
+    TapArea {
+        id: rowTap
+        anchors.fill: parent
+        role: Accessible.MenuItem
+        name: row.label
+        tabStop: row.shown
+        onActivated: if (row.usable) row.chosen()
+        // The arrows move between the entries, as Tab and Shift+Tab do.
+        Keys.onDownPressed: rowTap.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+        Keys.onUpPressed: rowTap.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+    }
+    function takeFocus() { rowTap.forceActiveFocus(Qt.TabFocusReason) }
 }

@@ -14,6 +14,10 @@ Item {
     readonly property alias list: list
     readonly property alias searchBar: searchBar
 
+    // Keyboard (the window's Ctrl+F and F5): the search field; pull to refresh.
+    function focusSearch() { searchBar.focusField() }
+    function refresh() { if (view.screen && !view.screen.refreshing) view.screen.pullToRefresh() }
+
     Component { id: defaultCell; ShowCellView { } }
 
     Rectangle { anchors.fill: parent; color: "#000000" }
@@ -45,13 +49,15 @@ Item {
         }
     }
 
-    ListView {
+    KeyListView {
         id: list
         anchors { left: parent.left; right: parent.right; top: searchBar.bottom; bottom: parent.bottom }
         clip: true
         model: view.screen ? view.screen.rows : null
         boundsBehavior: Flickable.DragOverBounds
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: ScrollBar { Accessible.name: AppContext.tr("Scroll") }
+        Accessible.name: view.screen ? view.screen.title : ""
+        onEntered: function(index) { view.screen.didSelectRow(index) }
 
         // Qt 6.4's ListView does not build section delegates of a file under
         // `pragma ComponentBehavior: Bound`, so this file goes without it and its

@@ -13,7 +13,7 @@ SearchBar {
     height: visible ? implicitHeight : 0
     placeholderText: AppContext.tr("Search")
     cancelTitle: AppContext.tr("Cancel")
-    showsCancelButton: active || (screen ? screen.showsCancelButton : false)
+    showsCancelButton: engaged || (screen ? screen.showsCancelButton : false)
     onTextEdited: function(text) { if (bar.screen) bar.screen.searchBarTextDidChange(text) }
     onCancelClicked: {
         bar.clear()

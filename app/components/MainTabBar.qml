@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Ironvale.Core
 
 // The black tab bar: an icon and a title per tab, white when selected, light
 // gray otherwise; tabs whose screens do not exist yet are disabled.
@@ -13,6 +14,9 @@ Rectangle {
     height: Theme.tabBarHeight
     color: Theme.tabBarBackground
     opacity: Theme.barsOpaque ? 1 : 0.92
+
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: AppContext.tr("Tabs")
 
     Rectangle { width: parent.width; height: 1; color: "#26ffffff" }
 
@@ -55,10 +59,13 @@ Rectangle {
                     font.bold: tab.selected
                     font.pixelSize: 12
                 }
-                MouseArea {
+                TapArea {
                     anchors.fill: parent
                     enabled: tab.usable
-                    onClicked: bar.tabClicked(tab.index)
+                    role: Accessible.PageTab
+                    name: bar.titles.length > tab.index ? bar.titles[tab.index] : ""
+                    Accessible.selected: tab.selected
+                    onActivated: bar.tabClicked(tab.index)
                 }
             }
         }

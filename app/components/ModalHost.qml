@@ -9,6 +9,8 @@ Item {
     readonly property var presented: navigator ? navigator.presented : null
     readonly property bool dismissing: navigator ? navigator.dismissing : false
     property var shownScreen: null
+    // The view of the presented screen (for the window's keyboard shortcuts).
+    readonly property var currentView: loader.item
     visible: !!shownScreen
 
     onPresentedChanged: sync()

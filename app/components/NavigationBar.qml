@@ -79,7 +79,7 @@ Rectangle {
                 }
             }
             opacity: backTap.pressed ? 0.5 : 1
-            MouseArea { id: backTap; anchors.fill: parent; onClicked: bar.backClicked() }
+            TapArea { id: backTap; anchors.fill: parent; name: AppContext.tr("Back"); onActivated: bar.backClicked() }
         }
     }
 

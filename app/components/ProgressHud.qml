@@ -131,10 +131,11 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: 16
             }
-            MouseArea {
+            TapArea {
                 id: cancelArea
                 anchors.fill: parent
-                onClicked: hud.overlay.cancel()
+                name: cancelText.text
+                onActivated: hud.overlay.cancel()
             }
         }
     }

@@ -13,6 +13,10 @@ Item {
     property alias searchBar: bar
     property alias list: list
 
+    // Keyboard (the window's Ctrl+F and F5): the search field; pull to refresh.
+    function focusSearch() { if (bar.visible) bar.focusField() }
+    function refresh() { if (view.screen && !view.screen.refreshing) view.screen.pullToRefresh() }
+
     Rectangle { anchors.fill: parent; color: Theme.background }
     Image {
         anchors.fill: parent
@@ -28,14 +32,16 @@ Item {
         screen: view.screen
     }
 
-    ListView {
+    KeyListView {
         id: list
         objectName: "resultList"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         clip: true
         model: view.screen ? view.screen.rowCount : 0
         boundsBehavior: Flickable.DragOverBounds
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: ScrollBar { Accessible.name: AppContext.tr("Scroll") }
+        Accessible.name: view.screen ? view.screen.title : ""
+        onEntered: function(index) { view.screen.didSelectRow(index) }
 
         delegate: ShowCellView {
             id: row

@@ -18,6 +18,8 @@ Item {
     readonly property var topScreen: shown.length > 0 ? shown[shown.length - 1] : null
     readonly property var previousScreen: shown.length > 1 ? shown[shown.length - 2] : null
     readonly property int depth: shown.length
+    // The view of the top screen (for the window's keyboard shortcuts).
+    readonly property var currentView: stack.currentItem
     property var shown: []
     // The views of `shown`, bottom to top.
     property var views: []

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Ironvale.Core
 
 // A search field with a Cancel button that shows while the field has focus.
 // `textEdited` on every change, `searchClicked` on return, `cancelClicked` on Cancel.
@@ -8,13 +9,17 @@ Rectangle {
     property alias text: field.text
     property string placeholderText: "Search"
     property string cancelTitle: "Cancel"
-    property bool showsCancelButton: field.activeFocus || text.length > 0
+    property string clearTitle: AppContext.tr("Clear the search")
+    property bool showsCancelButton: engaged || text.length > 0
     readonly property bool active: field.activeFocus
+    // The focus is in the field or on its buttons (Tab from the field to Cancel
+    // keeps Cancel on screen).
+    readonly property bool engaged: field.activeFocus || clearArea.activeFocus || cancelArea.activeFocus
     signal textEdited(string text)
     signal searchClicked(string text)
     signal cancelClicked()
 
-    function focusField() { field.forceActiveFocus() }
+    function focusField() { field.forceActiveFocus(Qt.ShortcutFocusReason); field.selectAll() }
     function clear() { field.text = "" }
 
     implicitHeight: 52
@@ -30,7 +35,8 @@ Rectangle {
         height: 36
         radius: 10
         color: "#22262c"
-        border.color: field.activeFocus ? Theme.accentDark : "transparent"
+        border.color: field.activeFocus ? Theme.accent : "transparent"
+        border.width: 2
 
         Text {
             id: glass
@@ -58,6 +64,9 @@ Rectangle {
             verticalAlignment: TextInput.AlignVCenter
             onTextEdited: bar.textEdited(text)
             onAccepted: bar.searchClicked(text)
+            Accessible.role: Accessible.EditableText
+            Accessible.name: bar.placeholderText
+            Accessible.searchEdit: true
         }
         Text {
             id: clearButton
@@ -68,10 +77,12 @@ Rectangle {
             text: "\u2715"
             color: Theme.secondaryText
             font.pixelSize: 14
-            MouseArea {
+            TapArea {
+                id: clearArea
                 anchors.fill: parent
                 anchors.margins: -8
-                onClicked: { field.text = ""; bar.textEdited("") }
+                name: bar.clearTitle
+                onActivated: { field.text = ""; bar.textEdited("") }
             }
         }
     }
@@ -86,10 +97,12 @@ Rectangle {
         color: Theme.accent
         font.family: Theme.fontFamily
         font.pixelSize: 17
-        MouseArea {
+        TapArea {
+            id: cancelArea
             anchors.fill: parent
             anchors.margins: -6
-            onClicked: {
+            name: bar.cancelTitle
+            onActivated: {
                 field.focus = false
                 bar.cancelClicked()
             }

@@ -7,6 +7,7 @@ Item {
     property var part: null
     readonly property bool tinted: !!part && part.isTemplate
     readonly property string placeholderSource: !!part && part.placeholder.length > 0 ? Theme.image(part.placeholder) : ""
+    readonly property bool remote: !!part && part.url.toString().length > 0
     readonly property string mainSource: part === null ? "" : part.url.toString().length > 0 ? part.url.toString() : Theme.image(part.name)
     opacity: !!part ? part.opacity : 1
     Image {
@@ -15,8 +16,7 @@ Item {
         source: cellImage.mainSource
         fillMode: Image.PreserveAspectFit
         asynchronous: true
-        sourceSize.width: cellImage.width * 2
-        sourceSize.height: cellImage.height * 2
+        sourceSize: Theme.pictureSize(cellImage.remote, cellImage.width, cellImage.height)
         visible: !(!!cellImage.part && cellImage.part.isTemplate)
     }
     Image {

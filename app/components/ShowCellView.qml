@@ -1,4 +1,5 @@
 import QtQuick
+import Ironvale.Core
 
 // Draws a ShowCell: two images, nine labels, two activity indicators and the
 // optional white disclosure arrow. A part's frame, when set, wins over its
@@ -66,7 +67,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        Image { anchors.fill: parent; source: Theme.image("disclosureIndicator.png"); sourceSize.width: 16; sourceSize.height: 32 }
+        Image { anchors.fill: parent; source: Theme.image("disclosureIndicator.png") }
     }
 
     Rectangle {
@@ -78,5 +79,12 @@ Item {
         color: Theme.separator
     }
 
-    MouseArea { id: tap; anchors.fill: parent; onClicked: cellView.clicked() }
+    TapArea {
+        id: tap
+        anchors.fill: parent
+        role: Accessible.ListItem
+        tabStop: false
+        name: Theme.cellText(cellView.cell) || AppContext.tr("Untitled")
+        onActivated: cellView.clicked()
+    }
 }

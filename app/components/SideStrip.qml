@@ -75,9 +75,10 @@ Rectangle {
                     color: "#00ffff"
                     font.pixelSize: 14
                 }
-                MouseArea {
+                TapArea {
                     anchors.fill: parent
-                    onClicked: strip.buttonClicked(button.index)
+                    name: button.modelData
+                    onActivated: strip.buttonClicked(button.index)
                 }
             }
         }

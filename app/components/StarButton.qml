@@ -1,4 +1,5 @@
 import QtQuick
+import Ironvale.Core
 
 // The favourite star: filled gold when starred, an outline otherwise.
 Rectangle {
@@ -16,8 +17,12 @@ Rectangle {
         color: star.starred ? "#ffd24a" : "#dddddd"
         font.pixelSize: 30
     }
-    MouseArea {
+    TapArea {
         anchors.fill: parent
-        onClicked: star.clicked()
+        name: AppContext.tr("Favourite")
+        Accessible.checkable: true
+        Accessible.checked: star.starred
+        ringRadius: 22
+        onActivated: star.clicked()
     }
 }

@@ -40,7 +40,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qreal kScale = 2.0;   // pixels per point
+// Every picture is drawn twice: at one pixel per point as "<name>", and at two
+// as "<name>@2x" (the file a Qt Quick Image takes on a 2x display). g_scale is
+// the scale being drawn, for the hairlines that follow the pixel grid.
+const qreal kScales[] = {1.0, 2.0};
+qreal g_scale = 1.0;
+
+// "<stem>@2x.<suffix>" for scale 2, the name itself for scale 1.
+QString scaledName(const QString &name, qreal scale)
+{
+    if (scale == 1.0)
+        return name;
+    const QFileInfo info(name);
+    return info.completeBaseName() + u'@' + QString::number(scale) + u"x."_s + info.suffix();
+}
 
 QString g_fontFamily;
 
@@ -512,7 +525,7 @@ Draw steelBackground(quint32 seed)
         p.fillRect(r, g);
         // brushed streaks
         QRandomGenerator rng(seed);
-        const qreal px = 1.0 / kScale;
+        const qreal px = 1.0 / g_scale;
         for (qreal y = 0; y < s.height(); y += px) {
             const int a = rng.bounded(0, 14);
             const bool light = rng.bounded(2) == 0;
@@ -545,7 +558,7 @@ void segmentBackground(QPainter &p, const QSizeF &s)
     g.setColorAt(1.0, QColor(0xC8, 0xB8, 0x70));
     p.fillRect(r, g);
     QRandomGenerator rng(7);
-    const qreal px = 1.0 / kScale;
+    const qreal px = 1.0 / g_scale;
     for (qreal y = 0; y < s.height(); y += px)
         p.fillRect(QRectF(0, y, s.width(), px), QColor(0x60, 0x50, 0x20, rng.bounded(0, 18)));
     p.fillRect(QRectF(0, 0, s.width(), 1), QColor(255, 255, 255, 140));
@@ -1202,7 +1215,7 @@ void appIcon(QPainter &p, const QSizeF &s)
 // --translations, each is drawn once more for every table, with the table's text,
 // under the picture name the table gives (the name's stem + "_" + language, which
 // the build expects), e.g. "Forum.png" → "Forum_ru.png" lettered "ФОРУМ".
-QImage render(const Entry &e);
+QImage render(const Entry &e, qreal scale);
 
 struct Lettered
 {
@@ -1285,11 +1298,13 @@ bool writeTranslated(const QString &outDir, const QStringList &tables)
                 continue;
             }
             const QByteArray pictureName = picture.toLatin1();
-            const QImage img = render(lettered(l, pictureName.constData(), text));
-            const QString file = QDir(outDir).filePath(picture);
-            if (img.isNull() || !img.save(file, "PNG")) {
-                QTextStream(stderr) << "imagegen: cannot write " << file << '\n';
-                ok = false;
+            for (const qreal scale : kScales) {
+                const QImage img = render(lettered(l, pictureName.constData(), text), scale);
+                const QString file = QDir(outDir).filePath(scaledName(picture, scale));
+                if (img.isNull() || !img.save(file, "PNG")) {
+                    QTextStream(stderr) << "imagegen: cannot write " << file << '\n';
+                    ok = false;
+                }
             }
         }
     }
@@ -1457,17 +1472,18 @@ const std::vector<Entry> &images()
     return table;
 }
 
-QImage render(const Entry &e)
+QImage render(const Entry &e, qreal scale)
 {
+    g_scale = scale;
     const bool opaque = QString::fromLatin1(e.name).endsWith(u".jpg"_s);
-    QImage img(qRound(e.width * kScale), qRound(e.height * kScale),
+    QImage img(qRound(e.width * scale), qRound(e.height * scale),
                opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     img.fill(opaque ? Qt::black : Qt::transparent);
     img.setDevicePixelRatio(1.0);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.scale(kScale, kScale);
+    p.scale(scale, scale);
     e.draw(p, QSizeF(e.width, e.height));
     p.end();
     return img;
@@ -1482,12 +1498,14 @@ bool writeAll(const QString &outDir)
     bool ok = true;
     for (const Entry &e : images()) {
         const QString name = QString::fromLatin1(e.name);
-        const QString path = QDir(outDir).filePath(name);
-        const QImage img = render(e);
         const bool jpg = name.endsWith(u".jpg"_s);
-        if (img.isNull() || !img.save(path, jpg ? "JPG" : "PNG", jpg ? 88 : -1)) {
-            QTextStream(stderr) << "imagegen: cannot write " << path << '\n';
-            ok = false;
+        for (const qreal scale : kScales) {
+            const QString path = QDir(outDir).filePath(scaledName(name, scale));
+            const QImage img = render(e, scale);
+            if (img.isNull() || !img.save(path, jpg ? "JPG" : "PNG", jpg ? 88 : -1)) {
+                QTextStream(stderr) << "imagegen: cannot write " << path << '\n';
+                ok = false;
+            }
         }
     }
     return ok;
@@ -1551,7 +1569,7 @@ bool writeSheet(const QString &path)
     for (size_t i = 0; i < table.size(); ++i) {
         const QRect cell(int(i % cols) * cellW, int(i / cols) * cellH, cellW, cellH);
         const QRect area = cell.adjusted(10, 10, -10, -30);
-        const QImage img = render(table[i]);
+        const QImage img = render(table[i], 2.0);
         QSize sz = img.size();
         if (sz.width() > area.width() || sz.height() > area.height())
             sz = sz.scaled(area.size(), Qt::KeepAspectRatio);

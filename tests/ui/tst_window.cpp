@@ -1,28 +1,14 @@
 // The application window driven as a user drives it, against the demo backend:
 // tabs, grid cells and the profile's controls are tapped through the QML items,
 // and the check is what the window shows.
-#include "AppDelegate.h"
 #include "CatalogueScreens.h"
 #include "Collection1VC.h"
 #include "CollectionVC.h"
-#include "DemoServer.h"
-#include "ShellScreens.h"
 #include "TankVC.h"
-#include "TestServices.h"
 #include "VehicleScreens.h"
+#include "WindowHarness.h"
 
-#include "services/AppContext.h"
-#include "services/NetworkAccess.h"
-#include "services/QtHttpClient.h"
-
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
-#include <QtTest>
-
-#include <functional>
-#include <memory>
 
 Q_IMPORT_QML_PLUGIN(Ironvale_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Ironvale_ShellPlugin)
@@ -32,147 +18,13 @@ Q_IMPORT_QML_PLUGIN(Ironvale_VehiclePlugin)
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void collect(QQuickItem *item, const std::function<bool(QQuickItem *)> &match, QList<QQuickItem *> &out)
-{
-    if (!item || !item->isVisible())
-        return;
-    if (match(item))
-        out.append(item);
-    for (QQuickItem *child : item->childItems())
-        collect(child, match, out);
-}
-
-QList<QQuickItem *> visibleItems(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
-{
-    QList<QQuickItem *> out;
-    collect(root, match, out);
-    return out;
-}
-
-// Whether a visible piece of text inside `root`, within the window, reads `text`.
-bool showsText(QQuickItem *root, const QString &text)
-{
-    const QRectF window(QPointF(0, 0), root->window()->size());
-    return !visibleItems(root, [&](QQuickItem *i) {
-                return i->property("text").toString() == text && i->opacity() > 0
-                       && window.intersects(i->mapRectToScene(i->boundingRect()));
-            }).isEmpty();
-}
-
-} // namespace
-
-class TestWindow : public QObject
+class TestWindow : public QObject, public WindowHarness
 {
     Q_OBJECT
 
-    std::unique_ptr<DemoServer> server;
-    std::unique_ptr<TestServices> t;
-    std::unique_ptr<QtHttpClient> http;
-    std::unique_ptr<Services> services;
-    std::unique_ptr<AppDelegate> delegate;
-    std::unique_ptr<AppContext> context;
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow *window = nullptr;
-    QStringList warnings;
-
-    // The item called `name`, shown or not.
-    QQuickItem *named(const QString &name) const { return find(window->contentItem(), name); }
-    static QQuickItem *find(QQuickItem *item, const QString &name)
-    {
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem *child : item->childItems())
-            if (QQuickItem *found = find(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem *host(int tab) const { return named(u"host"_s + QString::number(tab)); }
-    // The tab's page: its navigation bar and its screens.
-    QQuickItem *page(int tab) const { return host(tab)->parentItem(); }
-    QList<Screen *> stack(int tab) const { return t->navigator.stack(tab); }
-
-    void tap(QQuickItem *item, QPointF at = {-1, -1})
-    {
-        QVERIFY(item);
-        if (at.x() < 0)
-            at = QPointF(item->width() / 2, item->height() / 2);
-        QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(at).toPoint());
-    }
-    void tapTab(int tab)
-    {
-        QQuickItem *bar = named(u"tabBar"_s);
-        QVERIFY(bar);
-        tap(bar, QPointF(bar->width() * (tab + 0.5) / 5, bar->height() / 2));
-    }
-    // The grid cell (its delegate) showing row `index` of the tab's top screen.
-    QQuickItem *cell(int tab, int index) const
-    {
-        const auto cells = visibleItems(host(tab), [index](QQuickItem *i) {
-            return i->property("cell").isValid() && i->property("index").isValid()
-                   && i->property("index").toInt() == index;
-        });
-        return cells.isEmpty() ? nullptr : cells.first();
-    }
-    // Waits for the answers and the slide of a new screen.
-    void settle()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!t->overlay.isVisible(), 20000);
-        QTest::qWait(450);
-    }
-
 private slots:
-    void init()
-    {
-        warnings.clear();
-        DemoOptions options;
-        options.vehicles = 40;
-        server = std::make_unique<DemoServer>(options);
-        QVERIFY(server->start());
-        t = std::make_unique<TestServices>();
-        t->config.pointAt(server->baseUrl());
-        http = std::make_unique<QtHttpClient>(NetworkAccess::manager(), t->config.secrets());
-        services = std::make_unique<Services>(t->config, t->localizer, *http, t->defaults, t->cache,
-                                              t->overlay, t->alerts, t->navigator, t->menus, t->device,
-                                              t->system, t->factory, t->store);
-        registerShellScreens(t->factory);
-        registerCatalogueScreens(t->factory);
-        registerVehicleScreens(t->factory);
-        context = std::make_unique<AppContext>(services.get());
-        delegate = std::make_unique<AppDelegate>(*services, u"test"_s);
-        AppDelegate::setInstance(delegate.get());
-        delegate->installTabs();
-
-        engine = std::make_unique<QQmlApplicationEngine>();
-        context->install(*engine);
-        engine->addImportPath(u"qrc:/qt/qml"_s);
-        connect(engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &e : list)
-                warnings.append(e.toString());
-        });
-        engine->load(QUrl::fromLocalFile(QStringLiteral(IRONVALE_MAIN_QML)));
-        QVERIFY(!engine->rootObjects().isEmpty());
-        window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
-    void cleanup()
-    {
-        engine.reset();
-        window = nullptr;
-        AppDelegate::setInstance(nullptr);
-        context.reset();
-        delegate.reset();
-        t->navigator.setRoot(0, new Screen(*services, u"Empty"_s, u"Ironvale/Test"_s)); // screens go first
-        for (int tab = 1; tab < t->navigator.tabCount(); ++tab)
-            t->navigator.setRoot(tab, new Screen(*services, u"Empty"_s, u"Ironvale/Test"_s));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        services.reset();
-        http.reset();
-        t.reset();
-        server.reset();
-    }
+    void init() { startWindow({registerCatalogueScreens, registerVehicleScreens}); }
+    void cleanup() { stopWindow(); }
 
     // The window makes the first tab's views only; another tab's are made when
     // it is first chosen, and show its screen; the first tab's stay.

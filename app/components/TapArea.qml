@@ -1,0 +1,34 @@
+import QtQuick
+
+// A tap target the keyboard and screen readers reach too: a MouseArea that
+// takes the focus with Tab (when `tabStop`), fires on Return, Enter and Space,
+// shows the focus ring while it holds the focus, and tells assistive tools its
+// role and name. `activated()` fires for a tap, a key and the press action of
+// a screen reader alike.
+MouseArea {
+    id: area
+    property string name
+    property string description
+    property int role: Accessible.Button
+    property bool tabStop: true
+    property alias ringRadius: ring.radius
+    signal activated()
+
+    activeFocusOnTab: enabled && tabStop
+    onClicked: area.fire(false)
+    Keys.onReturnPressed: area.fire(true)
+    Keys.onEnterPressed: area.fire(true)
+    Keys.onSpacePressed: area.fire(true)
+    function fire(byKeyboard: bool) {
+        Theme.keyboardActivation = byKeyboard
+        area.activated()
+    }
+
+    Accessible.role: role
+    Accessible.name: name
+    Accessible.description: description
+    Accessible.focusable: tabStop
+    Accessible.onPressAction: if (area.enabled) area.fire(true)
+
+    FocusRing { id: ring }
+}
