@@ -19,7 +19,7 @@ Item {
     readonly property var previousScreen: shown.length > 1 ? shown[shown.length - 2] : null
     readonly property int depth: shown.length
     // The view of the top screen (for the window's keyboard shortcuts).
-    readonly property var currentView: stack.currentItem
+    readonly property var currentView: views.length > 0 ? views[views.length - 1] : null
     property var shown: []
     // The views of `shown`, bottom to top.
     property var views: []
