@@ -119,6 +119,16 @@ class TestWindow : public QObject
     void settle()
     {
         QTRY_VERIFY_WITH_TIMEOUT(!t->overlay.isVisible(), 20000);
+        // A push or pop still moving: the scene graph advances its animations by
+        // frames, so on a slow (sanitizer) build one outlasts the fixed wait.
+        for (int tab = 0; tab < 5; ++tab) {
+            if (QQuickItem *h = host(tab)) {
+                for (QQuickItem *child : h->childItems()) {
+                    if (child->property("busy").isValid())
+                        QTRY_VERIFY_WITH_TIMEOUT(!child->property("busy").toBool(), 10000);
+                }
+            }
+        }
         QTest::qWait(450);
     }
 
