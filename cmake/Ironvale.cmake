@@ -29,7 +29,8 @@ endif()
 # ironvale_add_test(NAME name LABEL label SOURCES ... LIBS ...)
 # One QtTest executable, registered with CTest under its area's label.
 function(ironvale_add_test)
-    cmake_parse_arguments(T "" "NAME;LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    # LABEL takes several ("faults;integration" arrives as two arguments).
+    cmake_parse_arguments(T "" "NAME;TIMEOUT" "LABEL;SOURCES;LIBS" ${ARGN})
     qt_add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ironvale_options Qt6::Test ${T_LIBS})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})

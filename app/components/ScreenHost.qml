@@ -18,6 +18,8 @@ Item {
     readonly property var topScreen: shown.length > 0 ? shown[shown.length - 1] : null
     readonly property var previousScreen: shown.length > 1 ? shown[shown.length - 2] : null
     readonly property int depth: shown.length
+    // A push or a pop still sliding.
+    readonly property bool busy: slide.running || reveal.running
     // The view of the top screen (for the window's keyboard shortcuts).
     readonly property var currentView: views.length > 0 ? views[views.length - 1] : null
     property var shown: []

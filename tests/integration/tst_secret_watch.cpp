@@ -69,6 +69,15 @@ private slots:
         }
         t.alerts.dismissCurrent();
     }
+    // Each integration test gets the check without asking: a configured key
+    // in a log line fails the running test as its rig goes.
+    void failsTheTestAsTheRigGoes()
+    {
+        auto t = std::make_unique<TestServices>();
+        qCDebug(lcWatched).noquote() << u"GET /ivl/account/list/?application_id="_s + t->config.secrets().first();
+        QEXPECT_FAIL("", "the key in the debug line fails the test", Continue);
+        t.reset();
+    }
 };
 
 QTEST_MAIN(TestSecretWatch)

@@ -144,6 +144,12 @@ public:
     void settle()
     {
         QTRY_VERIFY_WITH_TIMEOUT(!t->overlay.isVisible(), 20000);
+        // A push or pop still moving: the scene graph advances its animations by
+        // frames, so on a slow (sanitizer) build one outlasts the fixed wait.
+        for (int tab = 0; tab < t->navigator.tabCount(); ++tab) {
+            if (QQuickItem *h = host(tab))
+                QTRY_VERIFY_WITH_TIMEOUT(!h->property("busy").toBool(), 10000);
+        }
         QTest::qWait(450);
     }
 
