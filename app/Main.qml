@@ -114,6 +114,8 @@ Window {
             AppContext.menus.close()
         else if (AppContext.alerts && AppContext.alerts.showing)
             return
+        else if (window.closeOnShownView())
+            return
         else if (window.navigator.presented)
             window.navigator.dismiss(true)
         else
@@ -157,6 +159,12 @@ Window {
         var target = window.handlerOf(window.shownView(), name)
         if (target)
             target[name]()
+    }
+    // Esc first closes what the shown screen has open (a view's closeMenu()
+    // says whether it closed something), then goes back.
+    function closeOnShownView(): bool {
+        var target = window.handlerOf(window.shownView(), "closeMenu")
+        return target ? target.closeMenu() : false
     }
     Shortcut { sequence: "Ctrl+F"; onActivated: window.onShownView("focusSearch") }
     Shortcut { sequences: ["F5", "Ctrl+R"]; onActivated: window.onShownView("refresh") }

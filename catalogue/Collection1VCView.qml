@@ -15,6 +15,13 @@ Item {
 
     // Keyboard (the window's Ctrl+F): the search field.
     function focusSearch() { searchBar.focusField() }
+    // Keyboard (the window's Esc): an open filter column closes first.
+    function closeMenu(): bool {
+        if (!view.screen || view.screen.openColumn < 0)
+            return false
+        view.screen.closeAllColumns()
+        return true
+    }
 
     Rectangle { anchors.fill: parent; color: "#000000" }
     Image {

@@ -365,6 +365,11 @@ private slots:
         const int revision = catalogue->menuRevision();
         QTest::keyClick(window, Qt::Key_Return);
         QVERIFY(catalogue->menuRevision() != revision);
+        // Esc closes the open column and stays on the catalogue.
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(catalogue->openColumn(), -1);
+        QTRY_VERIFY(!rows->isVisible());
+        QCOMPARE(stack(HullbookTab), (QList<Screen *>{root}));
     }
 
     // F1 shows the sheet of shortcuts, in the window's language, over the
