@@ -50,6 +50,7 @@ Rectangle {
                     width: 64
                     height: 30
                     text: chipRow.modelData.label
+                    textFormat: Text.PlainText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
@@ -106,6 +107,7 @@ Rectangle {
                     width: index === 0 ? table.plateWidth : table.chanceWidth
                     height: panel.cellHeight
                     text: modelData
+                    textFormat: Text.PlainText
                     color: Theme.secondaryText
                     font.family: Theme.boldFontFamily
                     font.pixelSize: 13
@@ -128,6 +130,7 @@ Rectangle {
                                                    : "penetrationCell_" + parent.r + "_" + (parent.c - 1)
                         anchors.fill: parent
                         text: parent.c === 0 ? parent.row.plate : parent.row.cells[parent.c - 1]
+                        textFormat: Text.PlainText
                         color: parent.c === 0 ? "white"
                                : Qt.rgba(1 - parent.row.chances[parent.c - 1] * 0.6, 0.4 + parent.row.chances[parent.c - 1] * 0.6, 0.35, 1)
                         font.family: Theme.fontFamily
@@ -142,6 +145,7 @@ Rectangle {
         Text {
             width: content.width
             text: panel.pen.note || ""
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.family: Theme.fontFamily
             font.pixelSize: 12

@@ -72,6 +72,7 @@ Item {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: view.screen ? (view.screen.count + "/4") : ""
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.family: Theme.fontFamily
             font.pixelSize: 14
@@ -87,6 +88,7 @@ Item {
         width: parent.width - 48
         visible: text.length > 0 && view.entries.length === 0
         text: view.screen ? view.screen.hint : ""
+        textFormat: Text.PlainText
         color: Theme.secondaryText
         font.family: Theme.fontFamily
         font.pixelSize: 17
@@ -138,6 +140,7 @@ Item {
                                     width: view.titleWidth - 8
                                     height: 30
                                     text: modelData
+                                    textFormat: Text.PlainText
                                     color: Theme.secondaryText
                                     font.family: Theme.fontFamily
                                     font.pixelSize: 13
@@ -163,6 +166,7 @@ Item {
                                 width: parent.width - 10
                                 height: parent.height
                                 text: titleRow.modelData.title
+                                textFormat: Text.PlainText
                                 color: titleRow.modelData.heading ? Theme.accent : Theme.secondaryText
                                 font.family: titleRow.modelData.heading ? Theme.boldFontFamily : Theme.fontFamily
                                 font.bold: titleRow.modelData.heading
@@ -243,6 +247,7 @@ Item {
                                             height: parent.height * 0.38
                                             visible: parent.cell !== null && parent.cell.change.length > 0
                                             text: parent.cell ? parent.cell.change : ""
+                                            textFormat: Text.PlainText
                                             color: parent.cell && parent.cell.better > 0 ? "#00ff00" : Theme.danger
                                             font.family: Theme.fontFamily
                                             font.pixelSize: view.tablet ? 13 : 11

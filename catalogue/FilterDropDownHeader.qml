@@ -31,6 +31,7 @@ Rectangle {
                 Text {
                     anchors.centerIn: parent
                     text: cell.label ? cell.label.text : ""
+                    textFormat: Text.PlainText
                     color: cell.label ? cell.label.color : "#fff9b8"
                     font.pixelSize: cell.label ? cell.label.fontSize : 16
                     font.weight: cell.open ? Font.Normal : Font.Light

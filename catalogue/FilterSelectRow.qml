@@ -28,6 +28,7 @@ Item {
         id: title
         anchors { left: image.right; leftMargin: 8; right: check.left; verticalCenter: parent.verticalCenter }
         text: row.rowState ? row.rowState.textLabel.text : ""
+        textFormat: Text.PlainText
         color: row.rowState ? row.rowState.textLabel.color : "white"
         font.pixelSize: row.rowState && row.rowState.textLabel.fontSize > 0 ? row.rowState.textLabel.fontSize : 15
         font.weight: row.rowState && row.rowState.textWeight >= 500 ? Font.Medium : Font.Light

@@ -68,6 +68,7 @@ Item {
         id: typeLabel
         anchors { left: parent.left; bottom: nameLabel.top; leftMargin: 6 }
         text: root.cell ? root.cell.typeLabel.text : ""
+        textFormat: Text.PlainText
         color: "#a9adb4"
         font.pixelSize: 11
     }
@@ -75,6 +76,7 @@ Item {
         id: spareLabel
         anchors { right: parent.right; bottom: nameLabel.top; rightMargin: 6 }
         text: root.cell ? root.cell.spareLabel.text : ""
+        textFormat: Text.PlainText
         color: "#a9adb4"
         font.pixelSize: 11
     }
@@ -82,6 +84,7 @@ Item {
         id: nameLabel
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 4 }
         text: root.cell ? root.cell.nameLabel.text : ""
+        textFormat: Text.PlainText
         color: root.cell ? root.cell.nameLabel.color : "white"
         font.pixelSize: root.cell && root.cell.nameLabel.fontSize > 0 ? root.cell.nameLabel.fontSize : 24
         fontSizeMode: Text.HorizontalFit

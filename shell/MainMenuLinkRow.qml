@@ -38,6 +38,7 @@ Item {
         Text {
             width: parent.width
             text: row.title
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.text
             font.family: Theme.boldFontFamily
@@ -47,6 +48,7 @@ Item {
         Text {
             width: parent.width
             text: row.detail
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.secondaryText
             font.family: Theme.fontFamily

@@ -143,6 +143,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: view.screen ? view.screen.versionText : ""
+                textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
                 font.pixelSize: 13

@@ -22,6 +22,7 @@ Rectangle {
         anchors.centerIn: parent
         visible: browser.photos.length === 0
         text: browser.screen ? browser.screen.emptyText : ""
+        textFormat: Text.PlainText
         color: Theme.secondaryText
         font.family: Theme.fontFamily
         font.pixelSize: 20
@@ -53,6 +54,7 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 10
                 text: browser.photos.length > 0 && browser.screen ? browser.photos[Math.min(browser.screen.currentIndex, browser.photos.length - 1)].caption : ""
+                textFormat: Text.PlainText
                 color: "white"
                 wrapMode: Text.WordWrap
                 font.family: Theme.fontFamily

@@ -24,6 +24,7 @@ Rectangle {
         id: title
         anchors.centerIn: parent
         text: control.text
+        textFormat: Text.PlainText
         font.family: control.normalLabel ? control.normalLabel.fontFamily : "GravenCondCBold"
         font.bold: true
         font.pixelSize: 14

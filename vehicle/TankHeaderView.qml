@@ -28,6 +28,7 @@ Item {
         anchors.margins: 6
         height: 26
         text: header.column ? header.column.title.text : ""
+        textFormat: Text.PlainText
         opacity: header.column ? header.column.title.opacity : 1
         color: "white"
         font.family: Theme.boldFontFamily
@@ -117,6 +118,7 @@ Item {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: header.column ? header.column.type.text : ""
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.family: Theme.fontFamily
             font.pixelSize: 16

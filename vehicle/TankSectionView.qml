@@ -62,6 +62,7 @@ Rectangle {
             width: section.valueWidth
             height: parent.height
             text: section.screen ? section.screen.column1.heading.text : ""
+            textFormat: Text.PlainText
             color: Theme.accent
             font.family: Theme.boldFontFamily
             font.bold: true
@@ -75,6 +76,7 @@ Rectangle {
             width: section.valueWidth
             height: parent.height
             text: section.screen ? section.screen.column2.heading.text : ""
+            textFormat: Text.PlainText
             color: Theme.accent
             font.family: Theme.boldFontFamily
             font.bold: true
@@ -124,6 +126,7 @@ Rectangle {
                     anchors.rightMargin: 4
                     height: parent.height
                     text: moduleButton.button.title
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: section.screen ? section.screen.moduleButtonFontSize : 14
                     verticalAlignment: Text.AlignVCenter
@@ -215,6 +218,7 @@ Rectangle {
                     width: section.titleWidth - 12
                     height: parent.height
                     text: valueRow.title
+                    textFormat: Text.PlainText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: section.tablet ? 17 : 13
@@ -228,6 +232,7 @@ Rectangle {
                     width: section.valueWidth
                     height: parent.height
                     text: valueRow.value1.text
+                    textFormat: Text.PlainText
                     color: valueRow.value1.color
                     font.family: Theme.fontFamily
                     font.pixelSize: section.tablet ? 18 : 14
@@ -242,6 +247,7 @@ Rectangle {
                     width: section.valueWidth
                     height: parent.height
                     text: valueRow.value2.text
+                    textFormat: Text.PlainText
                     color: valueRow.value2.color
                     font.family: Theme.fontFamily
                     font.pixelSize: section.tablet ? 18 : 14

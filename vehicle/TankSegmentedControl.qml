@@ -37,6 +37,7 @@ Rectangle {
                     anchors.fill: parent
                     anchors.margins: 4
                     text: control.titles[segment.index] || ""
+                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight

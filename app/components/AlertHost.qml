@@ -100,6 +100,7 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
                             text: sideButton.modelData
+                            textFormat: Text.PlainText
                             color: host.tint
                             font.family: Theme.boldFontFamily
                             font.bold: sideButton.index === 1
@@ -126,6 +127,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         text: stackedButton.modelData
+                        textFormat: Text.PlainText
                         color: host.tint
                         font.family: Theme.boldFontFamily
                         font.pixelSize: 17

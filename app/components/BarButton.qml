@@ -32,6 +32,7 @@ Item {
         anchors.centerIn: parent
         visible: !control.hasImage
         text: control.button ? control.button.title : ""
+        textFormat: Text.PlainText
         color: control.button ? control.button.color : "white"
         font.family: Theme.fontFamily
         font.pixelSize: 17

@@ -4,6 +4,7 @@ import QtQuick
 // text use the same face; the flag only records which operation set it.
 Text {
     id: label
+    textFormat: Text.PlainText
     property bool isTitle: false
     property real pointSize: Theme.defaultFontSize
 

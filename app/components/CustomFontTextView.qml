@@ -3,6 +3,7 @@ import QtQuick
 // A text block in the program's regular face ("GravenCondC").
 Text {
     id: view
+    textFormat: Text.PlainText
     property bool isTitle: false
     property real pointSize: Theme.defaultFontSize
 

@@ -36,6 +36,7 @@ Item {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: row.label
+            textFormat: Text.PlainText
             color: "white"
             font.family: "GravenCondCBold"
             font.bold: true

@@ -54,6 +54,7 @@ Rectangle {
                     anchors.top: iconBox.bottom
                     anchors.topMargin: 3
                     text: bar.titles.length > tab.index ? bar.titles[tab.index] : ""
+                    textFormat: Text.PlainText
                     color: tab.tint
                     font.family: Theme.fontFamily
                     font.bold: tab.selected

@@ -101,6 +101,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: hud.overlay ? hud.overlay.status : ""
+            textFormat: Text.PlainText
             color: hud.overlay ? hud.overlay.foregroundColor : "white"
             // Readable over the content when the box itself is clear.
             style: box.color.a < 0.05 ? Text.Outline : Text.Normal

@@ -57,6 +57,7 @@ Item {
         Text {
             visible: !pull.refreshing
             text: pull.armed ? pull.releaseText : pull.pullText
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.family: Theme.fontFamily
             font.pixelSize: 15

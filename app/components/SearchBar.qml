@@ -94,6 +94,7 @@ Rectangle {
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         text: bar.cancelTitle
+        textFormat: Text.PlainText
         color: Theme.accent
         font.family: Theme.fontFamily
         font.pixelSize: 17

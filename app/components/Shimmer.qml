@@ -42,6 +42,7 @@ Item {
                 width: shimmer.target ? shimmer.target.width : 0
                 height: shimmer.target ? shimmer.target.height : 0
                 text: shimmer.label ? shimmer.label.text : ""
+                textFormat: Text.PlainText
                 font: shimmer.label ? shimmer.label.font : Qt.font({})
                 horizontalAlignment: shimmer.label ? shimmer.label.horizontalAlignment : Text.AlignLeft
                 verticalAlignment: shimmer.label ? shimmer.label.verticalAlignment : Text.AlignTop

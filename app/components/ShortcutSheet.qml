@@ -74,6 +74,7 @@ Item {
                         id: keysText
                         width: parent.width * 0.42
                         text: entry.modelData.keys
+                        textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         color: Theme.accent
                         font.family: Theme.boldFontFamily
@@ -84,6 +85,7 @@ Item {
                         x: parent.width * 0.45
                         width: parent.width * 0.55
                         text: entry.modelData.action
+                        textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         color: Theme.text
                         font.family: Theme.fontFamily
