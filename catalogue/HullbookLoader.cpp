@@ -56,11 +56,17 @@ void HullbookLoader::onCountCheck(const QJsonValue &document)
         loadLocalData();
         return;
     }
+    if (document.toObject().value(u"status"_s) == u"error"_s) {
+        // The server refused the question: its reason, and nothing else changes.
+        const QString message = Json::text(Json::at(document, u"error"_s, u"message"_s));
+        loadFailed(message.isEmpty() ? u"the server refused the vehicle total"_s : message);
+        return;
+    }
     const QJsonValue total = Json::at(document, u"meta"_s, u"total"_s);
     const std::optional<qint64> count =
         Json::isPresent(total) ? HullbookProgress::saneTotal(total) : std::optional<qint64>(0);
     if (!count) {
-        loadFailed(u"the vehicle total is no count: "_s + QString::fromUtf8(Json::serialize(total)));
+        loadFailed(noCount(total));
         return;
     }
     if (*count == m_services.defaults.integerForKey(UserDefaults::HullbookCount))
@@ -127,9 +133,18 @@ void HullbookLoader::onPage(int page, const QJsonValue &document)
     const QJsonValue totalValue = Json::at(document, u"meta"_s, u"total"_s);
     const std::optional<qint64> total = HullbookProgress::saneTotal(totalValue);
     if (!total) {
-        loadFailed(u"the vehicle total is no count: "_s + QString::fromUtf8(Json::serialize(totalValue)));
+        loadFailed(noCount(totalValue));
         return;
     }
+    // Pages of one list all announce the same total; another total means the
+    // list changed under the download, and its pages do not make one list.
+    if (m_announcedTotal && *m_announcedTotal != *total) {
+        abandonDownload(u"the vehicle total changed during the download from %1 to %2"_s
+                            .arg(*m_announcedTotal)
+                            .arg(*total));
+        return;
+    }
+    m_announcedTotal = *total;
     p.pageCount = HullbookProgress::pagesFor(*total);
     p.pageCountKnown = true;
     if (page > p.pageCount) {
@@ -155,6 +170,13 @@ void HullbookLoader::onPage(int page, const QJsonValue &document)
 
 void HullbookLoader::completeDownload(const QJsonValue &meta)
 {
+    // Every page answered, but a list that holds fewer vehicles than it
+    // announced (empty or repeated pages, records moving between pages) is
+    // not the catalogue.
+    if (m_hullbookPagesData.size() < m_hullbookCount) {
+        abandonDownload(u"%1 of %2 vehicles arrived"_s.arg(m_hullbookPagesData.size()).arg(m_hullbookCount));
+        return;
+    }
     m_progress.reset(); // the next download starts afresh
     const QJsonObject merged = m_hullbookPagesData;
     emit downloadCompleted(merged);
@@ -168,12 +190,33 @@ void HullbookLoader::completeDownload(const QJsonValue &meta)
     m_services.overlay.dismissAfter(1000);
 }
 
-void HullbookLoader::Reload()
+void HullbookLoader::forgetDownload()
 {
-    // A fresh download from the first page; what is stored stays until it is complete.
     m_progress.reset();
     m_hullbookPagesData = QJsonObject();
     m_pagesMerged = 0;
+    m_announcedTotal.reset();
+}
+
+void HullbookLoader::abandonDownload(const QString &error)
+{
+    // Its pages cannot be resumed into a whole list: the next try starts afresh.
+    forgetDownload();
+    loadFailed(error);
+}
+
+QString HullbookLoader::noCount(const QJsonValue &total)
+{
+    const QString written = QString::fromUtf8(Json::serialize(total));
+    if (total.isDouble() && total.toDouble() > double(HullbookProgress::MaxVehicles))
+        return u"the server claims %1 vehicles, more than %2"_s.arg(written).arg(HullbookProgress::MaxVehicles);
+    return u"the vehicle total is no count: "_s + written;
+}
+
+void HullbookLoader::Reload()
+{
+    // A fresh download from the first page; what is stored stays until it is complete.
+    forgetDownload();
     Load();
 }
 

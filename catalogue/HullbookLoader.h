@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class DataCache;
 class Services;
 struct HullbookProgress;
@@ -69,7 +71,14 @@ private:
     void onCountCheck(const QJsonValue &document);
     void onPage(int page, const QJsonValue &document);
     void loadFailed(const QString &error);
+    // Stores the merged pages when they hold every vehicle announced; fails otherwise.
     void completeDownload(const QJsonValue &meta);
+    // The download's pages and page counter go: the next one starts at the first page.
+    void forgetDownload();
+    // A download whose pages make no whole list fails and is forgotten.
+    void abandonDownload(const QString &error);
+    // Why a meta.total is no vehicle count.
+    static QString noCount(const QJsonValue &total);
     // Shows the stored catalogue; false when there is none or it is unreadable
     // (an unreadable file is removed).
     bool openStoredCatalogue();
@@ -82,4 +91,5 @@ private:
     qint64 m_hullbookCount = 0;
     QJsonObject m_hullbookPagesData;
     int m_pagesMerged = 0; // pages 1..m_pagesMerged of the download are in m_hullbookPagesData
+    std::optional<qint64> m_announcedTotal; // the total every page of the download announced
 };

@@ -12,6 +12,8 @@
 struct HullbookProgress
 {
     static constexpr int PageSize = 100;
+    // More vehicles than any catalogue holds: a total beyond it is no count.
+    static constexpr qint64 MaxVehicles = 100000;
 
     int pageCounter = 0;         // 0 at start and after every purge
     int pageCount = 0;           // 0 until an answer has been seen
@@ -22,8 +24,8 @@ struct HullbookProgress
     void reset() { *this = HullbookProgress{}; }
 
     // The vehicle total of an answer's meta.total when it is a sane count: a
-    // finite number, not negative, whose page count (and the request past the
-    // last page) still fits the counter. Anything else is no count at all.
+    // finite number, not negative, at most MaxVehicles. Anything else is no
+    // count at all.
     static std::optional<qint64> saneTotal(const QJsonValue &total);
     // Pages of PageSize records that `total` vehicles fill.
     static int pagesFor(qint64 total) { return int((total + PageSize - 1) / PageSize); }

@@ -466,6 +466,122 @@ private slots:
         QCOMPARE(t.cache.load(DataCache::Hullbook).document.toObject().size(), 120);
     }
 
+    // Pages that answer well but do not add up to the list they announce: the
+    // download fails whole. Nothing is purged or stored, what was stored stays
+    // shown, and with nothing stored the grid says the list could not be loaded.
+    void incompleteListIsAFailure_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("pages");
+        for (const bool stored : {false, true}) {
+            for (const char *pages : {"empty data on every page", "empty data from page 2",
+                                      "the same ids on every page", "pages shifting between requests",
+                                      "a different total on every answer"})
+                QTest::addRow("%s, %s", stored ? "reload" : "first opening", pages) << stored << QString::fromLatin1(pages);
+        }
+    }
+    void incompleteListIsAFailure()
+    {
+        QFETCH(bool, stored);
+        QFETCH(QString, pages);
+        constexpr int Total = 300;
+        // The answer to page `pageNo`, the `answer`th of the download.
+        auto answerTo = [&](int pageNo, int answer) {
+            if (pages == u"the same ids on every page")
+                return Fixture::page(1, Total);
+            if (pages == u"a different total on every answer")
+                return Fixture::page(pageNo, Total - 10 * answer);
+            QJsonObject page = Fixture::page(pageNo, Total);
+            if (pages == u"pages shifting between requests" && pageNo > 1) {
+                // Seven vehicles came in front between two requests: each page
+                // starts seven records earlier than it did.
+                const QJsonObject earlier = Fixture::page(pageNo - 1, Total).value(u"data"_s).toObject();
+                QJsonObject data;
+                const QStringList ids = page.value(u"data"_s).toObject().keys();
+                for (int id = (pageNo - 1) * 100 - 6; id <= (pageNo - 1) * 100 + 93 && id <= Total; ++id) {
+                    const QString key = QString::number(id);
+                    data.insert(key, earlier.contains(key) ? earlier.value(key) : page[u"data"_s][key]);
+                }
+                page.insert(u"data"_s, data);
+            } else if (pages == u"empty data on every page" || (pages == u"empty data from page 2" && pageNo >= 2)) {
+                page.insert(u"data"_s, QJsonObject());
+            }
+            return page;
+        };
+        TestServices t;
+        if (stored)
+            Fixture::storeCatalogue(t, Fixture::vehicles());
+        t.cache.save(DataCache::Guides, QJsonArray{1});
+        t.cache.waitForWrites();
+        const QByteArray storedFile = [&] {
+            QFile file(t.cache.path(DataCache::Hullbook));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        auto *screen = Fixture::openCatalogue(t, progress);
+        if (stored)
+            screen->Reload();
+        else
+            t.http.respond(0, Fixture::page(1, Total)); // the count check
+        for (int answer = 0; answer < 10; ++answer) {
+            const int index = t.http.pendingIndex(u"/vehicles/"_s);
+            if (index < 0)
+                break;
+            t.http.respond(index, answerTo(t.http.at(index).param(u"page_no"_s).toInt(), answer));
+        }
+        QCOMPARE(t.http.pending().size(), 0);
+        QVERIFY(!t.overlay.isVisible());
+        QCOMPARE(t.alerts.history().size(), 0);
+        QCOMPARE(screen->count(), stored ? 11 : 0);
+        QCOMPARE(screen->loadError().isEmpty(), stored);
+        // Nothing written, nothing purged; the next try starts at the first page.
+        t.cache.waitForWrites();
+        QCOMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), stored ? 11 : 0);
+        QFile file(t.cache.path(DataCache::Hullbook));
+        QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), storedFile);
+        QVERIFY(t.cache.exists(DataCache::Guides));
+        QCOMPARE(progress.pageCounter, 0);
+        QCOMPARE(screen->hullbookPagesData().size(), 0);
+    }
+
+    // A total no catalogue reaches fails at once, whichever answer claims it.
+    void insaneTotalFailsAtOnce_data()
+    {
+        QTest::addColumn<bool>("countCheck");
+        QTest::newRow("the count check") << true;
+        QTest::newRow("the first page") << false;
+    }
+    void insaneTotalFailsAtOnce()
+    {
+        QFETCH(bool, countCheck);
+        TestServices t;
+        auto *screen = Fixture::openCatalogue(t, progress);
+        QJsonObject claim = Fixture::page(1, 300);
+        claim.insert(u"meta"_s, QJsonObject{{u"count"_s, 100}, {u"total"_s, 1e9}});
+        if (!countCheck) {
+            t.http.respond(0, Fixture::page(1, 300));
+            QCOMPARE(answerPage(t, 300), 0);
+        }
+        t.http.respond(t.http.pendingIndex(u"/vehicles/"_s), claim);
+        QCOMPARE(t.http.pending().size(), 0);
+        QCOMPARE(pagesAsked(t).size(), countCheck ? 0 : 2);
+        QCOMPARE(screen->count(), 0);
+        QCOMPARE(screen->loadError(), u"the server claims 1000000000 vehicles, more than 100000"_s);
+        QVERIFY(!t.overlay.isVisible());
+    }
+
+    // The server refuses the count check: the grid gives its reason and a retry.
+    void refusedCountCheckSaysWhy()
+    {
+        TestServices t;
+        auto *screen = Fixture::openCatalogue(t, progress);
+        t.http.respondApiError(0, {{u"code"_s, 504}, {u"message"_s, u"SOURCE_NOT_AVAILABLE"_s}});
+        QCOMPARE(t.http.pending().size(), 0);
+        QCOMPARE(screen->count(), 0);
+        QCOMPARE(screen->loadError(), u"SOURCE_NOT_AVAILABLE"_s);
+        QVERIFY(!t.overlay.isVisible());
+        QCOMPARE(t.alerts.history().size(), 0);
+    }
+
     // A first opening that fails shows no alert; the grid says why, and the
     // retry downloads the list.
     void failedFirstOpeningSaysWhyAndRetries_data()
