@@ -34,9 +34,8 @@ Collection1VC::Collection1VC(Services &services, HullbookProgress &progress, QOb
     connect(m_loader, &HullbookLoader::downloadCompleted, this,
             [this](const QJsonObject &document) { processData(document); });
     connect(m_loader, &HullbookLoader::failed, this, [this](const QString &error) {
-        // No alert: with nothing to show, the grid says why and offers a retry.
-        if (count() == 0)
-            setLoadError(error);
+        // No alert: the grid says why and offers a retry, over what it kept.
+        setLoadError(error);
     });
     connect(m_pick, &HullbookPick::reloadAsked, this, &Collection1VC::Reload);
     connect(m_filterMenu, &HullbookFilterMenu::changed, this, &Collection1VC::menuChanged);
@@ -93,7 +92,10 @@ void Collection1VC::Reload()
 
 void Collection1VC::retry()
 {
-    checkAndLoad();
+    if (count() > 0)
+        Reload();
+    else
+        checkAndLoad();
 }
 
 void Collection1VC::setLoadError(const QString &error)

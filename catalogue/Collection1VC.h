@@ -52,7 +52,7 @@ class Collection1VC : public Screen
     Q_PROPERTY(qreal menuDimming READ menuDimming CONSTANT)
     Q_PROPERTY(int menuAnimationStyle READ menuAnimationStyle CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY hullbookChanged)
-    // Why the last download failed while the grid has nothing to show; empty otherwise.
+    // Why the last download failed (the grid keeps what it showed); empty once a new one starts.
     Q_PROPERTY(QString loadError READ loadError NOTIFY loadErrorChanged)
 public:
     // `progress`: the program-wide page counter, shared by every catalogue screen.
@@ -69,7 +69,8 @@ public:
     // A complete new download from the first page. The stored catalogue and the
     // other caches stay until the new catalogue has arrived (the completion purges).
     Q_INVOKABLE void Reload();
-    // The empty grid's "Try again": the opening once more (cache, or download).
+    // "Try again" after a failure: an empty grid opens once more (cache, or
+    // download); a grid that kept its catalogue downloads it afresh.
     Q_INVOKABLE void retry();
     QString loadError() const { return m_loadError; }
     // The document's member values become the whole list; no document keeps it.

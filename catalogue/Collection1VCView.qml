@@ -152,6 +152,54 @@ Item {
         }
     }
 
+    // A download that failed over a catalogue shown: it stays, and this says so.
+    Rectangle {
+        id: failureBanner
+        objectName: "failureBanner"
+        anchors { left: grid.left; right: grid.right; top: grid.top }
+        height: bannerText.implicitHeight + Theme.margin * 2
+        visible: view.screen ? view.screen.loadError.length > 0 && view.screen.count > 0 : false
+        color: "#e6202226"
+        Column {
+            id: bannerText
+            anchors { left: parent.left; right: bannerRetry.left; verticalCenter: parent.verticalCenter; margins: Theme.margin }
+            Text {
+                width: parent.width
+                text: AppContext.tr("The vehicle list could not be loaded.")
+                color: Theme.text
+                font.family: Theme.boldFontFamily
+                font.pixelSize: 14
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "failureBannerReason"
+                width: parent.width
+                text: view.screen ? view.screen.loadError : ""
+                textFormat: Text.PlainText
+                color: Theme.secondaryText
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                wrapMode: Text.Wrap
+            }
+        }
+        Text {
+            id: bannerRetry
+            objectName: "failureBannerRetry"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.margin }
+            text: AppContext.tr("Try again")
+            color: Theme.accent
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.defaultFontSize
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -Theme.margin
+                onClicked: view.screen.retry()
+            }
+        }
+    }
+
     FilterDropDown {
         anchors { left: parent.left; right: parent.right; top: menuHeader.bottom; bottom: parent.bottom }
         screen: view.screen

@@ -17,6 +17,11 @@ bool Fault::matches(const QString &path) const
     return prefix ? path.startsWith(route) : path == route;
 }
 
+bool Fault::rewritesAnswer() const
+{
+    return kind == Kind::EmptyData || kind == Kind::SameIds || kind == Kind::Shift || kind == Kind::Total;
+}
+
 bool Fault::parse(const QString &spec, Fault *fault, QString *error)
 {
     Fault f;
@@ -45,7 +50,9 @@ bool Fault::parse(const QString &spec, Fault *fault, QString *error)
             static const QHash<QString, Kind> kinds = {
                 {u"status"_s, Kind::Status}, {u"delay"_s, Kind::Delay}, {u"drop"_s, Kind::Drop},
                 {u"truncate"_s, Kind::Truncate}, {u"contenttype"_s, Kind::ContentType},
-                {u"html"_s, Kind::Html}, {u"apierror"_s, Kind::ApiError}};
+                {u"html"_s, Kind::Html}, {u"apierror"_s, Kind::ApiError},
+                {u"emptydata"_s, Kind::EmptyData}, {u"sameids"_s, Kind::SameIds},
+                {u"shift"_s, Kind::Shift}, {u"total"_s, Kind::Total}};
             if (!kinds.contains(value.toLower()))
                 return fail(u"unknown fault kind: "_s + value);
             f.kind = kinds.value(value.toLower());
@@ -62,6 +69,22 @@ bool Fault::parse(const QString &spec, Fault *fault, QString *error)
             f.remaining = value.toInt(&ok);
             if (!ok || f.remaining < 1)
                 return fail(u"bad count: "_s + value);
+        } else if (key == u"after") {
+            f.after = value.toInt(&ok);
+            if (!ok || f.after < 0)
+                return fail(u"bad after: "_s + value);
+        } else if (key == u"by") {
+            f.shiftBy = value.toInt(&ok);
+            if (!ok || f.shiftBy < 1)
+                return fail(u"bad shift: "_s + value);
+        } else if (key == u"total") {
+            f.total = value.toLongLong(&ok);
+            if (!ok || f.total < 0)
+                return fail(u"bad total: "_s + value);
+        } else if (key == u"step") {
+            f.step = value.toLongLong(&ok);
+            if (!ok)
+                return fail(u"bad step: "_s + value);
         } else if (key == u"fraction") {
             f.fraction = value.toDouble(&ok);
             if (!ok || f.fraction < 0 || f.fraction > 1)
@@ -87,6 +110,47 @@ bool Fault::parse(const QString &spec, Fault *fault, QString *error)
     if (fault)
         *fault = f;
     return true;
+}
+
+QJsonObject rewriteAnswer(const Fault &fault, const QJsonObject &answer, qint64 page,
+                          const std::function<QJsonObject(qint64 page)> &pageAnswer)
+{
+    if (answer.value(u"status"_s) != u"ok"_s || !answer.value(u"data"_s).isObject())
+        return answer;
+    QJsonObject rewritten = answer;
+    switch (fault.kind) {
+    case Fault::Kind::EmptyData:
+        rewritten.insert(u"data"_s, QJsonObject());
+        break;
+    case Fault::Kind::SameIds:
+        if (page != 1)
+            rewritten.insert(u"data"_s, pageAnswer(1).value(u"data"_s));
+        break;
+    case Fault::Kind::Shift:
+        if (page > 1) {
+            // As if records came in front between two requests: the page's last
+            // ones move on to the next page, the previous page's last ones come in.
+            QJsonObject data = answer.value(u"data"_s).toObject();
+            const QJsonObject before = pageAnswer(page - 1).value(u"data"_s).toObject();
+            for (int i = 0; i < fault.shiftBy && !data.isEmpty(); ++i)
+                data.erase(std::prev(data.end()));
+            const QStringList earlier = before.keys();
+            for (qsizetype i = qMax<qsizetype>(0, earlier.size() - fault.shiftBy); i < earlier.size(); ++i)
+                data.insert(earlier.at(i), before.value(earlier.at(i)));
+            rewritten.insert(u"data"_s, data);
+        }
+        break;
+    case Fault::Kind::Total: {
+        QJsonObject meta = answer.value(u"meta"_s).toObject();
+        const qint64 base = fault.total >= 0 ? fault.total : qint64(meta.value(u"total"_s).toDouble());
+        meta.insert(u"total"_s, double(base + fault.step * fault.fired));
+        rewritten.insert(u"meta"_s, meta);
+        break;
+    }
+    default:
+        break;
+    }
+    return rewritten;
 }
 
 QStringList faultLinesInBody(const QByteArray &body, const QString &contentType)
@@ -129,11 +193,17 @@ QList<Fault> FaultSet::fire(const QString &path)
             ++it;
             continue;
         }
+        if (it->after > 0) {
+            --it->after;
+            ++it;
+            continue;
+        }
         if (it->fraction < 1.0 && !m_rng.chance(it->fraction)) {
             ++it;
             continue;
         }
         fired.append(*it);
+        ++it->fired;
         if (it->kind != Fault::Kind::Delay)
             haveMain = true;
         if (it->remaining > 0 && --it->remaining == 0)

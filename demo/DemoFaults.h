@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -9,17 +10,22 @@
 
 #include "DemoRandom.h"
 
+#include <functional>
+
 namespace demo {
 
 // One switched-on fault. Spec text: "key=value" pairs joined by ";", e.g.
 //   route=/ivl/account/list/;kind=status;status=503;count=2
 // Keys: route (exact path, a prefix ending in "*", or "*" / absent for every
-// route), kind (status, delay, drop, truncate, contenttype, html, apierror),
-// status, ms, count (next N matching requests), fraction (0..1 of them),
-// code and message (apierror), type (contenttype).
+// route), kind (status, delay, drop, truncate, contenttype, html, apierror,
+// and for the pages of a list: emptydata, sameids, shift, total), status, ms,
+// count (next N matching requests), after (let the first N matching requests
+// pass), fraction (0..1 of them), code and message (apierror), type
+// (contenttype), by (shift), total and step (total).
 struct Fault
 {
-    enum class Kind { Status, Delay, Drop, Truncate, ContentType, Html, ApiError };
+    enum class Kind { Status, Delay, Drop, Truncate, ContentType, Html, ApiError,
+                      EmptyData, SameIds, Shift, Total };
 
     QString spec;
     QString route; // empty: every route
@@ -32,10 +38,23 @@ struct Fault
     int apiCode = 504;
     QString apiMessage = QStringLiteral("SOURCE_NOT_AVAILABLE");
     QByteArray contentType = "text/html; charset=utf-8";
+    int after = 0;      // matching requests still to let pass
+    int shiftBy = 7;    // records each page starts earlier (shift)
+    qint64 total = -1;  // meta.total to announce (total); -1: the answer's own
+    qint64 step = 0;    // added to the total for each answer rewritten before
+    int fired = 0;      // answers this fault was used on before this one
 
     bool matches(const QString &path) const;
+    // A kind that rewrites a good answer of the game API rather than replacing it.
+    bool rewritesAnswer() const;
     static bool parse(const QString &spec, Fault *fault, QString *error);
 };
+
+// A good answer of the game API (an "ok" envelope) for page `page` of a list,
+// as a rewriting fault turns it: `pageAnswer` gives the untouched answer of
+// another page. Any other answer stays as it is.
+QJsonObject rewriteAnswer(const Fault &fault, const QJsonObject &answer, qint64 page,
+                          const std::function<QJsonObject(qint64 page)> &pageAnswer);
 
 // The fault lines a POST to the fault control route carries: the `spec` pairs
 // of a form body, otherwise the body itself, one fault per line (so that

@@ -93,6 +93,9 @@ public:
     // only the region they belong to is shown.
     QJsonObject redacted(const LoggedRequest &entry) const;
     QString baseFor(const httplib::Request &req) const;
+    // A good answer as a fault that rewrites the pages of a list turns it.
+    demo::Reply rewritten(const demo::Fault &fault, const LoggedRequest &entry, const demo::PairList &pairs,
+                          const demo::Reply &reply, const QString &base);
 
     static constexpr qsizetype MaxLoggedRequests = 50000;
 
@@ -237,6 +240,27 @@ void DemoServerPrivate::control(const httplib::Request &req, httplib::Response &
     json(404, {{u"error"_s, u"unknown control route"_s}});
 }
 
+demo::Reply DemoServerPrivate::rewritten(const demo::Fault &fault, const LoggedRequest &entry,
+                                        const demo::PairList &pairs, const demo::Reply &reply,
+                                        const QString &base)
+{
+    const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
+    if (answer.isEmpty())
+        return reply;
+    const qint64 page = demo::readId(demo::Params(pairs).valueOr(u"page_no"_s, u"1"_s)).value_or(1);
+    auto pageAnswer = [&](qint64 other) {
+        demo::PairList asked;
+        for (const demo::Pair &pair : pairs) {
+            if (pair.first != u"page_no")
+                asked.append(pair);
+        }
+        asked.append({u"page_no"_s, QString::number(other)});
+        const demo::Reply otherReply = api->handle(entry.method, entry.path, demo::Params(asked), base);
+        return QJsonDocument::fromJson(otherReply.body).object();
+    };
+    return demo::Reply::json(demo::rewriteAnswer(fault, answer, page, pageAnswer));
+}
+
 void DemoServerPrivate::serve(const httplib::Request &req, httplib::Response &res)
 {
     const QString path = QString::fromStdString(req.path);
@@ -286,6 +310,8 @@ void DemoServerPrivate::serve(const httplib::Request &req, httplib::Response &re
         reply = api->handle(entry.method, path, params, baseFor(req));
         if (main && main->kind == Kind::ContentType)
             reply.contentType = main->contentType;
+        if (main && main->rewritesAnswer() && reply.status == 200)
+            reply = rewritten(*main, entry, all, reply, baseFor(req));
     }
 
     res.status = reply.status;

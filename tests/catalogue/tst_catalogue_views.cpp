@@ -118,6 +118,68 @@ private slots:
         view.reset();
     }
 
+    // The server refuses the count check: the grid gives its reason as it was
+    // sent (plain text, markup and all) and offers "Try again".
+    void refusedCountCheckShowsTheServersReason()
+    {
+        TestServices t;
+        AppContext context(&t.services);
+        auto *screen = Fixture::openCatalogue(t, progress);
+        t.http.respondApiError(0, {{u"code"_s, 504}, {u"message"_s, u"<b>SOURCE_NOT_AVAILABLE</b>"_s}});
+        auto view = show(screen, QSize(375, 667), &context);
+        QTRY_VERIFY(view->rootObject());
+        QQuickItem *empty = ViewHarness::find(view->rootObject(), u"emptyState"_s);
+        QVERIFY(empty && empty->isVisible());
+        QQuickItem *reason = ViewHarness::find(view->rootObject(), u"emptyStateReason"_s);
+        QVERIFY(reason && reason->isVisible());
+        QCOMPARE(reason->property("text").toString(), u"<b>SOURCE_NOT_AVAILABLE</b>"_s);
+        QCOMPARE(reason->property("textFormat").toInt(), int(Qt::PlainText));
+        QQuickItem *retry = ViewHarness::find(view->rootObject(), u"retryButton"_s);
+        QVERIFY(retry && retry->isVisible());
+        QVERIFY(ViewHarness::texts(retry).contains(u"Try again"_s));
+        QVERIFY(!t.overlay.isVisible());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+        view.reset();
+    }
+
+    // A reload whose pages do not make the whole list: the catalogue shown stays,
+    // a strip over it says the list could not be loaded, and its "Try again"
+    // downloads afresh.
+    void failedReloadKeepsTheCatalogueAndSaysSo()
+    {
+        TestServices t;
+        AppContext context(&t.services);
+        Fixture::storeCatalogue(t, Fixture::vehicles());
+        auto *screen = Fixture::openCatalogue(t, progress);
+        auto view = show(screen, QSize(375, 667), &context);
+        QTRY_VERIFY(view->rootObject());
+        QQuickItem *banner = ViewHarness::find(view->rootObject(), u"failureBanner"_s);
+        QVERIFY(banner && !banner->isVisible());
+        screen->Reload();
+        // Every page the first page's records.
+        for (int index = t.http.pendingIndex(u"/vehicles/"_s); index >= 0;
+             index = t.http.pendingIndex(u"/vehicles/"_s))
+            t.http.respond(index, Fixture::page(1, 250));
+        QCOMPARE(screen->count(), 11);
+        QTRY_VERIFY(banner->isVisible());
+        const QStringList shown = ViewHarness::texts(banner);
+        QVERIFY2(shown.contains(u"The vehicle list could not be loaded."_s), qPrintable(shown.join(u'|')));
+        QVERIFY2(shown.contains(u"100 of 250 vehicles arrived"_s), qPrintable(shown.join(u'|')));
+        auto *grid = qobject_cast<QQuickItem *>(ViewHarness::find(view->rootObject(), u"hullbookGrid"_s));
+        QTRY_COMPARE(grid->property("count").toInt(), 11);
+
+        QQuickItem *retry = ViewHarness::find(view->rootObject(), u"failureBannerRetry"_s);
+        QVERIFY(retry);
+        const int before = t.http.count();
+        QTest::mouseClick(view.get(), Qt::LeftButton, {},
+                          retry->mapToScene(QPointF(retry->width() / 2, retry->height() / 2)).toPoint());
+        QCOMPARE(t.http.count(), before + 1);
+        QCOMPARE(t.http.at(before).param(u"page_no"_s), u"0"_s);
+        QTRY_VERIFY(!banner->isVisible());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+        view.reset();
+    }
+
     void container()
     {
         TestServices t;

@@ -532,7 +532,7 @@ private slots:
         QVERIFY(!t.overlay.isVisible());
         QCOMPARE(t.alerts.history().size(), 0);
         QCOMPARE(screen->count(), stored ? 11 : 0);
-        QCOMPARE(screen->loadError().isEmpty(), stored);
+        QVERIFY(!screen->loadError().isEmpty()); // the grid says why, over what it kept
         // Nothing written, nothing purged; the next try starts at the first page.
         t.cache.waitForWrites();
         QCOMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), stored ? 11 : 0);
