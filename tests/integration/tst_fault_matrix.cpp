@@ -27,6 +27,7 @@
 #include "lists/GroupedListScreen.h"
 #include "lists/RegionSearchScreen.h"
 #include "services/QtHttpClient.h"
+#include "services/UserDefaults.h"
 
 #include <QDirIterator>
 #include <QNetworkAccessManager>
@@ -395,6 +396,97 @@ private slots:
         // the settings: the secret watch checks as the rig goes.
         m_server->clearFaults();
         // Idle keep-alive connections would hold the server's workers.
+        rig.manager.clearConnectionCache();
+    }
+
+    // The vehicle list's pages answer well but do not add up to the list they
+    // announce, announce more than any catalogue holds, or the count check is
+    // refused: the download fails whole. Nothing is stored or purged (byte for
+    // byte), the overlay goes, no alert; the screen keeps what it showed and
+    // says why.
+    void catalogueDownloadsThatDoNotAddUp_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason"); // empty: any
+        QTest::addColumn<int>("mostPages");  // page requests at most (0: any)
+        for (const bool stored : {false, true}) {
+            const char *opening = stored ? "reload" : "first opening";
+            // Before page 3: the count check (first opening only), page 0 (refused), pages 1 and 2.
+            const int beforePage3 = stored ? 3 : 4;
+            QTest::addRow("%s, empty data on every page", opening) << stored << u"kind=emptydata"_s
+                                                                   << QString() << 0;
+            QTest::addRow("%s, empty data from page 3", opening)
+                << stored << u"kind=emptydata;after=%1"_s.arg(beforePage3) << QString() << 0;
+            QTest::addRow("%s, the same ids on every page", opening) << stored << u"kind=sameids"_s
+                                                                     << QString() << 0;
+            QTest::addRow("%s, pages shifting between requests", opening) << stored << u"kind=shift"_s
+                                                                          << QString() << 0;
+            QTest::addRow("%s, a different total on every answer", opening)
+                << stored << u"kind=total;step=7"_s << QString() << 0;
+            QTest::addRow("%s, a total of a billion", opening)
+                << stored << u"kind=total;total=1000000000"_s
+                << u"the server claims 1000000000 vehicles, more than 100000"_s
+                << (stored ? 2 : 1); // the count check, or page 0 (refused) and page 1
+        }
+        QTest::addRow("first opening, an API error to the count check")
+            << false << u"kind=apierror;count=1"_s << u"SOURCE_NOT_AVAILABLE"_s << 0;
+    }
+    void catalogueDownloadsThatDoNotAddUp()
+    {
+        QFETCH(bool, stored);
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        QFETCH(int, mostPages);
+        // Three pages and a half: room for a fault from page 3.
+        DemoOptions options;
+        options.vehicles = 350;
+        DemoServer server(options);
+        QVERIFY(server.start());
+        Rig rig;
+        rig.t.config.pointAt(server.baseUrl());
+        registerCatalogueScreens(rig.factory);
+        registerVehicleScreens(rig.factory);
+        auto open = [&rig] {
+            rig.navigator.setCurrentTab(CatalogueTab);
+            rig.navigator.setRoot(CatalogueTab, rig.factory.create(u"Collection1VC"_s, rig.services));
+            return rig.top<Collection1VC>(CatalogueTab);
+        };
+        const QString route = u"route=/ivl/encyclopedia/vehicles/;"_s;
+        Collection1VC *screen = nullptr;
+        if (stored) {
+            // A whole catalogue first, stored with its count.
+            screen = open();
+            QTRY_VERIFY_WITH_TIMEOUT(rig.t.defaults.integerForKey(UserDefaults::HullbookCount) == 350, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), 5000);
+            QCOMPARE(screen->count(), 350);
+        }
+        rig.t.cache.waitForWrites();
+        const QMap<QString, QByteArray> cached = snapshot(rig.t.cache.directory());
+        QCOMPARE(cached.isEmpty(), !stored);
+
+        QVERIFY(server.addFault(route + fault));
+        server.clearRequestLog();
+        if (stored)
+            screen->Reload();
+        else
+            screen = open();
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->loadError().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), Rig::TimeLimitMs + 5000);
+        if (!reason.isEmpty())
+            QCOMPARE(screen->loadError(), reason);
+        QCOMPARE(rig.t.alerts.history().size(), 0);
+        QCOMPARE(screen->count(), stored ? 350 : 0);
+        QCOMPARE(rig.t.defaults.integerForKey(UserDefaults::HullbookCount), stored ? 350 : 0);
+        if (mostPages > 0) {
+            const QList<LoggedRequest> log = server.requestLog();
+            const auto pages = std::count_if(log.cbegin(), log.cend(), [](const LoggedRequest &r) {
+                return r.path == u"/ivl/encyclopedia/vehicles/"_s;
+            });
+            QVERIFY2(pages <= mostPages, qPrintable(QString::number(pages)));
+        }
+        rig.t.cache.waitForWrites();
+        QCOMPARE(snapshot(rig.t.cache.directory()), cached);
         rig.manager.clearConnectionCache();
     }
 };
