@@ -134,6 +134,7 @@ private:
     void showStoredData();
     void takeCounters(const QJsonValue &accountRecord);
     void storeRecord();
+    QString favouriteTitle() const;
     void show(Segment segment);
     void redraw(bool animated);
     ShowCell valueCell(const PlayerStats::Row &row) const;

@@ -32,8 +32,17 @@ void PlayerVC::toggleFavourite()
     if (isFavourite())
         store.removeFavourite(LocalStore::Player, storedRegion(), key);
     else
-        store.addFavourite({LocalStore::Player, storedRegion(), key, m_mytitle, storedRegion(), {}});
+        store.addFavourite({LocalStore::Player, storedRegion(), key, favouriteTitle(), storedRegion(), {}});
     emit favouriteChanged();
+}
+
+QString PlayerVC::favouriteTitle() const
+{
+    // The opener's title, else the nickname the account answered with, else its id.
+    if (!m_mytitle.isEmpty())
+        return m_mytitle;
+    const QString nickname = Json::text(Json::at(m_infoRecord, u"nickname"_s));
+    return nickname.isEmpty() ? QString::number(m_accountID) : nickname;
 }
 
 QString PlayerVC::sinceText() const

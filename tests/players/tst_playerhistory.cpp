@@ -403,6 +403,34 @@ private slots:
         QVERIFY(ts.store.favourites().isEmpty());
         QCOMPARE(spy.size(), 2);
     }
+    void starringWithoutANickname_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("nickname of the answer") << true << u"Ace_of_EU"_s;
+        QTest::newRow("nothing but the account") << false << Key;
+    }
+
+    // A row without a nickname opened the profile: the star stores the best
+    // title there is instead of an empty one.
+    void starringWithoutANickname()
+    {
+        QFETCH(bool, answered);
+        QFETCH(QString, title);
+        TestServices ts;
+        registerPlayersScreens(ts.factory);
+        Profile p(ts);
+        p.vc->setMytitle(QString());
+        if (answered) {
+            QJsonObject account = info(10, 5, 1000, 500);
+            account.insert(u"nickname"_s, u"Ace_of_EU"_s);
+            p.answer(account);
+        }
+        p.vc->toggleFavourite();
+        const QList<LocalStore::Favourite> list = ts.store.favourites();
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().title, title);
+    }
 };
 
 QTEST_MAIN(TstPlayerHistory)
