@@ -32,9 +32,10 @@ using SectionMap = QList<Section>;
 // {"main": {…}} with whatever of those members it has.
 QJsonObject reshape(const QJsonValue &account);
 
-// One section per member of `source` whose value is an object with a non-null
-// first counter; one row per non-null counter with a non-empty label (a later
-// counter with the same label replaces the earlier one).
+// One section per member of `source` whose value is an object with a counter
+// that is not null, "main" first, the others in key order; one row per non-null
+// counter with a non-empty label (a later counter with the same label replaces
+// the earlier one), battles and wins first, the others in key order.
 SectionMap prepareDataSourceForDisplay(const QJsonObject &source, const Localizer &localizer);
 
 // The medals: one section per member of the achievement record whose value is
