@@ -1,5 +1,6 @@
 #include "PlayerBreakdownVC.h"
 
+#include "PlayerStats.h"
 #include "PlayerTanks.h"
 #include "PlayersLog.h"
 
@@ -130,7 +131,7 @@ QVariantList PlayerBreakdownVC::bestRows() const
         out.append(QVariantMap{
             {u"name"_s, Json::text(entry.value(u"name"_s))},
             {u"ratio"_s, QString(ratio + u" %"_s)},
-            {u"battles"_s, QLocale().toString(Json::integer(Json::at(body, u"statistics"_s, u"battles"_s)))},
+            {u"battles"_s, PlayerStats::counterText(Json::at(body, u"statistics"_s, u"battles"_s))},
             {u"color"_s, QVariant::fromValue(PlayerTanks::colorForRow(ratio.toDouble()))},
         });
     }

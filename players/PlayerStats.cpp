@@ -4,6 +4,7 @@
 #include "vocabulary/Helper.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +107,18 @@ SectionMap filter(const SectionMap &map, const QString &text, bool byLabel)
         filtered.append(kept);
     }
     return filtered;
+}
+
+QString counterText(const QJsonValue &value, const QLocale &locale)
+{
+    // 2^63: from here on a qint64 no longer holds the number.
+    constexpr double Int64Limit = 9223372036854775808.0;
+    if (value.isDouble()) {
+        const double whole = std::trunc(value.toDouble());
+        if (std::isfinite(whole) && std::fabs(whole) >= Int64Limit)
+            return locale.toString(whole, 'f', 0);
+    }
+    return locale.toString(Json::integer(value));
 }
 
 } // namespace PlayerStats

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 class Localizer;
@@ -45,5 +46,9 @@ SectionMap medals(const QJsonValue &achievements, const Localizer &localizer);
 // The same sections, each keeping the rows whose label (byLabel) or key,
 // upper-cased, contains `text` upper-cased. Sections may end up empty.
 SectionMap filter(const SectionMap &map, const QString &text, bool byLabel);
+
+// A counter in `locale`: integers as they are, also beyond 64 bits (JSON
+// integers that decoded as doubles), other numbers cut to their integer part.
+QString counterText(const QJsonValue &value, const QLocale &locale = QLocale());
 
 } // namespace PlayerStats

@@ -401,7 +401,7 @@ ShowCell PlayerVC::valueCell(const PlayerStats::Row &row) const
                 cell.setDisclosureIndicator();
         }
     } else {
-        cell.textBig2.text = QLocale().toString(n);
+        cell.textBig2.text = PlayerStats::counterText(row.value);
     }
     return cell;
 }
@@ -434,7 +434,7 @@ ShowCell PlayerVC::vehicleCell(const QJsonObject &entry) const
     cell.textBigRight.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     cell.textHalfDown.text = u"%1 %2"_s.arg(
         localizedText(u"Battles:"_s),
-        QString::number(Json::integer(Json::at(body, u"statistics"_s, u"battles"_s))));
+        PlayerStats::counterText(Json::at(body, u"statistics"_s, u"battles"_s), QLocale::c()));
     cell.textHalfDown.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     // Texts 20 points right of the picture, left-aligned; the badge and its
     // digit at seven eighths of the row's width.
@@ -497,7 +497,7 @@ QString PlayerVC::vehicleLine(const QString &lead, const QString &name, const QS
 {
     return u"%1 %2 %3 %4 %5   %6 %7"_s.arg(lead, name, localizedText(u"Win:"_s), ratio, u"%"_s,
                                             localizedText(u"Battles:"_s),
-                                            QString::number(Json::integer(battles)));
+                                            PlayerStats::counterText(battles, QLocale::c()));
 }
 
 void PlayerVC::selectVehicle(const QJsonObject &entry)

@@ -199,6 +199,21 @@ private slots:
         QVERIFY(!f.vc->cellForRow(0, clanRow).disclosure);
     }
 
+    // Counters as a server writes them beyond 64 bits show as the numbers they are.
+    void countersBeyond64Bits()
+    {
+        Fixture f;
+        const QByteArray account = R"({"created_at": 1422748800, "statistics": {"all": {
+            "battles": 18446744073709551616, "wins": 36893488147419103232,
+            "damage_dealt": -18446744073709551616, "xp": 4611686018427387904}}})";
+        f.answerChain(QJsonDocument::fromJson(account).object());
+        const QMap<QString, QString> v = f.values();
+        QCOMPARE(v.value(u"Battles"_s), u"18,446,744,073,709,551,616"_s);
+        QCOMPARE(v.value(u"Wins"_s), u"36,893,488,147,419,103,232"_s);
+        QCOMPARE(v.value(u"Damage Dealt"_s), u"-18,446,744,073,709,551,616"_s);
+        QCOMPARE(v.value(u"Xp"_s), u"4,611,686,018,427,387,904"_s);
+    }
+
     void clanRowByKeyAndClanDetailsHandOver_data()
     {
         QTest::addColumn<QJsonValue>("clanId");
