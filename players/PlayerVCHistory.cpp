@@ -55,10 +55,15 @@ QString PlayerVC::sinceText() const
 
 QString PlayerVC::offlineText() const
 {
-    if (!m_storedAt.isValid())
+    if (!m_storedAt.isValid() || !m_refreshFailed)
         return {};
     return localizedText(u"Offline: data of %1"_s)
         .arg(PlayerHistory::dateText(m_storedAt, true));
+}
+
+QString PlayerVC::refreshNote() const
+{
+    return offlineText().isEmpty() ? QString() : localizedText(u"The refresh failed"_s);
 }
 
 void PlayerVC::takeCounters(const QJsonValue &accountRecord)

@@ -356,9 +356,10 @@ private slots:
 
         Profile offline(ts);
         QVERIFY(offline.vc->showsStoredData());
-        QVERIFY(offline.vc->offlineText().startsWith(u"Offline: data of "_s));
+        QCOMPARE(offline.vc->offlineText(), QString()); // not known to be offline yet
         QVERIFY(offline.vc->numberOfSections() > 0); // the stored statistics
         QVERIFY(ts.http.failTo(u"/account/info/"_s));
+        QVERIFY(offline.vc->offlineText().startsWith(u"Offline: data of "_s));
         QVERIFY(!ts.alerts.isShowing());
         QVERIFY(!ts.overlay.isVisible());
         QVERIFY(offline.vc->offlineText().startsWith(u"Offline"_s));
@@ -371,6 +372,77 @@ private slots:
         QVERIFY(!offline.vc->showsStoredData());
         QCOMPARE(offline.vc->offlineText(), QString());
         QCOMPARE(offline.vc->comparison()->figures.battles, 3);
+    }
+
+    // A player opened before, on TANKS: the names of the stored vehicles come
+    // while the profile still loads; the overlay stays until the profile has
+    // loaded, and no offline mark shows while the network answers.
+    void storedPlayerKeepsTheOverlayUntilItsLastRequest()
+    {
+        TestServices ts;
+        registerPlayersScreens(ts.factory);
+        {
+            Profile online(ts);
+            online.answer(info(1000, 500, 1000000, 600000));
+        }
+        ts.defaults.setObject(u"playerSegmentIndex"_s, u"1"_s);
+        Profile again(ts);
+        QVERIFY(again.vc->showsStoredData());
+        QVERIFY(ts.overlay.isVisible());
+        QCOMPARE(again.vc->offlineText(), QString());
+        QVERIFY(ts.http.respondTo(u"getHullbook.php"_s, names()));
+        QVERIFY(ts.overlay.isVisible());
+        QCOMPARE(again.vc->offlineText(), QString());
+        QVERIFY(ts.http.respondTo(u"/account/info/"_s, envelope(info(1001, 501, 1001000, 600500))));
+        QVERIFY(ts.overlay.isVisible());
+        QVERIFY(ts.http.respondTo(u"/account/tanks/"_s, envelope(tanks())));
+        QVERIFY(ts.http.respondTo(u"/account/achievements/"_s, envelope(QJsonObject())));
+        // The fresh vehicles ask for their names again: the overlay waits for them.
+        QVERIFY(ts.overlay.isVisible());
+        QVERIFY(ts.http.respondTo(u"getHullbook.php"_s, names()));
+        QVERIFY(!ts.overlay.isVisible());
+        QVERIFY(!again.vc->showsStoredData());
+        QCOMPARE(again.vc->offlineText(), QString());
+        QCOMPARE(again.vc->numberOfRows(0), 4);
+    }
+
+    // A refresh that fails half-way over a stored copy applies nothing: the
+    // stored statistics and vehicles stay, marked, with a quiet note, no alert.
+    void aRefreshFailingHalfWayKeepsTheStoredCopy_data()
+    {
+        QTest::addColumn<int>("answered"); // requests of the chain answered before the failure
+        QTest::newRow("info fails") << 0;
+        QTest::newRow("tanks fail") << 1;
+        QTest::newRow("achievements fail") << 2;
+    }
+    void aRefreshFailingHalfWayKeepsTheStoredCopy()
+    {
+        QFETCH(int, answered);
+        TestServices ts;
+        registerPlayersScreens(ts.factory);
+        {
+            Profile online(ts);
+            online.answer(info(1000, 500, 1000000, 600000));
+        }
+        Profile again(ts);
+        const QJsonObject stats = again.vc->statsData();
+        const QJsonArray vehicles = again.vc->tanksData();
+        const QStringList paths{u"/account/info/"_s, u"/account/tanks/"_s, u"/account/achievements/"_s};
+        if (answered > 0)
+            QVERIFY(ts.http.respondTo(paths.at(0), envelope(info(2000, 1500, 3000000, 900000))));
+        if (answered > 1)
+            QVERIFY(ts.http.respondTo(paths.at(1), envelope(QJsonArray{vehicle(7, 1000, 1000)})));
+        QVERIFY(ts.http.failTo(paths.at(answered)));
+        QVERIFY(!ts.alerts.isShowing());
+        QCOMPARE(ts.alerts.history().size(), 0);
+        QVERIFY(!ts.overlay.isVisible());
+        QVERIFY(again.vc->showsStoredData());
+        QVERIFY(again.vc->offlineText().startsWith(u"Offline: data of "_s));
+        QCOMPARE(again.vc->refreshNote(), u"The refresh failed"_s);
+        QCOMPARE(again.vc->statsData(), stats);
+        QCOMPARE(again.vc->tanksData(), vehicles);
+        QVERIFY(!again.vc->hasHistory());
+        QCOMPARE(ts.store.snapshots(u"EU"_s, Account).size(), 1);
     }
 
     void anAccountNeverOpenedStillAlertsOffline()
