@@ -121,11 +121,27 @@ QString PlayerBreakdownVC::bestTitle() const
     return localizedText(u"Best vehicles by win rate (more than 5 battles)"_s);
 }
 
+QJsonArray PlayerBreakdownVC::namedEntries() const
+{
+    if (!m_entries.isEmpty())
+        return m_entries;
+    // The profile has not joined the names yet: those of the catalogue.
+    QJsonArray entries;
+    for (const QJsonValue &record : m_records) {
+        const QString id = Json::text(record.toObject().value(u"tank_id"_s));
+        const QString name = Json::text(m_catalogue.value(id).value(u"name"_s));
+        if (!name.isEmpty())
+            entries.append(QJsonObject{{u"body"_s, record}, {u"name"_s, name}});
+    }
+    return entries;
+}
+
 QVariantList PlayerBreakdownVC::bestRows() const
 {
+    const QJsonArray entries = namedEntries();
     QVariantList out;
-    for (int index : PlayerTanks::byEfficiency(m_entries, BestCount)) {
-        const QJsonObject entry = m_entries.at(index).toObject();
+    for (int index : PlayerTanks::byEfficiency(entries, BestCount)) {
+        const QJsonObject entry = entries.at(index).toObject();
         const QJsonObject body = entry.value(u"body"_s).toObject();
         const QString ratio = Json::text(body.value(u"ratio"_s));
         out.append(QVariantMap{

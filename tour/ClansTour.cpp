@@ -151,7 +151,6 @@ void addClansTourSteps(Tour &tour, Services &services)
     Services *s = &services;
     Tour *t = &tour;
     addLayoutSteps(tour, services, u"phone"_s);
-    addFavouriteSteps(tour, services);
     tour.addStep(u"clans-tablet"_s, [s, t] {
         checkDetails(*s, *t);
         closeOverlays(*s);
@@ -159,6 +158,7 @@ void addClansTourSteps(Tour &tour, Services &services)
         resizeWindow(1024, 768);
     }, 800);
     addLayoutSteps(tour, services, u"tablet"_s);
+    addFavouriteSteps(tour, services);
     tour.addStep(u"clans-done"_s, [s] {
         closeOverlays(*s);
         s->navigator.popToRoot(Tab);

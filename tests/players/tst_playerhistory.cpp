@@ -274,6 +274,40 @@ private slots:
         QCOMPARE(PlayerTanks::byEfficiency(entries, 2).size(), 2);
     }
 
+    void bestVehiclesWithoutTheVehicleList_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("catalogue stored") << true;
+        QTest::newRow("no catalogue") << false;
+    }
+    // The breakdown opened before TANKS ever was: its best vehicles still
+    // show, named from the catalogue or from the vehicles it asks for.
+    void bestVehiclesWithoutTheVehicleList()
+    {
+        QFETCH(bool, stored);
+        TestServices ts;
+        registerPlayersScreens(ts.factory);
+        if (stored) {
+            ts.cache.save(DataCache::Hullbook, catalogue());
+            ts.cache.waitForWrites();
+        }
+        Profile p(ts);
+        p.answer(info(1000, 500, 1000000, 600000));
+        p.vc->openBreakdown();
+        auto *breakdown = qobject_cast<PlayerBreakdownVC *>(ts.navigator.top(3));
+        QVERIFY(breakdown);
+        breakdown->loadViewIfNeeded();
+        QJsonObject answer = catalogue();
+        answer.insert(u"99"_s, QJsonObject{{u"tank_id"_s, 99}, {u"nation"_s, u"ussr"_s}, {u"type"_s, u"SPG"_s},
+                                          {u"tier"_s, 2}, {u"name"_s, u"V99"_s}});
+        QVERIFY(ts.http.respondTo(u"/encyclopedia/vehicles/"_s,
+                                  QJsonObject{{u"status"_s, u"ok"_s}, {u"data"_s, answer}}));
+        QStringList best;
+        for (const QVariant &row : breakdown->bestRows())
+            best.append(row.toMap().value(u"name"_s).toString());
+        QCOMPARE(best, (QStringList{u"V3"_s, u"V1"_s, u"V2"_s}));
+    }
+
     void breakdownScreenAsksOnlyForVehiclesTheCatalogueLacks()
     {
         TestServices ts;
