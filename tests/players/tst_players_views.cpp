@@ -43,6 +43,18 @@ QStringList texts(QQuickItem *root)
     return ViewHarness::texts(root);
 }
 
+// The player search, loaded, at the root of the Players tab at `size`.
+PlayerSearchVC *openSearch(TestServices &ts, QSize size)
+{
+    ts.device.setScreenSize(size.width(), size.height());
+    registerPlayersScreens(ts.factory);
+    auto *search = static_cast<PlayerSearchVC *>(ts.factory.create(u"PlayerSearchVC"_s, ts.services));
+    ts.navigator.setRoot(3, search);
+    ts.navigator.setCurrentTab(3);
+    search->loadViewIfNeeded();
+    return search;
+}
+
 } // namespace
 
 class TstPlayersViews : public QObject
@@ -64,12 +76,7 @@ private slots:
     {
         QFETCH(QSize, size);
         TestServices ts;
-        ts.device.setScreenSize(size.width(), size.height());
-        registerPlayersScreens(ts.factory);
-        auto *search = static_cast<PlayerSearchVC *>(ts.factory.create(u"PlayerSearchVC"_s, ts.services));
-        ts.navigator.setRoot(3, search);
-        ts.navigator.setCurrentTab(3);
-        search->loadViewIfNeeded();
+        PlayerSearchVC *search = openSearch(ts, size);
         const auto view = harness.show(search, size);
         ViewHarness::settle(*view, u"players-search-empty"_s, 100);
 
@@ -130,12 +137,7 @@ private slots:
     {
         const QSize size(390, 800);
         TestServices ts;
-        ts.device.setScreenSize(size.width(), size.height());
-        registerPlayersScreens(ts.factory);
-        auto *search = static_cast<PlayerSearchVC *>(ts.factory.create(u"PlayerSearchVC"_s, ts.services));
-        ts.navigator.setRoot(3, search);
-        ts.navigator.setCurrentTab(3);
-        search->loadViewIfNeeded();
+        PlayerSearchVC *search = openSearch(ts, size);
         const auto view = harness.show(search, size);
         ts.http.respondLast(QJsonObject{{u"status"_s, u"ok"_s}, {u"data"_s, QJsonArray()}});
         ViewHarness::settle(*view, u"players-search-start"_s, 100);
