@@ -97,6 +97,8 @@ void ClanVC2::failOpening(QPointer<Screen> opener, const QString &why)
 void ClanVC2::setDataSource(const QJsonObject &record)
 {
     m_dataSource = record;
+    m_name = Json::text(record.value(u"name"_s));
+    m_tag = Json::text(record.value(u"tag"_s));
     m_dataSourceSaved = {};
     m_isTableViewExist = false;
 }
@@ -364,10 +366,10 @@ void ClanVC2::toggleFavourite()
     if (isFavourite()) {
         store.removeFavourite(LocalStore::Clan, storedRegion(), key);
     } else {
-        const QString tag = Json::text(m_dataSource.value(u"tag"_s));
-        const QString name = Json::text(m_dataSource.value(u"name"_s));
-        store.addFavourite({LocalStore::Clan, storedRegion(), key, name.isEmpty() ? tag : name,
-                            tag.isEmpty() ? storedRegion() : u"[%1] %2"_s.arg(tag, storedRegion()),
+        // Name and tag of the record: the shown sections leave them out.
+        const QString title = !m_name.isEmpty() ? m_name : !m_tag.isEmpty() ? m_tag : key;
+        store.addFavourite({LocalStore::Clan, storedRegion(), key, title,
+                            m_tag.isEmpty() ? storedRegion() : u"[%1] %2"_s.arg(m_tag, storedRegion()),
                             {}});
     }
     emit favouriteChanged();

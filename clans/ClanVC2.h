@@ -104,6 +104,7 @@ private:
     qint64 m_clanID = 0;
     QJsonObject m_dataSource;
     QJsonObject m_dataSourceSaved;
+    QString m_name, m_tag; // of the record, for the star
     QStringList m_keys;
     bool m_isTableViewExist = false;
     qint64 m_showCellHeight = 0;

@@ -65,8 +65,10 @@ Item {
             readonly property int revision: view.screen ? view.screen.rowsRevision : 0
             readonly property int section: revision >= 0 && view.screen ? view.screen.sectionOfFlatRow(index) : -1
             readonly property int rowInSection: revision >= 0 && view.screen ? view.screen.rowOfFlatRow(index) : -1
-            readonly property var cell: section >= 0 ? view.screen.cellForRowAtIndexPath(section, rowInSection) : null
-            readonly property bool emblem: section >= 0 && view.screen.isEmblemSection(section)
+            // Every redraw reads the row again: a filter that keeps as many rows
+            // as before puts other members at the same positions.
+            readonly property var cell: revision >= 0 && section >= 0 ? view.screen.cellForRowAtIndexPath(section, rowInSection) : null
+            readonly property bool emblem: revision >= 0 && section >= 0 && view.screen.isEmblemSection(section)
             width: list.width
 
             // The section's header: black, cyan text.

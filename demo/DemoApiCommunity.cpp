@@ -186,7 +186,7 @@ QJsonObject DemoApi::accountInfo(const Params &p, const QString &)
     qint64 caseId = 0;
     return lookUp(p, u"account_id"_s, accountIndexOrCase(c, caseId), [&](int index) {
         if (index >= c.accountCount())
-            return QJsonValue(filtered(p, playercases::info(caseId, c)));
+            return QJsonValue(filtered(p, playercases::info(caseId, c, m_world.vehicles())));
         const qint64 id = c.accountIdAt(index);
         {
             QMutexLocker lock(&m_playMutex);

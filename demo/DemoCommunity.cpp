@@ -407,10 +407,31 @@ QJsonObject CommunityWorld::accountListRecord(int index) const
                                                                 : QJsonValue(m_nicknames.at(index))}};
 }
 
+namespace {
+
+// The first draws of an account's information: its battle count.
+int drawBattles(Rng &rng)
+{
+    return rng.chance(0.03) ? 0 : rng.range(1, 40000);
+}
+
+} // namespace
+
+Rng CommunityWorld::infoRng(int index) const
+{
+    return Rng(mix(m_seed ^ AccountSalt ^ 0x1F0ull, quint64(index)));
+}
+
+int CommunityWorld::accountBattles(int index) const
+{
+    Rng rng = infoRng(index);
+    return drawBattles(rng);
+}
+
 QJsonObject CommunityWorld::accountInfo(int index) const
 {
-    Rng rng(mix(m_seed ^ AccountSalt ^ 0x1F0ull, quint64(index)));
-    const int battles = rng.chance(0.03) ? 0 : rng.range(1, 40000);
+    Rng rng = infoRng(index);
+    const int battles = drawBattles(rng);
     auto section = [&](int scale, bool firstNull) {
         const int b = scale == 1 ? battles : battles / scale;
         const int wins = b ? int(b * rng.real(0.38, 0.64)) : 0;
@@ -488,7 +509,7 @@ QJsonArray CommunityWorld::accountTanks(int index) const
 {
     Rng rng(mix(m_seed ^ AccountSalt ^ 0x7A9Cull, quint64(index)));
     QJsonArray tanks;
-    if (m_vehicles.count() == 0 || rng.chance(0.02))
+    if (m_vehicles.count() == 0)
         return tanks;
     const int n = qMin(m_vehicles.count(), rng.range(1, 45));
     QSet<int> picked;
@@ -496,18 +517,47 @@ QJsonArray CommunityWorld::accountTanks(int index) const
         picked.insert(rng.range(0, m_vehicles.count() - 1));
     QList<int> sorted(picked.begin(), picked.end());
     std::sort(sorted.begin(), sorted.end());
+    struct Drawn
+    {
+        qint64 tankId;
+        int mastery;
+        int weight; // the battle share
+        double winRate;
+    };
+    QList<Drawn> drawn;
     for (int v : sorted) {
-        const int battles = rng.chance(0.15) ? rng.range(1, 5) : rng.range(6, 2500);
-        const int wins = rng.chance(0.03) ? battles : int(battles * rng.real(0.2, 0.7));
-        tanks.append(QJsonObject{{u"tank_id"_s, VehicleWorld::tankIdAt(v)},
-                                 {u"mark_of_mastery"_s, rng.range(0, 4)},
-                                 {u"statistics"_s, QJsonObject{{u"battles"_s, battles}, {u"wins"_s, wins}}}});
+        const int weight = rng.chance(0.15) ? rng.range(1, 5) : rng.range(6, 2500);
+        const double winRate = rng.chance(0.03) ? 1.0 : rng.real(0.2, 0.7);
+        drawn.append({VehicleWorld::tankIdAt(v), rng.range(0, 4), weight, winRate});
     }
     if (rng.chance(0.1)) {
         // A vehicle that is no longer in the encyclopedia.
-        tanks.append(QJsonObject{{u"tank_id"_s, VehicleWorld::tankIdAt(m_vehicles.count() + rng.range(11, 99))},
-                                 {u"mark_of_mastery"_s, 0},
-                                 {u"statistics"_s, QJsonObject{{u"battles"_s, 12}, {u"wins"_s, 5}}}});
+        drawn.append({VehicleWorld::tankIdAt(m_vehicles.count() + rng.range(11, 99)), 0, 12, 5.0 / 12});
+    }
+    // The account's battles shared out: every vehicle one or more, in
+    // proportion to its share, the rest to the first; they add up to the total.
+    const int total = accountBattles(index);
+    if (drawn.size() > total)
+        drawn.resize(total);
+    if (drawn.isEmpty())
+        return tanks;
+    qint64 weights = 0;
+    for (const Drawn &d : std::as_const(drawn))
+        weights += d.weight;
+    const qint64 spare = total - drawn.size();
+    QList<int> battles;
+    qint64 given = 0;
+    for (const Drawn &d : std::as_const(drawn)) {
+        battles.append(1 + int(spare * d.weight / weights));
+        given += battles.last();
+    }
+    battles[0] += int(total - given);
+    for (int i = 0; i < drawn.size(); ++i) {
+        const Drawn &d = drawn.at(i);
+        const int wins = d.winRate >= 1.0 ? battles.at(i) : int(battles.at(i) * d.winRate);
+        tanks.append(QJsonObject{{u"tank_id"_s, d.tankId},
+                                 {u"mark_of_mastery"_s, d.mastery},
+                                 {u"statistics"_s, QJsonObject{{u"battles"_s, battles.at(i)}, {u"wins"_s, wins}}}});
     }
     return tanks;
 }

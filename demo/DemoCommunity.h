@@ -12,6 +12,7 @@
 
 namespace demo {
 
+class Rng;
 class VehicleWorld;
 
 // Players, clans and achievements of a world. Names, clan membership and the
@@ -35,6 +36,9 @@ public:
     QList<int> searchAccounts(const QString &search, int limit) const;
     QJsonObject accountListRecord(int index) const;
     QJsonObject accountInfo(int index) const;
+    // `statistics` → `all` → `battles` of accountInfo(index).
+    int accountBattles(int index) const;
+    // The vehicles of the account; their battles add up to accountBattles(index).
     QJsonArray accountTanks(int index) const;
     QJsonObject accountAchievements(int index) const;
 
@@ -70,6 +74,8 @@ private:
     // The showcase clans after the generated ones: a null description, one
     // naming a picture file, markup characters in name and description.
     void addShowcaseClans(const QList<int> &order, int next, int fixedAccounts);
+    // The generator of accountInfo(index), from its first draw.
+    Rng infoRng(int index) const;
 
     quint64 m_seed;
     const VehicleWorld &m_vehicles;

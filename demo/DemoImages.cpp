@@ -141,6 +141,9 @@ QByteArray renderImage(const QString &path, quint64 seed)
         return {};
     const QString category = parts.at(at + 1);
     const QString variant = parts.size() > at + 3 ? parts.at(at + 2) : QString();
+    // What the picture shows follows its path; a clan's emblem is one picture
+    // at every size, so its size is left out.
+    QString drawn = path;
     if (category == u"vehicles") {
         kind = Kind::Vehicle;
         size = variant == u"small" ? QSize(124, 31) : variant == u"contour" ? QSize(80, 24) : QSize(160, 100);
@@ -150,6 +153,7 @@ QByteArray renderImage(const QString &path, quint64 seed)
     } else if (category == u"clans") {
         kind = Kind::Emblem;
         const int side = variant.startsWith(u'x') ? variant.mid(1).toInt() : 64;
+        drawn = u"images/clans/"_s + parts.constLast();
         size = QSize(qBound(16, side, 512), qBound(16, side, 512));
     } else if (category == u"achievements") {
         kind = Kind::Medal;
@@ -169,7 +173,7 @@ QByteArray renderImage(const QString &path, quint64 seed)
         return {};
     }
 
-    Rng rng(mixText(seed, path));
+    Rng rng(mixText(seed, drawn));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {

@@ -66,14 +66,30 @@ bool owns(qint64 accountId)
     return find(accountId) != nullptr;
 }
 
-QJsonObject info(qint64 accountId, const CommunityWorld &community)
+QJsonObject info(qint64 accountId, const CommunityWorld &community, const VehicleWorld &vehicles)
 {
     const Case *c = find(accountId);
     QJsonObject record = community.accountInfo(c->model);
     record.insert(u"account_id"_s, c->id);
     record.insert(u"nickname"_s, c->nickname);
-    if (c->id == FirstId + 2)
+    if (c->id == FirstId + 2) {
         record.insert(u"statistics"_s, QJsonValue::Null);
+        return record;
+    }
+    qint64 battles = 0, wins = 0;
+    for (const QJsonValue &t : tanks(accountId, vehicles)) {
+        const QJsonObject counts = t.toObject().value(u"statistics"_s).toObject();
+        battles += counts.value(u"battles"_s).toInteger();
+        wins += counts.value(u"wins"_s).toInteger();
+    }
+    QJsonObject statistics = record.value(u"statistics"_s).toObject();
+    QJsonObject all = statistics.value(u"all"_s).toObject();
+    all.insert(u"battles"_s, battles);
+    all.insert(u"wins"_s, wins);
+    all.insert(u"draws"_s, 0);
+    all.insert(u"losses"_s, battles - wins);
+    statistics.insert(u"all"_s, all);
+    record.insert(u"statistics"_s, statistics);
     return record;
 }
 

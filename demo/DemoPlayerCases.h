@@ -23,7 +23,9 @@ namespace playercases {
 QJsonArray search(const QString &search);
 // True for a case account's identifier.
 bool owns(qint64 accountId);
-QJsonObject info(qint64 accountId, const CommunityWorld &community);
+// The information of a generated account, whose `statistics` → `all` counts
+// the battles and wins of the case's vehicles.
+QJsonObject info(qint64 accountId, const CommunityWorld &community, const VehicleWorld &vehicles);
 QJsonArray tanks(qint64 accountId, const VehicleWorld &vehicles);
 QJsonObject achievements(qint64 accountId, const CommunityWorld &community);
 

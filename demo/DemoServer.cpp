@@ -378,6 +378,16 @@ bool DemoServer::start()
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char *>(&yes), sizeof(yes));
     });
     const auto handler = [this](const httplib::Request &req, httplib::Response &res) { d->serve(req, res); };
+    // A POST (or PUT, PATCH, DELETE) without a body, as `curl -X POST URL`
+    // sends it, has neither a length nor chunks: served here as an empty body,
+    // since the body reader would refuse it as a bad request.
+    svr.set_pre_routing_handler([this](const httplib::Request &req, httplib::Response &res) {
+        if (req.method == "GET" || req.method == "HEAD" || req.method == "OPTIONS"
+            || req.has_header("Content-Length") || req.has_header("Transfer-Encoding"))
+            return httplib::Server::HandlerResponse::Unhandled;
+        d->serve(req, res);
+        return httplib::Server::HandlerResponse::Handled;
+    });
     svr.Get(".*", handler);
     svr.Post(".*", handler);
     svr.Put(".*", handler);

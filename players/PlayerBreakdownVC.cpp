@@ -1,5 +1,6 @@
 #include "PlayerBreakdownVC.h"
 
+#include "PlayerStats.h"
 #include "PlayerTanks.h"
 #include "PlayersLog.h"
 
@@ -120,17 +121,33 @@ QString PlayerBreakdownVC::bestTitle() const
     return localizedText(u"Best vehicles by win rate (more than 5 battles)"_s);
 }
 
+QJsonArray PlayerBreakdownVC::namedEntries() const
+{
+    if (!m_entries.isEmpty())
+        return m_entries;
+    // The profile has not joined the names yet: those of the catalogue.
+    QJsonArray entries;
+    for (const QJsonValue &record : m_records) {
+        const QString id = Json::text(record.toObject().value(u"tank_id"_s));
+        const QString name = Json::text(m_catalogue.value(id).value(u"name"_s));
+        if (!name.isEmpty())
+            entries.append(QJsonObject{{u"body"_s, record}, {u"name"_s, name}});
+    }
+    return entries;
+}
+
 QVariantList PlayerBreakdownVC::bestRows() const
 {
+    const QJsonArray entries = namedEntries();
     QVariantList out;
-    for (int index : PlayerTanks::byEfficiency(m_entries, BestCount)) {
-        const QJsonObject entry = m_entries.at(index).toObject();
+    for (int index : PlayerTanks::byEfficiency(entries, BestCount)) {
+        const QJsonObject entry = entries.at(index).toObject();
         const QJsonObject body = entry.value(u"body"_s).toObject();
         const QString ratio = Json::text(body.value(u"ratio"_s));
         out.append(QVariantMap{
             {u"name"_s, Json::text(entry.value(u"name"_s))},
             {u"ratio"_s, QString(ratio + u" %"_s)},
-            {u"battles"_s, QLocale().toString(Json::integer(Json::at(body, u"statistics"_s, u"battles"_s)))},
+            {u"battles"_s, PlayerStats::counterText(Json::at(body, u"statistics"_s, u"battles"_s))},
             {u"color"_s, QVariant::fromValue(PlayerTanks::colorForRow(ratio.toDouble()))},
         });
     }

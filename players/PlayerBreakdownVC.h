@@ -8,9 +8,9 @@
 #include <QVariantList>
 
 // A player's vehicles by nation, class and tier (battles, win rate, a bar of
-// each), and the best vehicles by win rate. Nations, classes and tiers come
-// from the stored catalogue; vehicles it lacks are asked for in one request
-// to the encyclopedia.
+// each), and the best vehicles by win rate. Nations, classes, tiers and, until
+// the profile has joined its own, names come from the stored catalogue;
+// vehicles it lacks are asked for in one request to the encyclopedia.
 class PlayerBreakdownVC : public Screen
 {
     Q_OBJECT
@@ -46,6 +46,8 @@ signals:
 private:
     void regroup();
     void askForMissing();
+    // The profile's named entries, else the records named from the catalogue.
+    QJsonArray namedEntries() const;
 
     QJsonArray m_records;
     QJsonArray m_entries;

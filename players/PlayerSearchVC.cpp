@@ -3,6 +3,8 @@
 #include "PlayerVC.h"
 
 #include "json/Json.h"
+
+#include <QJsonArray>
 #include "lists/ListRules.h"
 #include "services/Device.h"
 #include "services/Navigator.h"
@@ -15,6 +17,16 @@ PlayerSearchVC::PlayerSearchVC(Services &services, QObject *parent)
     : RegionSearchScreen(services, u"PlayerSearchVC"_s, u"Ironvale/Players"_s,
                          MenuLabels::PlayerSearch, u"Players"_s, parent)
 {
+    connect(this, &RegionSearchScreen::rowsChanged, this, &PlayerSearchVC::emptyTextChanged);
+    connect(this, &ListScreen::searchTextChanged, this, &PlayerSearchVC::emptyTextChanged);
+}
+
+QString PlayerSearchVC::emptyText() const
+{
+    const QJsonValue rows = rootDataSource();
+    if (searchText().isEmpty() || !rows.isArray() || !rows.toArray().isEmpty())
+        return {};
+    return localizedText(u"No players found"_s);
 }
 
 HttpRequest PlayerSearchVC::searchRequest(const QString &text) const

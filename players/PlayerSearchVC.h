@@ -10,6 +10,7 @@ class PlayerSearchVC : public RegionSearchScreen
     QML_ELEMENT
     QML_UNCREATABLE("Screens are built in C++")
     Q_PROPERTY(QString mytitle MEMBER m_mytitle)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY emptyTextChanged)
 public:
     explicit PlayerSearchVC(Services &services, QObject *parent = nullptr);
 
@@ -17,6 +18,11 @@ public:
     ShowCell cellForRow(int row) const override;
     void didSelectRow(int row) override;
     QList<MenuItem> menuItems() { return regionMenuItems(); }
+    // "No players found" once an answer for the search text listed nobody.
+    QString emptyText() const;
+
+signals:
+    void emptyTextChanged();
 
 protected:
     HttpRequest searchRequest(const QString &text) const override;

@@ -73,6 +73,19 @@ Item {
             }
         }
 
+        Text {
+            objectName: "emptyText"
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 40 }
+            visible: text.length > 0
+            text: view.screen ? view.screen.emptyText : ""
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: "#ffffff"
+            font.family: Theme.boldFontFamily
+            font.pixelSize: 22
+        }
+
         PullToRefresh {
             flickable: list
             refreshing: view.screen ? view.screen.refreshing : false

@@ -3,6 +3,9 @@
 #include "json/Json.h"
 #include "vocabulary/Helper.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace PlayerStats {
@@ -48,6 +51,14 @@ QList<Row> rowsOf(const QJsonObject &counters, const Localizer &localizer, bool 
     return rows;
 }
 
+// Battles, then wins, then the rest in key order.
+int counterRank(const QString &key)
+{
+    if (key == u"battles")
+        return 0;
+    return key == u"wins" ? 1 : 2;
+}
+
 } // namespace
 
 SectionMap prepareDataSourceForDisplay(const QJsonObject &source, const Localizer &localizer)
@@ -57,9 +68,17 @@ SectionMap prepareDataSourceForDisplay(const QJsonObject &source, const Localize
         if (!it.value().isObject())
             continue;
         const QJsonObject counters = it.value().toObject();
-        if (counters.isEmpty() || counters.begin().value().isNull())
+        if (std::all_of(counters.begin(), counters.end(), [](const QJsonValueConstRef &v) { return v.isNull(); }))
             continue;
-        map.append(Section{it.key(), rowsOf(counters, localizer, true)});
+        QList<Row> rows = rowsOf(counters, localizer, true);
+        std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
+            return counterRank(a.key) < counterRank(b.key);
+        });
+        Section section{it.key(), rows};
+        if (it.key() == u"main")
+            map.prepend(section);
+        else
+            map.append(section);
     }
     return map;
 }
@@ -88,6 +107,18 @@ SectionMap filter(const SectionMap &map, const QString &text, bool byLabel)
         filtered.append(kept);
     }
     return filtered;
+}
+
+QString counterText(const QJsonValue &value, const QLocale &locale)
+{
+    // 2^63: from here on a qint64 no longer holds the number.
+    constexpr double Int64Limit = 9223372036854775808.0;
+    if (value.isDouble()) {
+        const double whole = std::trunc(value.toDouble());
+        if (std::isfinite(whole) && std::fabs(whole) >= Int64Limit)
+            return locale.toString(whole, 'f', 0);
+    }
+    return locale.toString(Json::integer(value));
 }
 
 } // namespace PlayerStats

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 class Localizer;
@@ -32,9 +33,10 @@ using SectionMap = QList<Section>;
 // {"main": {…}} with whatever of those members it has.
 QJsonObject reshape(const QJsonValue &account);
 
-// One section per member of `source` whose value is an object with a non-null
-// first counter; one row per non-null counter with a non-empty label (a later
-// counter with the same label replaces the earlier one).
+// One section per member of `source` whose value is an object with a counter
+// that is not null, "main" first, the others in key order; one row per non-null
+// counter with a non-empty label (a later counter with the same label replaces
+// the earlier one), battles and wins first, the others in key order.
 SectionMap prepareDataSourceForDisplay(const QJsonObject &source, const Localizer &localizer);
 
 // The medals: one section per member of the achievement record whose value is
@@ -44,5 +46,9 @@ SectionMap medals(const QJsonValue &achievements, const Localizer &localizer);
 // The same sections, each keeping the rows whose label (byLabel) or key,
 // upper-cased, contains `text` upper-cased. Sections may end up empty.
 SectionMap filter(const SectionMap &map, const QString &text, bool byLabel);
+
+// A counter in `locale`: integers as they are, also beyond 64 bits (JSON
+// integers that decoded as doubles), other numbers cut to their integer part.
+QString counterText(const QJsonValue &value, const QLocale &locale = QLocale());
 
 } // namespace PlayerStats

@@ -77,9 +77,12 @@ void PlayerVC::viewDidLoad()
 void PlayerVC::failed(const HttpError &error)
 {
     qCInfo(lcPlayers).noquote() << u"Error: %1"_s.arg(error.message);
+    m_pendingInfo = m_pendingTanks = QJsonValue();
     // Stored data stays on screen, marked with its time, instead of the alert.
     if (showsStoredData()) {
-        services().overlay.dismiss();
+        m_refreshFailed = true;
+        emit historyChanged();
+        lowerOverlay();
         return;
     }
     displayLoadFailure();
@@ -87,13 +90,13 @@ void PlayerVC::failed(const HttpError &error)
 
 void PlayerVC::getPlayerInfo(qint64 accountId)
 {
+    m_refreshFailed = false;
+    emit historyChanged();
     services().overlay.show(ListScreen::LoadingStatus);
     sendLatest(
         services().gameApi().accountInfo(client(), AppID(), QString::number(accountId)),
         [this, accountId](const QJsonValue &document) {
-            const QJsonValue record = Json::at(document, u"data"_s, QString::number(accountId));
-            m_statsData = PlayerStats::reshape(record);
-            takeCounters(record);
+            m_pendingInfo = Json::at(document, u"data"_s, QString::number(accountId));
             getPlayerTanks(accountId);
         },
         [this](const HttpError &error) { failed(error); }, ChainChannel);
@@ -104,8 +107,7 @@ void PlayerVC::getPlayerTanks(qint64 accountId)
     sendLatest(
         services().gameApi().accountTanks(client(), AppID(), QString::number(accountId)),
         [this, accountId](const QJsonValue &document) {
-            m_tanksAnswer = Json::at(document, u"data"_s, QString::number(accountId));
-            m_tanksData = PlayerTanks::vehicleRecords(m_tanksAnswer);
+            m_pendingTanks = Json::at(document, u"data"_s, QString::number(accountId));
             getPlayerAchievements(accountId);
         },
         [this](const HttpError &error) { failed(error); }, ChainChannel);
@@ -116,12 +118,18 @@ void PlayerVC::getPlayerAchievements(qint64 accountId)
     sendLatest(
         services().gameApi().accountAchievements(client(), AppID(), QString::number(accountId)),
         [this, accountId](const QJsonValue &document) {
-            services().overlay.dismiss();
+            // The whole chain answered: its three answers replace what is shown together.
+            m_statsData = PlayerStats::reshape(m_pendingInfo);
+            takeCounters(m_pendingInfo);
+            m_tanksAnswer = m_pendingTanks;
+            m_tanksData = PlayerTanks::vehicleRecords(m_tanksAnswer);
+            m_pendingInfo = m_pendingTanks = QJsonValue();
             const QJsonValue record = Json::at(document, u"data"_s, QString::number(accountId));
             m_achievData = record.isObject() ? record : QJsonValue(QJsonObject());
             m_achievDataSaved = PlayerStats::medals(m_achievData, services().localizer);
             storeRecord();
             segmentValueChange(m_segment);
+            lowerOverlay();
         },
         [this](const HttpError &error) { failed(error); }, ChainChannel);
 }
@@ -257,7 +265,7 @@ void PlayerVC::loadTankListFromMySQL(const QStringList &tankIds)
             m_tanksDataSaved = PlayerTanks::joinNames(m_tanksData, m_namesData);
             if (!showsStoredData())
                 storeRecord();
-            services().overlay.dismiss();
+            lowerOverlay();
             // Names arriving on another segment only update the saved entries.
             if (m_segment != Tanks)
                 return;
@@ -269,7 +277,7 @@ void PlayerVC::loadTankListFromMySQL(const QStringList &tankIds)
         },
         [this](const HttpError &error) {
             qCInfo(lcPlayers).noquote() << u"Error X: %1"_s.arg(error.message);
-            services().overlay.dismiss();
+            lowerOverlay();
         },
         NamesChannel);
 }
@@ -401,7 +409,7 @@ ShowCell PlayerVC::valueCell(const PlayerStats::Row &row) const
                 cell.setDisclosureIndicator();
         }
     } else {
-        cell.textBig2.text = QLocale().toString(n);
+        cell.textBig2.text = PlayerStats::counterText(row.value);
     }
     return cell;
 }
@@ -434,7 +442,7 @@ ShowCell PlayerVC::vehicleCell(const QJsonObject &entry) const
     cell.textBigRight.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     cell.textHalfDown.text = u"%1 %2"_s.arg(
         localizedText(u"Battles:"_s),
-        QString::number(Json::integer(Json::at(body, u"statistics"_s, u"battles"_s))));
+        PlayerStats::counterText(Json::at(body, u"statistics"_s, u"battles"_s), QLocale::c()));
     cell.textHalfDown.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     // Texts 20 points right of the picture, left-aligned; the badge and its
     // digit at seven eighths of the row's width.
@@ -497,7 +505,7 @@ QString PlayerVC::vehicleLine(const QString &lead, const QString &name, const QS
 {
     return u"%1 %2 %3 %4 %5   %6 %7"_s.arg(lead, name, localizedText(u"Win:"_s), ratio, u"%"_s,
                                             localizedText(u"Battles:"_s),
-                                            QString::number(Json::integer(battles)));
+                                            PlayerStats::counterText(battles, QLocale::c()));
 }
 
 void PlayerVC::selectVehicle(const QJsonObject &entry)

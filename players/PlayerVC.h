@@ -19,7 +19,8 @@ struct HttpError;
 // Opened by other areas through the screen factory ("PlayerVC") with the
 // properties `client`, `AppID`, `accountID` and `mytitle` set, then pushed.
 // Loading is a chain of three requests (info, tanks, achievements); the
-// overlay shows from the first until the last succeeds or one fails.
+// overlay shows from the first until the last succeeds or one fails, and the
+// answers apply only together: a chain that fails half-way changes nothing.
 class PlayerVC : public RegionListScreen
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ class PlayerVC : public RegionListScreen
     Q_PROPERTY(bool favourite READ isFavourite NOTIFY favouriteChanged)
     Q_PROPERTY(QString sinceText READ sinceText NOTIFY historyChanged)
     Q_PROPERTY(QString offlineText READ offlineText NOTIFY historyChanged)
+    Q_PROPERTY(QString refreshNote READ refreshNote NOTIFY historyChanged)
     Q_PROPERTY(bool hasHistory READ hasHistory NOTIFY historyChanged)
 public:
     enum Segment { Stats = 0, Tanks = 1, Medals = 2 };
@@ -111,8 +113,10 @@ public:
     Q_INVOKABLE void toggleFavourite();
     // "Since <date>: …" once this opening's counters came (or were read back).
     QString sinceText() const;
-    // "Offline: data of <date>" while the profile shows stored data.
+    // "Offline: data of <date>" while the profile shows stored data its
+    // refresh could not replace, with the note "The refresh failed".
     QString offlineText() const;
+    QString refreshNote() const;
     bool hasHistory() const { return m_comparison.has_value(); }
     const std::optional<PlayerHistory::Comparison> &comparison() const { return m_comparison; }
     bool showsStoredData() const { return m_storedAt.isValid(); }
@@ -134,6 +138,7 @@ private:
     void showStoredData();
     void takeCounters(const QJsonValue &accountRecord);
     void storeRecord();
+    QString favouriteTitle() const;
     void show(Segment segment);
     void redraw(bool animated);
     ShowCell valueCell(const PlayerStats::Row &row) const;
@@ -159,6 +164,9 @@ private:
     int m_rowsRevision = 0;
     // The answers as received, kept in the local store for offline opening.
     QJsonValue m_infoRecord, m_tanksAnswer, m_namesData;
+    // Answers of the chain in flight, applied only once all three came.
+    QJsonValue m_pendingInfo, m_pendingTanks;
+    bool m_refreshFailed = false; // the last chain over stored data failed
     std::optional<PlayerHistory::Comparison> m_comparison;
     QDateTime m_storedAt; // valid while stored data is shown
     bool m_firstVisit = false; // this opening stored the account's first snapshot

@@ -32,8 +32,17 @@ void PlayerVC::toggleFavourite()
     if (isFavourite())
         store.removeFavourite(LocalStore::Player, storedRegion(), key);
     else
-        store.addFavourite({LocalStore::Player, storedRegion(), key, m_mytitle, storedRegion(), {}});
+        store.addFavourite({LocalStore::Player, storedRegion(), key, favouriteTitle(), storedRegion(), {}});
     emit favouriteChanged();
+}
+
+QString PlayerVC::favouriteTitle() const
+{
+    // The opener's title, else the nickname the account answered with, else its id.
+    if (!m_mytitle.isEmpty())
+        return m_mytitle;
+    const QString nickname = Json::text(Json::at(m_infoRecord, u"nickname"_s));
+    return nickname.isEmpty() ? QString::number(m_accountID) : nickname;
 }
 
 QString PlayerVC::sinceText() const
@@ -46,10 +55,15 @@ QString PlayerVC::sinceText() const
 
 QString PlayerVC::offlineText() const
 {
-    if (!m_storedAt.isValid())
+    if (!m_storedAt.isValid() || !m_refreshFailed)
         return {};
     return localizedText(u"Offline: data of %1"_s)
         .arg(PlayerHistory::dateText(m_storedAt, true));
+}
+
+QString PlayerVC::refreshNote() const
+{
+    return offlineText().isEmpty() ? QString() : localizedText(u"The refresh failed"_s);
 }
 
 void PlayerVC::takeCounters(const QJsonValue &accountRecord)

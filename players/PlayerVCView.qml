@@ -44,7 +44,7 @@ Item {
         objectName: "profileStrip"
         anchors { left: parent.left; right: parent.right; top: segments.bottom }
         starred: view.screen ? view.screen.favourite : false
-        text: view.screen ? view.screen.sinceText : ""
+        text: !view.screen ? "" : view.screen.refreshNote.length > 0 ? view.screen.refreshNote : view.screen.sinceText
         note: view.screen ? view.screen.offlineText : ""
         buttons: [AppContext.tr("History"), AppContext.tr("Vehicles")]
         onStarClicked: view.screen.toggleFavourite()

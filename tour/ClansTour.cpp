@@ -2,6 +2,7 @@
 
 #include "ClanVC.h"
 #include "ClanVC2.h"
+#include "FavouritesVC.h"
 #include "Tour.h"
 
 #include "json/Json.h"
@@ -107,6 +108,42 @@ void addLayoutSteps(Tour &tour, Services &services, const QString &layout)
     tour.addStep(u"clans-picture-name-details-"_s + layout, [s, t] { openRow(*s, *t, u"Emblem Forge"_s); }, 1500);
 }
 
+// Iron Legion starred from its details, then the favourites list of the clan
+// search, which names it.
+void addFavouriteSteps(Tour &tour, Services &services)
+{
+    Services *s = &services;
+    Tour *t = &tour;
+    tour.addStep(u"clans-star-search"_s, [s, t] { searchFor(*s, *t, u"iron"_s); }, 1500);
+    tour.addStep(u"clans-star-details"_s, [s, t] { openRow(*s, *t, u"Iron Legion"_s); }, 1500);
+    tour.addStep(u"clans-starred"_s, [s, t] {
+        ClanVC2 *clan = details(*s);
+        if (!clan)
+            return t->fail(u"no clan details to star"_s);
+        if (!clan->isFavourite())
+            clan->toggleFavourite();
+    }, 800);
+    tour.addStep(u"clans-favourites"_s, [s, t] {
+        closeOverlays(*s);
+        s->navigator.popToRoot(Tab);
+        if (ClanVC *clans = search(*s)) {
+            clans->searchBarCancelButtonClicked();
+            clans->triggerBarButton(0);
+        }
+    }, 1200);
+    tour.addStep(u"clans-favourites-back"_s, [s, t] {
+        auto *favourites = qobject_cast<FavouritesVC *>(s->navigator.top(Tab));
+        if (!favourites)
+            return t->fail(u"the clan search opens no favourites list"_s);
+        bool named = false;
+        for (const QVariant &row : favourites->rows())
+            named = named || row.toMap().value(u"title"_s).toString() == u"Iron Legion";
+        if (!named)
+            t->fail(u"the favourites list does not name the starred clan"_s);
+        s->navigator.popToRoot(Tab);
+    }, 400);
+}
+
 } // namespace
 
 void addClansTourSteps(Tour &tour, Services &services)
@@ -121,6 +158,7 @@ void addClansTourSteps(Tour &tour, Services &services)
         resizeWindow(1024, 768);
     }, 800);
     addLayoutSteps(tour, services, u"tablet"_s);
+    addFavouriteSteps(tour, services);
     tour.addStep(u"clans-done"_s, [s] {
         closeOverlays(*s);
         s->navigator.popToRoot(Tab);

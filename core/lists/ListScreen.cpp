@@ -17,7 +17,7 @@ ListScreen::~ListScreen()
 {
     // Answers to a closed screen are dropped by the client: nothing else would
     // take the window-blocking overlay down.
-    if (m_inFlight > 0)
+    if (m_inFlight > 0 && services().overlay.raiseCount() == m_overlayRaise)
         services().overlay.dismiss();
 }
 
@@ -105,16 +105,20 @@ void ListScreen::sendLatest(const HttpRequest &request, HttpClient::Success onSu
 {
     const LatestRequest::Ticket ticket = m_latest[channel].next();
     ++m_inFlight;
+    m_awaited.insert(channel);
+    if (services().overlay.isVisible())
+        m_overlayRaise = services().overlay.raiseCount();
     // Whether the answer still applies; a dropped one takes the overlay down
     // when it was the last one out.
     auto settle = [this, ticket, channel] {
         --m_inFlight;
-        if (m_latest[channel].isCurrent(ticket))
+        if (m_latest[channel].isCurrent(ticket)) {
+            m_awaited.remove(channel);
             return true;
-        if (m_inFlight == 0) {
-            services().overlay.dismiss();
-            endRefreshing();
         }
+        lowerOverlay();
+        if (m_inFlight == 0)
+            endRefreshing();
         return false;
     };
     services().http.send(
@@ -129,8 +133,15 @@ void ListScreen::sendLatest(const HttpRequest &request, HttpClient::Success onSu
         });
 }
 
+void ListScreen::lowerOverlay()
+{
+    if (m_awaited.isEmpty() && services().overlay.raiseCount() == m_overlayRaise)
+        services().overlay.dismiss();
+}
+
 void ListScreen::supersedeRequests()
 {
     for (LatestRequest &latest : m_latest)
         latest.supersede();
+    m_awaited.clear();
 }

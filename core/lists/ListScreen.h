@@ -5,6 +5,7 @@
 #include "ui/Screen.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 // Base of the list screens (searches, profiles, details, catalogues of rows).
@@ -18,8 +19,9 @@
 //     `entranceRevision` and the view animates the visible rows with `entranceKind`;
 //   - requests whose answer applies only while it is the latest (`sendLatest`):
 //     a superseded answer changes nothing, raises no alert, and dismisses the
-//     progress overlay once nothing else is in flight; a screen closed with a
-//     request in flight dismisses it too;
+//     progress overlay once nothing else of this screen is in flight; a screen
+//     closed with a request in flight dismisses it too; neither dismisses an
+//     overlay another screen has put up since (lowerOverlay);
 //   - the common failure alert `displayData(title, message)`.
 class ListScreen : public Screen
 {
@@ -94,6 +96,10 @@ public:
     // dropped when it comes.
     void supersedeRequests();
     int requestsInFlight() const { return m_inFlight; }
+    // Takes the progress overlay down once no latest request of this screen
+    // (on any channel) is in flight, unless another screen has put it up
+    // since this one sent.
+    void lowerOverlay();
 
 signals:
     void listSetupChanged();
@@ -111,5 +117,7 @@ private:
     int m_entranceRevision = 0;
     int m_tableViewIndexAnimation = 2;
     int m_inFlight = 0;
+    int m_overlayRaise = -1; // the overlay's raiseCount() up while this screen last sent
+    QSet<int> m_awaited;     // channels whose latest request has not ended
     QHash<int, LatestRequest> m_latest;
 };

@@ -56,7 +56,7 @@ void RegionSearchScreen::refresh()
             m_rootDataSource = document.toObject().value(u"data"_s);
             m_rowsClient = client;
             m_rowsAppId = appId;
-            services().overlay.dismiss();
+            lowerOverlay();
             endRefreshing();
             reloadTableViewData();
             starAnimationWithTableView(entranceKindForReload());

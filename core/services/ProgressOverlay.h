@@ -51,6 +51,9 @@ public:
     QColor foregroundColor() const { return m_foreground; }
     bool isDismissPending() const { return m_dismissTimer.isActive(); }
     bool isCancelable() const { return m_cancelable; }
+    // How many times it was put up (show, showProgress): tells whoever put it
+    // up whether someone else has since.
+    int raiseCount() const { return m_shown; }
 
 signals:
     void changed();

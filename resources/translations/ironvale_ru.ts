@@ -1220,6 +1220,14 @@
         <translation>Нет сети: данные от %1</translation>
     </message>
     <message>
+        <source>No players found</source>
+        <translation>Игроки не найдены</translation>
+    </message>
+    <message>
+        <source>The refresh failed</source>
+        <translation>Обновить не удалось</translation>
+    </message>
+    <message>
         <source>Since %1</source>
         <translation>С %1</translation>
     </message>

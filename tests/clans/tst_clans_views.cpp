@@ -56,6 +56,21 @@ void type(QQuickView &view, QQuickItem *bar, const QString &text)
         QTest::keyClick(&view, c.toLatin1());
 }
 
+// The labels of the rows inside `item` that show `text` (not the copies a
+// shimmer lays over them).
+QList<QQuickItem *> textItems(QQuickItem *item, const QString &text)
+{
+    QList<QQuickItem *> found;
+    if (!item || !item->isVisible())
+        return found;
+    if (item->inherits("QQuickText") && item->property("part").isValid()
+        && item->property("text").toString() == text)
+        found.append(item);
+    for (QQuickItem *child : item->childItems())
+        found.append(textItems(child, text));
+    return found;
+}
+
 QJsonObject listAnswer()
 {
     const auto clan = [](qint64 id, const QString &name, const QString &tag, int count) {
@@ -155,6 +170,52 @@ private slots:
         QCOMPARE(player->accountID, 4);
         QCOMPARE(player->mytitle, u"Second Boss"_s);
         QCOMPARE(player->client, details->client());
+        QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
+    }
+    // The rows show the members the filter keeps even when it keeps as many as
+    // before, and a member whose whole name is typed gets the large look.
+    void rowsFollowTheFilter()
+    {
+        const QSize size(375, 667);
+        TestServices ts;
+        ts.device.setScreenSize(size.width(), size.height());
+        registerClansScreens(ts.factory);
+        registerPlayerStandIn(ts.factory);
+        auto *opener = new OpenerScreen(ts.services);
+        ts.navigator.setRoot(4, opener);
+        ts.navigator.setCurrentTab(4);
+        const QPointer<ClanVC2> details = openDetails(ts, fixture::infoAnswer(fixture::clan()));
+        QVERIFY(details && ts.navigator.top(4) == details);
+        const auto view = harness.show(details, size);
+        ViewHarness::settle(*view, u"clans-exact-"_s);
+        QQuickItem *rows = named(*view, "clanDetailsList");
+        QQuickItem *bar = named(*view, "memberSearchBar");
+        QVERIFY(rows && bar);
+
+        // "b" keeps Boss and Second Boss; so do "bo", "bos" and "boss".
+        type(*view, bar, u"boss"_s);
+        ViewHarness::settle(*view, u"clans-exact-boss"_s);
+        QList<QQuickItem *> boss = textItems(rows, u"Boss"_s);
+        QCOMPARE(boss.size(), 1);
+        QCOMPARE(boss.first()->property("font").value<QFont>().pixelSize(), 40);
+        QCOMPARE(textItems(rows, u"Second Boss"_s).first()->property("font").value<QFont>().pixelSize(), 24);
+
+        // "p" replaces it and keeps two members again: Spy and Privy, in rank order.
+        QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view.get(), 'p');
+        QTRY_COMPARE(details->searchText(), u"p"_s);
+        ViewHarness::settle(*view, u"clans-exact-p"_s);
+        const QStringList texts = shownTexts(rows);
+        QVERIFY2(!texts.contains(u"Boss"_s) && !texts.contains(u"Second Boss"_s), qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.indexOf(u"Spy"_s) >= 0 && texts.indexOf(u"Spy"_s) < texts.indexOf(u"Privy"_s),
+                 qPrintable(texts.join(u'|')));
+        QCOMPARE(textItems(rows, u"Spy"_s).first()->property("font").value<QFont>().pixelSize(), 24);
+
+        // The second row opens the member it shows.
+        tap(*view, rows, 30 + 100 + 50);
+        auto *player = qobject_cast<PlayerStandIn *>(ts.navigator.top(4));
+        QVERIFY(player);
+        QCOMPARE(player->mytitle, u"Privy"_s);
         QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
     }
 };

@@ -9,6 +9,7 @@
 #include "lists/ListRules.h"
 #include "services/AlertPresenter.h"
 #include "services/ProgressOverlay.h"
+#include "store/LocalStore.h"
 
 #include <QtTest>
 
@@ -160,6 +161,49 @@ private slots:
         ClanVC2 *details = shown(record);
         QVERIFY(details);
         QCOMPARE(details->title(), title);
+    }
+
+    void starKeepsNameAndTag_data()
+    {
+        QTest::addColumn<QJsonValue>("name");
+        QTest::addColumn<QJsonValue>("tag");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("name and tag") << QJsonValue(u"Iron <b>Wolves</b>"_s) << QJsonValue(u"IRW"_s) << QString()
+                                      << u"Iron <b>Wolves</b>"_s << u"[IRW] %1"_s;
+        QTest::newRow("while filtered") << QJsonValue(u"Iron Wolves"_s) << QJsonValue(u"IRW"_s) << u"boss"_s
+                                        << u"Iron Wolves"_s << u"[IRW] %1"_s;
+        QTest::newRow("null name") << QJsonValue(QJsonValue::Null) << QJsonValue(u"IRW"_s) << QString()
+                                   << u"IRW"_s << u"[IRW] %1"_s;
+        QTest::newRow("no tag") << QJsonValue(u"Iron Wolves"_s) << QJsonValue() << QString()
+                                << u"Iron Wolves"_s << u"%1"_s;
+    }
+
+    // The star of the details stores the clan under its name and tag, read
+    // from the record even after the shown sections replaced it.
+    void starKeepsNameAndTag()
+    {
+        QFETCH(QJsonValue, name);
+        QFETCH(QJsonValue, tag);
+        QFETCH(QString, filter);
+        QFETCH(QString, title);
+        QFETCH(QString, detail);
+        QJsonObject record = fixture::clan();
+        record.insert(u"name"_s, name);
+        record.insert(u"tag"_s, tag);
+        ClanVC2 *details = shown(record);
+        QVERIFY(details);
+        if (!filter.isEmpty())
+            details->searchBarTextDidChange(filter);
+        details->toggleFavourite();
+        QVERIFY(details->isFavourite());
+        const QList<LocalStore::Favourite> list = ts->store.favourites();
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().kind, LocalStore::Clan);
+        QCOMPARE(list.first().key, u"77"_s);
+        QCOMPARE(list.first().title, title);
+        QCOMPARE(list.first().detail, detail.arg(details->storedRegion()));
     }
 
     void sectionsInFixedOrder()

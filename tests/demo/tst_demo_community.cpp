@@ -6,6 +6,8 @@
 #include "DemoKinds.h"
 #include "DemoServer.h"
 
+#include <QColor>
+#include <QImage>
 #include <QJsonArray>
 #include <QSet>
 #include <QTest>
@@ -270,6 +272,60 @@ private slots:
         const QJsonArray byTag = search(u"/pbn/clans/list/"_s, u"ironl"_s);
         QVERIFY(!byTag.isEmpty());
         QCOMPARE(byTag.at(0).toObject().value(u"tag"_s).toString(), u"IRONL"_s);
+    }
+
+    // What an account's information counts, its vehicles add up to.
+    void vehicleBattlesAddUpToTheAccounts()
+    {
+        QList<qint64> ids = sampleAccounts().mid(0, 80);
+        for (const QJsonValue &c : search(u"/ivl/account/list/"_s, u"case"_s))
+            ids.append(c.toObject().value(u"account_id"_s).toInteger());
+        int checked = 0;
+        for (qint64 id : ids) {
+            const QJsonValue all = at(lookUp(u"/ivl/account/info/"_s, u"account_id"_s, id).toObject(),
+                                      u"statistics.all"_s);
+            if (!all.isObject())
+                continue; // null statistics
+            qint64 battles = 0;
+            for (const QJsonValue &t : lookUp(u"/ivl/account/tanks/"_s, u"account_id"_s, id).toArray())
+                battles += at(t.toObject(), u"statistics.battles"_s).toInteger();
+            QCOMPARE(battles, all.toObject().value(u"battles"_s).toInteger());
+            ++checked;
+        }
+        QVERIFY(checked > 40);
+    }
+
+    // A clan's emblems are one picture at every size: the large one made
+    // small looks like the small one, and unlike another clan's.
+    void emblemsAreOnePictureAtEverySize()
+    {
+        const auto emblem = [this](const QJsonObject &clan, const QString &size) {
+            const QUrl address(at(clan, u"emblems."_s + size + u".portal"_s).toString());
+            QImage image;
+            image.loadFromData(m_client->get(address.path()).body);
+            return image.convertToFormat(QImage::Format_ARGB32).scaled(64, 64, Qt::IgnoreAspectRatio,
+                                                                         Qt::SmoothTransformation);
+        };
+        const auto difference = [](const QImage &a, const QImage &b) {
+            qint64 sum = 0;
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x) {
+                    const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                    sum += qAbs(p.red() - q.red()) + qAbs(p.green() - q.green()) + qAbs(p.blue() - q.blue())
+                           + qAbs(p.alpha() - q.alpha());
+                }
+            return double(sum) / (64 * 64 * 4);
+        };
+        const QJsonArray clans = search(u"/pbn/clans/list/"_s, u"a"_s);
+        QVERIFY(clans.size() >= 2);
+        const QJsonObject one = clans.at(0).toObject(), other = clans.at(1).toObject();
+        const QImage small = emblem(one, u"x64"_s);
+        QVERIFY(!small.isNull());
+        const double same = difference(small, emblem(one, u"x195"_s));
+        QVERIFY2(same < 8, qPrintable(QString::number(same)));
+        QVERIFY2(difference(small, emblem(one, u"x256"_s)) < 8, "x256");
+        const double unlike = difference(small, emblem(other, u"x64"_s));
+        QVERIFY2(unlike > 3 * same, qPrintable(u"%1 against %2"_s.arg(unlike).arg(same)));
     }
 
     void clanInfo()

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTcpSocket>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -331,6 +332,36 @@ private slots:
         QCOMPARE(m_client->post(u"/_control/faults"_s, {{u"spec"_s, u"kind=status;status=502"_s}})
                      .json.value(u"faults"_s).toArray().size(), 1);
         QCOMPARE(search().status, 502);
+    }
+
+    // `curl -X POST -H 'X-Ironvale-Control: 1' URL` sends neither a body nor a
+    // length: the battles are played all the same, and counted on the vehicles too.
+    void playWithoutABody()
+    {
+        const qint64 account = at(search(u"tanker"_s).json, u"data"_s).toArray().at(0).toObject()
+                                   .value(u"account_id"_s).toInteger();
+        QVERIFY(account > 0);
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, quint16(m_server.port()));
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write("POST /_control/play?account_id=" + QByteArray::number(account)
+                     + "&battles=7 HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: curl/7.88.1\r\nAccept: */*\r\n"
+                       "X-Ironvale-Control: 1\r\nConnection: close\r\n\r\n");
+        QByteArray answer;
+        while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(5000))
+            answer += socket.readAll();
+        answer += socket.readAll();
+        QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.constData());
+        QVERIFY2(answer.contains("\"played\":7"), answer.constData());
+
+        const auto lookUp = [this, account](const QString &path) {
+            return m_client->api(path, {{u"account_id"_s, QString::number(account)}})
+                .json.value(u"data"_s).toObject().value(QString::number(account));
+        };
+        qint64 vehicleBattles = 0;
+        for (const QJsonValue &t : lookUp(u"/ivl/account/tanks/"_s).toArray())
+            vehicleBattles += at(t.toObject(), u"statistics.battles"_s).toInteger();
+        QCOMPARE(vehicleBattles, at(lookUp(u"/ivl/account/info/"_s).toObject(), u"statistics.all.battles"_s).toInteger());
     }
 
     void controlChangesNeedTheHeader_data()

@@ -274,6 +274,40 @@ private slots:
         QCOMPARE(PlayerTanks::byEfficiency(entries, 2).size(), 2);
     }
 
+    void bestVehiclesWithoutTheVehicleList_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("catalogue stored") << true;
+        QTest::newRow("no catalogue") << false;
+    }
+    // The breakdown opened before TANKS ever was: its best vehicles still
+    // show, named from the catalogue or from the vehicles it asks for.
+    void bestVehiclesWithoutTheVehicleList()
+    {
+        QFETCH(bool, stored);
+        TestServices ts;
+        registerPlayersScreens(ts.factory);
+        if (stored) {
+            ts.cache.save(DataCache::Hullbook, catalogue());
+            ts.cache.waitForWrites();
+        }
+        Profile p(ts);
+        p.answer(info(1000, 500, 1000000, 600000));
+        p.vc->openBreakdown();
+        auto *breakdown = qobject_cast<PlayerBreakdownVC *>(ts.navigator.top(3));
+        QVERIFY(breakdown);
+        breakdown->loadViewIfNeeded();
+        QJsonObject answer = catalogue();
+        answer.insert(u"99"_s, QJsonObject{{u"tank_id"_s, 99}, {u"nation"_s, u"ussr"_s}, {u"type"_s, u"SPG"_s},
+                                          {u"tier"_s, 2}, {u"name"_s, u"V99"_s}});
+        QVERIFY(ts.http.respondTo(u"/encyclopedia/vehicles/"_s,
+                                  QJsonObject{{u"status"_s, u"ok"_s}, {u"data"_s, answer}}));
+        QStringList best;
+        for (const QVariant &row : breakdown->bestRows())
+            best.append(row.toMap().value(u"name"_s).toString());
+        QCOMPARE(best, (QStringList{u"V3"_s, u"V1"_s, u"V2"_s}));
+    }
+
     void breakdownScreenAsksOnlyForVehiclesTheCatalogueLacks()
     {
         TestServices ts;
@@ -356,9 +390,10 @@ private slots:
 
         Profile offline(ts);
         QVERIFY(offline.vc->showsStoredData());
-        QVERIFY(offline.vc->offlineText().startsWith(u"Offline: data of "_s));
+        QCOMPARE(offline.vc->offlineText(), QString()); // not known to be offline yet
         QVERIFY(offline.vc->numberOfSections() > 0); // the stored statistics
         QVERIFY(ts.http.failTo(u"/account/info/"_s));
+        QVERIFY(offline.vc->offlineText().startsWith(u"Offline: data of "_s));
         QVERIFY(!ts.alerts.isShowing());
         QVERIFY(!ts.overlay.isVisible());
         QVERIFY(offline.vc->offlineText().startsWith(u"Offline"_s));
@@ -371,6 +406,77 @@ private slots:
         QVERIFY(!offline.vc->showsStoredData());
         QCOMPARE(offline.vc->offlineText(), QString());
         QCOMPARE(offline.vc->comparison()->figures.battles, 3);
+    }
+
+    // A player opened before, on TANKS: the names of the stored vehicles come
+    // while the profile still loads; the overlay stays until the profile has
+    // loaded, and no offline mark shows while the network answers.
+    void storedPlayerKeepsTheOverlayUntilItsLastRequest()
+    {
+        TestServices ts;
+        registerPlayersScreens(ts.factory);
+        {
+            Profile online(ts);
+            online.answer(info(1000, 500, 1000000, 600000));
+        }
+        ts.defaults.setObject(u"playerSegmentIndex"_s, u"1"_s);
+        Profile again(ts);
+        QVERIFY(again.vc->showsStoredData());
+        QVERIFY(ts.overlay.isVisible());
+        QCOMPARE(again.vc->offlineText(), QString());
+        QVERIFY(ts.http.respondTo(u"getHullbook.php"_s, names()));
+        QVERIFY(ts.overlay.isVisible());
+        QCOMPARE(again.vc->offlineText(), QString());
+        QVERIFY(ts.http.respondTo(u"/account/info/"_s, envelope(info(1001, 501, 1001000, 600500))));
+        QVERIFY(ts.overlay.isVisible());
+        QVERIFY(ts.http.respondTo(u"/account/tanks/"_s, envelope(tanks())));
+        QVERIFY(ts.http.respondTo(u"/account/achievements/"_s, envelope(QJsonObject())));
+        // The fresh vehicles ask for their names again: the overlay waits for them.
+        QVERIFY(ts.overlay.isVisible());
+        QVERIFY(ts.http.respondTo(u"getHullbook.php"_s, names()));
+        QVERIFY(!ts.overlay.isVisible());
+        QVERIFY(!again.vc->showsStoredData());
+        QCOMPARE(again.vc->offlineText(), QString());
+        QCOMPARE(again.vc->numberOfRows(0), 4);
+    }
+
+    // A refresh that fails half-way over a stored copy applies nothing: the
+    // stored statistics and vehicles stay, marked, with a quiet note, no alert.
+    void aRefreshFailingHalfWayKeepsTheStoredCopy_data()
+    {
+        QTest::addColumn<int>("answered"); // requests of the chain answered before the failure
+        QTest::newRow("info fails") << 0;
+        QTest::newRow("tanks fail") << 1;
+        QTest::newRow("achievements fail") << 2;
+    }
+    void aRefreshFailingHalfWayKeepsTheStoredCopy()
+    {
+        QFETCH(int, answered);
+        TestServices ts;
+        registerPlayersScreens(ts.factory);
+        {
+            Profile online(ts);
+            online.answer(info(1000, 500, 1000000, 600000));
+        }
+        Profile again(ts);
+        const QJsonObject stats = again.vc->statsData();
+        const QJsonArray vehicles = again.vc->tanksData();
+        const QStringList paths{u"/account/info/"_s, u"/account/tanks/"_s, u"/account/achievements/"_s};
+        if (answered > 0)
+            QVERIFY(ts.http.respondTo(paths.at(0), envelope(info(2000, 1500, 3000000, 900000))));
+        if (answered > 1)
+            QVERIFY(ts.http.respondTo(paths.at(1), envelope(QJsonArray{vehicle(7, 1000, 1000)})));
+        QVERIFY(ts.http.failTo(paths.at(answered)));
+        QVERIFY(!ts.alerts.isShowing());
+        QCOMPARE(ts.alerts.history().size(), 0);
+        QVERIFY(!ts.overlay.isVisible());
+        QVERIFY(again.vc->showsStoredData());
+        QVERIFY(again.vc->offlineText().startsWith(u"Offline: data of "_s));
+        QCOMPARE(again.vc->refreshNote(), u"The refresh failed"_s);
+        QCOMPARE(again.vc->statsData(), stats);
+        QCOMPARE(again.vc->tanksData(), vehicles);
+        QVERIFY(!again.vc->hasHistory());
+        QCOMPARE(ts.store.snapshots(u"EU"_s, Account).size(), 1);
     }
 
     void anAccountNeverOpenedStillAlertsOffline()
@@ -402,6 +508,34 @@ private slots:
         QVERIFY(!p.vc->isFavourite());
         QVERIFY(ts.store.favourites().isEmpty());
         QCOMPARE(spy.size(), 2);
+    }
+    void starringWithoutANickname_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("nickname of the answer") << true << u"Ace_of_EU"_s;
+        QTest::newRow("nothing but the account") << false << Key;
+    }
+
+    // A row without a nickname opened the profile: the star stores the best
+    // title there is instead of an empty one.
+    void starringWithoutANickname()
+    {
+        QFETCH(bool, answered);
+        QFETCH(QString, title);
+        TestServices ts;
+        registerPlayersScreens(ts.factory);
+        Profile p(ts);
+        p.vc->setMytitle(QString());
+        if (answered) {
+            QJsonObject account = info(10, 5, 1000, 500);
+            account.insert(u"nickname"_s, u"Ace_of_EU"_s);
+            p.answer(account);
+        }
+        p.vc->toggleFavourite();
+        const QList<LocalStore::Favourite> list = ts.store.favourites();
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().title, title);
     }
 };
 

@@ -179,11 +179,49 @@ private slots:
         QStringList keys;
         for (const PlayerStats::Section &s : sections)
             keys.append(s.key);
-        // company's first counter is null: left out; trees_cut is no section.
-        QCOMPARE(keys, (QStringList{u"main"_s, u"team"_s}));
+        // company has a counter: kept, though its first one is null; trees_cut is no section.
+        QCOMPARE(keys, (QStringList{u"main"_s, u"company"_s, u"team"_s}));
         QVERIFY(labels(sections.at(0)).contains(u"Trees Cut"_s));
         QVERIFY(!labels(sections.at(0)).contains(u"Clan Id"_s)); // null counter dropped
-        QCOMPARE(labels(sections.at(1)), (QStringList{u"Avg Xp"_s, u"Battles"_s}));
+        QCOMPARE(labels(sections.at(1)), QStringList{u"Wins"_s});
+        QCOMPARE(labels(sections.at(2)), (QStringList{u"Battles"_s, u"Avg Xp"_s}));
+    }
+
+    void sectionsAndRowsInShowingOrder_data()
+    {
+        QTest::addColumn<QJsonObject>("source");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("firstLabels");
+        const QJsonObject company{{u"avg_damage_assisted"_s, QJsonValue::Null}, {u"battles"_s, 1863},
+                                  {u"damage_dealt"_s, 900000}, {u"wins"_s, 1000}};
+        const QJsonObject main{{u"avg_xp"_s, 500}, {u"battles"_s, 3000}, {u"frags"_s, 2000}, {u"wins"_s, 1600}};
+        const QJsonObject nothing{{u"avg_xp"_s, QJsonValue::Null}, {u"battles"_s, QJsonValue::Null}};
+        QTest::newRow("first counter null") << QJsonObject{{u"company"_s, company}} << QStringList{u"company"_s}
+                                            << QStringList{u"Battles"_s, u"Wins"_s, u"Damage Dealt"_s};
+        QTest::newRow("every counter null") << QJsonObject{{u"company"_s, nothing}, {u"main"_s, main}}
+                                            << QStringList{u"main"_s}
+                                            << QStringList{u"Battles"_s, u"Wins"_s, u"Avg Xp"_s, u"Frags"_s};
+        QTest::newRow("main first under all")
+            << QJsonObject{{u"clan"_s, company}, {u"company"_s, company}, {u"main"_s, main}}
+            << QStringList{u"main"_s, u"clan"_s, u"company"_s}
+            << QStringList{u"Battles"_s, u"Wins"_s, u"Avg Xp"_s, u"Frags"_s};
+        QTest::newRow("no counters") << QJsonObject{{u"team"_s, QJsonObject()}} << QStringList() << QStringList();
+    }
+
+    // A section with any counter shows; its battles and wins lead its rows.
+    void sectionsAndRowsInShowingOrder()
+    {
+        QFETCH(QJsonObject, source);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, firstLabels);
+        TestServices ts;
+        const auto sections = PlayerStats::prepareDataSourceForDisplay(source, ts.localizer);
+        QStringList shown;
+        for (const PlayerStats::Section &s : sections)
+            shown.append(s.key);
+        QCOMPARE(shown, keys);
+        if (!sections.isEmpty())
+            QCOMPARE(labels(sections.first()), firstLabels);
     }
 
     void oddAccountsGiveEmptyStatistics_data()
@@ -212,7 +250,7 @@ private slots:
         const auto map = PlayerStats::prepareDataSourceForDisplay(source, ts.localizer);
         const auto filtered = PlayerStats::filter(map, u"win"_s, true);
         QCOMPARE(filtered.size(), 2);
-        QCOMPARE(labels(filtered.at(0)), (QStringList{u"Max Wins"_s, u"Wins"_s}));
+        QCOMPARE(labels(filtered.at(0)), (QStringList{u"Wins"_s, u"Max Wins"_s}));
         QVERIFY(filtered.at(1).rows.isEmpty());
         // By key: the medals' API keys, not the shown labels.
         const auto medals = PlayerStats::medals(

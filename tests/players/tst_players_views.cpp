@@ -43,6 +43,18 @@ QStringList texts(QQuickItem *root)
     return ViewHarness::texts(root);
 }
 
+// The player search, loaded, at the root of the Players tab at `size`.
+PlayerSearchVC *openSearch(TestServices &ts, QSize size)
+{
+    ts.device.setScreenSize(size.width(), size.height());
+    registerPlayersScreens(ts.factory);
+    auto *search = static_cast<PlayerSearchVC *>(ts.factory.create(u"PlayerSearchVC"_s, ts.services));
+    ts.navigator.setRoot(3, search);
+    ts.navigator.setCurrentTab(3);
+    search->loadViewIfNeeded();
+    return search;
+}
+
 } // namespace
 
 class TstPlayersViews : public QObject
@@ -64,12 +76,7 @@ private slots:
     {
         QFETCH(QSize, size);
         TestServices ts;
-        ts.device.setScreenSize(size.width(), size.height());
-        registerPlayersScreens(ts.factory);
-        auto *search = static_cast<PlayerSearchVC *>(ts.factory.create(u"PlayerSearchVC"_s, ts.services));
-        ts.navigator.setRoot(3, search);
-        ts.navigator.setCurrentTab(3);
-        search->loadViewIfNeeded();
+        PlayerSearchVC *search = openSearch(ts, size);
         const auto view = harness.show(search, size);
         ViewHarness::settle(*view, u"players-search-empty"_s, 100);
 
@@ -123,6 +130,34 @@ private slots:
         QCOMPARE(profile->selectedSegmentIndex(), 2);
         ViewHarness::settle(*pview, u"players-profile-medals"_s, 300);
         QVERIFY(texts(plist).contains(u"Warrior"_s));
+        QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
+    }
+    // A search that finds nobody says so; the next one that finds someone clears it.
+    void aSearchWithoutPlayersSaysSo()
+    {
+        const QSize size(390, 800);
+        TestServices ts;
+        PlayerSearchVC *search = openSearch(ts, size);
+        const auto view = harness.show(search, size);
+        ts.http.respondLast(QJsonObject{{u"status"_s, u"ok"_s}, {u"data"_s, QJsonArray()}});
+        ViewHarness::settle(*view, u"players-search-start"_s, 100);
+        QVERIFY(!texts(view->rootObject()).contains(u"No players found"_s)); // nothing searched yet
+
+        QQuickItem *bar = child(*view, u"searchBar"_s);
+        tap(*view, bar, QPointF(60, bar->height() / 2));
+        for (char c : {'z', 'q', 'x'})
+            QTest::keyClick(view.get(), c);
+        ts.http.respondLast(QJsonObject{{u"status"_s, u"ok"_s}, {u"data"_s, QJsonArray()}});
+        ViewHarness::settle(*view, u"players-search-nobody"_s, 100);
+        QVERIFY2(texts(view->rootObject()).contains(u"No players found"_s),
+                 qPrintable(texts(view->rootObject()).join(u'|')));
+
+        QTest::keyClick(view.get(), Qt::Key_Backspace);
+        ts.http.respondLast(QJsonObject{{u"status"_s, u"ok"_s}, {u"data"_s, QJsonArray{
+            QJsonObject{{u"nickname"_s, u"zq"_s}, {u"account_id"_s, 5}}}}});
+        ViewHarness::settle(*view, u"players-search-somebody"_s, 100);
+        const QStringList shown = texts(view->rootObject());
+        QVERIFY2(shown.contains(u"zq"_s) && !shown.contains(u"No players found"_s), qPrintable(shown.join(u'|')));
         QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
     }
 };

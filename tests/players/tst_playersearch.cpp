@@ -216,6 +216,36 @@ private slots:
         QVERIFY(profile);
         QCOMPARE(profile->title(), nickname.toString());
     }
+    // An older search answer that comes after a row opened a profile leaves
+    // the overlay of the profile's loading up.
+    void aSupersededAnswerLeavesTheProfilesOverlay_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("answer") << false;
+        QTest::newRow("failure") << true;
+    }
+    void aSupersededAnswerLeavesTheProfilesOverlay()
+    {
+        QFETCH(bool, fails);
+        Fixture f;
+        f.ts.http.respondLast(accounts({}));
+        f.vc->searchBarTextDidChange(u"a"_s);
+        f.vc->searchBarTextDidChange(u"ab"_s);
+        f.ts.http.respondLast(accounts({{u"abby"_s, 2}}));
+        f.vc->didSelectRow(0);
+        auto *profile = qobject_cast<PlayerVC *>(f.ts.navigator.top(3));
+        QVERIFY(profile);
+        QVERIFY(f.ts.overlay.isVisible());
+        const int info = f.ts.http.count() - 1;
+        QVERIFY(f.ts.http.at(info).url.path().endsWith(u"/account/info/"_s));
+        if (fails)
+            f.ts.http.fail(1);
+        else
+            f.ts.http.respond(1, accounts({{u"alan"_s, 1}}));
+        QVERIFY(f.ts.overlay.isVisible());
+        QCOMPARE(f.ts.alerts.history().size(), 0);
+        QCOMPARE(f.vc->rowCount(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstPlayerSearch)

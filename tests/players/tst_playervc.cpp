@@ -199,6 +199,21 @@ private slots:
         QVERIFY(!f.vc->cellForRow(0, clanRow).disclosure);
     }
 
+    // Counters as a server writes them beyond 64 bits show as the numbers they are.
+    void countersBeyond64Bits()
+    {
+        Fixture f;
+        const QByteArray account = R"({"created_at": 1422748800, "statistics": {"all": {
+            "battles": 18446744073709551616, "wins": 36893488147419103232,
+            "damage_dealt": -18446744073709551616, "xp": 4611686018427387904}}})";
+        f.answerChain(QJsonDocument::fromJson(account).object());
+        const QMap<QString, QString> v = f.values();
+        QCOMPARE(v.value(u"Battles"_s), u"18,446,744,073,709,551,616"_s);
+        QCOMPARE(v.value(u"Wins"_s), u"36,893,488,147,419,103,232"_s);
+        QCOMPARE(v.value(u"Damage Dealt"_s), u"-18,446,744,073,709,551,616"_s);
+        QCOMPARE(v.value(u"Xp"_s), u"4,611,686,018,427,387,904"_s);
+    }
+
     void clanRowByKeyAndClanDetailsHandOver_data()
     {
         QTest::addColumn<QJsonValue>("clanId");
@@ -252,7 +267,7 @@ private slots:
         QTest::newRow("first profile") << QVariant() << QVariant() << 0 << QStringList{u"main"_s} << u"Main"_s;
         // "all" shows every object member, frags too (only the menu leaves it out).
         QTest::newRow("all") << QVariant(u"0"_s) << QVariant(u"all"_s) << 0
-                             << QStringList{u"frags"_s, u"main"_s, u"team"_s} << u"All"_s;
+                             << QStringList{u"main"_s, u"frags"_s, u"team"_s} << u"All"_s;
         QTest::newRow("team") << QVariant(u"0"_s) << QVariant(u"team"_s) << 0 << QStringList{u"team"_s} << u"Team"_s;
         QTest::newRow("unknown section") << QVariant(u"0"_s) << QVariant(u"nope"_s) << 0
                                          << QStringList{u"main"_s} << u"Main"_s;
@@ -319,14 +334,14 @@ private slots:
         f.ts.defaults.setObject(u"playerStats"_s, u"all"_s);
         f.answerChain();
         f.vc->searchBarTextDidChange(u"win"_s);
-        QCOMPARE(f.vc->numberOfSections(), 3); // frags, main, team
-        QCOMPARE(f.vc->numberOfRows(0), 0);      // a section without a match stays, empty
-        for (int s = 1; s < 3; ++s) {
+        QCOMPARE(f.vc->numberOfSections(), 3); // main, frags, team
+        QCOMPARE(f.vc->numberOfRows(1), 0);      // a section without a match stays, empty
+        for (int s : {0, 2}) {
             QCOMPARE(f.vc->numberOfRows(s), 1);
             QCOMPARE(f.vc->cellForRow(s, 0).textBig1.text, u"Wins"_s);
         }
         f.vc->searchBarCancelButtonClicked();
-        QCOMPARE(f.vc->numberOfRows(0), f.vc->statsDataSaved().at(0).rows.size());
+        QCOMPARE(f.vc->numberOfRows(1), f.vc->statsDataSaved().at(1).rows.size());
     }
 
     void tanksSegment()
