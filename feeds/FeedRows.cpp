@@ -9,12 +9,16 @@ namespace FeedRows {
 
 QString titleText(const FeedItem &item)
 {
-    return item.title ? HtmlText::toPlainText(*item.title) : u"[No Title]"_s;
+    if (!item.title)
+        return u"[No Title]"_s;
+    return item.converted ? item.plainTitle : HtmlText::toPlainText(*item.title);
 }
 
 QString summaryText(const FeedItem &item)
 {
-    return item.summary ? HtmlText::toPlainText(*item.summary) : u"[No Summary]"_s;
+    if (!item.summary)
+        return u"[No Summary]"_s;
+    return item.converted ? item.plainSummary : HtmlText::toPlainText(*item.summary);
 }
 
 bool isPictureItem(const QString &title)

@@ -174,12 +174,21 @@ private slots:
         for (int i = 0; i < FeedParser::ItemsPerTurn * 3; ++i)
             many.append({u"old %1"_s.arg(i), Old, u"https://x.example/old-%1"_s.arg(i)});
         if (!whileFetching) {
-            // The first turn of items is read inside the answer; the rest later.
+            // Refreshed as the first turn of items arrives; the rest would come later.
+            bool refreshed = false;
+            auto once = connect(f.screen->feedParser(), &FeedParser::parsedItem, f.screen, [&] {
+                if (!refreshed && f.screen->parsedItems().size() == 1) {
+                    refreshed = true;
+                    QVERIFY(f.screen->feedParser()->isParsing());
+                    f.screen->refresh();
+                }
+            });
             QVERIFY(f.t.http.respondRaw(0, rssOf(many)));
-            QVERIFY(f.screen->feedParser()->isParsing());
-            QCOMPARE(f.screen->parsedItems().size(), FeedParser::ItemsPerTurn);
+            QTRY_VERIFY(refreshed);
+            disconnect(once);
+        } else {
+            f.screen->refresh();
         }
-        f.screen->refresh();
         QCOMPARE(f.screen->title(), u"Refreshing..."_s);
         QCOMPARE(f.screen->tableOpacity(), 0.3);
         QVERIFY(!f.screen->tableEnabled());
