@@ -11,6 +11,7 @@
 #include "services/ProgressOverlay.h"
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
+#include "vocabulary/Helper.h"
 
 #include <QLocale>
 
@@ -29,11 +30,8 @@ FeedReader::FeedReader(Services &services, const QString &className, const Look 
     : Screen(services, className, u"Ironvale/Feeds"_s, parent, u"FeedReader"_s)
     , m_look(look)
 {
-    // Row heights and the text frames follow the window.
-    connect(&services.device, &Device::changed, this, [this] {
-        if (!m_itemsToDisplay.isEmpty())
-            rebuildSections();
-    });
+    // Nothing here follows the window's size: the view lays each row's text
+    // out to its width, so a resize rebuilds no row.
 }
 
 FeedReader::~FeedReader()
@@ -181,7 +179,7 @@ int FeedReader::countChars(int section) const
     const FeedItem &item = m_itemsToDisplay.at(section);
     if (m_look.pictures && FeedRows::isPictureItem(FeedRows::titleText(item)))
         return FeedRows::pictureRowHeight(item.summary.value_or(QString()));
-    return FeedRows::textRowHeight(FeedRows::summaryText(item), services().device.isTablet());
+    return FeedRows::LineHeight; // the least: the view sizes the row to its laid-out text
 }
 
 FeedSection FeedReader::buildSection(int section) const
@@ -214,7 +212,6 @@ FeedSection FeedReader::buildSection(int section) const
     ShowCell &cell = s.cell;
     cell.height = height;
     cell.backgroundColor = tint;
-    const qreal width = services().device.width();
     if (picture) {
         s.picture = true;
         const QUrl address = FeedRows::pictureAddress(item.summary.value_or(QString()));
@@ -222,16 +219,16 @@ FeedSection FeedReader::buildSection(int section) const
             cell.icon2 = ImageState::remote(address, u"placeholder.png"_s);
             cell.achtivity2 = true;
         }
-        cell.icon2.frame = QRectF(0, 0, width, height);
     } else {
         cell.textBig1.text = summary;
         cell.textBig1.fontFamily = RegularFont;
         cell.textBig1.fontSize = m_look.rowFontSize;
-        cell.textBig1.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        cell.textBig1.lines = 0;
-        // 30 points in from the left with the width 30 less, then 15 back left.
-        cell.textBig1.frame = QRectF(30 - 15, 0, qMax<qreal>(0, width - 30), height);
+        cell.textBig1.alignment = Qt::AlignLeft | Qt::AlignTop;
+        cell.textBig1.lines = FeedRows::MaxSummaryLines;
         cell.isOtstup = true;
+        // The item's own picture beside its text, when it carries one.
+        if (!item.thumbnail.isEmpty())
+            cell.icon1 = ImageState::remote(item.thumbnail, u"placeholder.png"_s);
     }
     if (m_look.disclosure)
         cell.setDisclosureIndicator();
@@ -242,11 +239,21 @@ void FeedReader::didSelectRow(int section)
 {
     if (section < 0 || section >= m_itemsToDisplay.size())
         return;
+    const QString link = m_itemsToDisplay.at(section).link;
+    if (!Helper::isWebAddress(QUrl(link))) {
+        // No browser for an address it could not open: the reader says so instead.
+        qCInfo(lcFeeds).noquote() << u"Item link not openable: \u201C%1\u201D"_s.arg(link);
+        GlobalMethod(services()).displayAlertView(
+            localizedText(u"Cannot Open This Item"_s),
+            localizedText(u"This item has no web address that can be opened."_s),
+            localizedText(u"Dismiss"_s));
+        return;
+    }
     Screen *page = services().factory.create(u"UniversalWebView"_s, services());
     if (!page) {
         qCInfo(lcFeeds).noquote() << u"Screen UniversalWebView is not available"_s;
         return;
     }
-    page->setProperty("link", m_itemsToDisplay.at(section).link);
+    page->setProperty("link", link);
     services().navigator.push(page, true);
 }

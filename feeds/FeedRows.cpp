@@ -65,12 +65,4 @@ int pictureRowHeight(const QString &rawSummary)
     return height < 0 ? LineHeight : height + LineHeight;
 }
 
-int textRowHeight(const QString &text, bool tablet)
-{
-    if (text.isEmpty())
-        return LineHeight;
-    const qsizetype perLine = tablet ? 147 : 49;
-    return int(text.size() / perLine + 1) * LineHeight;
-}
-
 } // namespace FeedRows

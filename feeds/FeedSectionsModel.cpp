@@ -17,6 +17,7 @@ QVariant FeedSectionsModel::data(const QModelIndex &index, int role) const
     case PictureRole: return s.picture;
     case FooterRole: return QVariant::fromValue(s.footer);
     case FooterTintRole: return s.footerTint;
+    case ReadRole: return s.read;
     case Qt::DisplayRole: return s.header.text;
     default: return {};
     }
@@ -25,7 +26,8 @@ QVariant FeedSectionsModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> FeedSectionsModel::roleNames() const
 {
     return {{HeaderRole, "header"}, {HeaderTintRole, "headerTint"}, {CellRole, "cell"},
-            {PictureRole, "picture"}, {FooterRole, "footer"}, {FooterTintRole, "footerTint"}};
+            {PictureRole, "picture"}, {FooterRole, "footer"}, {FooterTintRole, "footerTint"},
+            {ReadRole, "read"}};
 }
 
 void FeedSectionsModel::setSections(QList<FeedSection> sections)
@@ -37,4 +39,13 @@ void FeedSectionsModel::setSections(QList<FeedSection> sections)
     endResetModel();
     if (countChanges)
         emit countChanged();
+}
+
+void FeedSectionsModel::setRead(int section, bool read)
+{
+    if (section < 0 || section >= m_sections.size() || m_sections.at(section).read == read)
+        return;
+    m_sections[section].read = read;
+    const QModelIndex at = index(section);
+    emit dataChanged(at, at, {ReadRole});
 }

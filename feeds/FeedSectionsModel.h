@@ -18,6 +18,7 @@ struct FeedSection
     bool picture = false; // the row shows cell.icon2 as a picture over the whole row
     LabelState footer;
     QColor footerTint;
+    bool read = false; // the item was opened before
 };
 
 // The reader's sections, one per item, in display order.
@@ -35,6 +36,7 @@ public:
         PictureRole,                   // bool: a picture row
         FooterRole,                    // LabelState: the date
         FooterTintRole,                // QColor behind the footer
+        ReadRole,                      // bool: the item was opened before
     };
 
     using QAbstractListModel::QAbstractListModel;
@@ -46,6 +48,7 @@ public:
     int count() const { return int(m_sections.size()); }
     const FeedSection &at(int section) const { return m_sections.at(section); }
     void setSections(QList<FeedSection> sections);
+    void setRead(int section, bool read);
 
 signals:
     void countChanged();
