@@ -1,6 +1,7 @@
 #include "FeedDocument.h"
 
 #include "FeedDates.h"
+#include "FeedRows.h"
 #include "HtmlText.h"
 #include "vocabulary/Helper.h"
 
@@ -245,8 +246,9 @@ public:
         : m_address(address), m_entities(textLimit), m_cancelled(cancelled)
     {
         takeInternalSubset(utf8, m_entities);
+        m_bytes = std::move(utf8);
         m_xml.setEntityResolver(&m_entities);
-        m_xml.addData(utf8);
+        feedMore();
     }
 
     FeedDocument::Result run()
@@ -291,19 +293,44 @@ private:
     int depth() const { return int(m_bases.size()); }
     QUrl base() const { return m_bases.isEmpty() ? m_address : m_bases.last(); }
 
+    // The reader gets the document a piece at a time, so that it never holds
+    // a decoded copy of the whole.
+    static constexpr qsizetype ChunkBytes = 64 * 1024;
+    void feedMore()
+    {
+        const qsizetype size = qMin(ChunkBytes, m_bytes.size() - m_fed);
+        m_xml.addData(m_bytes.mid(m_fed, size));
+        m_fed += size;
+        if (m_fed >= m_bytes.size())
+            m_bytes.clear();
+    }
+    bool moreToFeed() const { return m_fed < m_bytes.size(); }
+
+    QXmlStreamReader::TokenType readNext()
+    {
+        for (;;) {
+            const QXmlStreamReader::TokenType token = m_xml.readNext();
+            if (token != QXmlStreamReader::Invalid
+                || m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError || !moreToFeed())
+                return token;
+            feedMore();
+        }
+    }
+
     // The next token, the element stack (depth and xml:base) kept up to date.
     bool next()
     {
         if (m_xml.atEnd() || m_xml.hasError() || (m_cancelled && m_cancelled->load()))
             return false;
-        switch (m_xml.readNext()) {
+        switch (readNext()) {
         case QXmlStreamReader::StartElement: {
             if (depth() >= FeedDocument::MaxDepth) {
                 m_tooDeep = true;
                 m_xml.raiseError(u"Nested too deeply"_s);
                 return false;
             }
-            const QStringView value = m_xml.attributes().value(XmlNs, u"base"_s);
+            static const QString baseName = u"base"_s;
+            const QStringView value = m_xml.attributes().value(XmlNs, baseName);
             m_bases.append(value.isEmpty() ? base() : base().resolved(QUrl(value.trimmed().toString())));
             break;
         }
@@ -524,10 +551,22 @@ private:
         item.plainTitle = item.title ? HtmlText::toPlainText(*item.title) : QString();
         item.plainSummary = item.summary ? HtmlText::toPlainText(*item.summary) : QString();
         item.converted = true;
+        // The raw HTML stays only where a row reads it: a picture item's picture
+        // and height come from its summary. Elsewhere the plain text serves.
+        if (item.summary && !FeedRows::isPictureItem(item.plainTitle))
+            item.summary = QString();
+        for (QString *text : {&item.plainTitle, &item.plainSummary, &item.link, &item.key})
+            text->squeeze();
+        if (item.title)
+            item.title->squeeze();
+        if (item.summary)
+            item.summary->squeeze();
         m_result.items.append(std::move(item));
     }
 
     QUrl m_address;
+    QByteArray m_bytes;
+    qsizetype m_fed = 0;
     EntityResolver m_entities;
     const std::atomic_bool *m_cancelled;
     QXmlStreamReader m_xml;

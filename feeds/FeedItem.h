@@ -11,7 +11,9 @@
 struct FeedItem
 {
     std::optional<QString> title;   // may hold HTML; absent when the feed has none
-    std::optional<QString> summary; // HTML; absent when the feed has none
+    // HTML; absent when the feed has none. Once converted it is kept only for
+    // a picture item (whose row reads it) and is empty otherwise.
+    std::optional<QString> summary;
     QDateTime date;                 // invalid when the item has no (readable) date
     QString link;                   // empty when the item has none; resolved when relative
     QUrl thumbnail;                 // the item's own picture (http or https), or empty

@@ -31,11 +31,6 @@ FeedParser::~FeedParser()
     stopParsing();
 }
 
-qint64 FeedParser::textLimit(qint64 size)
-{
-    return qMin(MaxFeedBytes, MaxTextRatio * qMax<qint64>(size, 1024));
-}
-
 void FeedParser::parse()
 {
     finishRun();

@@ -42,7 +42,10 @@ public:
     bool isParsing() const { return m_run != nullptr; }
 
     // The text a feed of `size` bytes may expand to.
-    static qint64 textLimit(qint64 size);
+    static qint64 textLimit(qint64 size)
+    {
+        return qMin(MaxFeedBytes, MaxTextRatio * qMax<qint64>(size, 1024));
+    }
 
 signals:
     void parsingStarted();

@@ -66,18 +66,21 @@ bool tagNamed(QStringView html, qsizetype at, QStringView name)
 // Tags after which the text continues on a new line: they part words.
 bool breaksWords(QStringView tag)
 {
-    static const QStringList names = {u"br"_s, u"p"_s, u"div"_s, u"li"_s, u"tr"_s, u"td"_s,
-                                      u"th"_s, u"h1"_s, u"h2"_s, u"h3"_s, u"h4"_s, u"h5"_s,
-                                      u"h6"_s, u"ul"_s, u"ol"_s, u"table"_s, u"blockquote"_s,
-                                      u"img"_s, u"hr"_s};
+    static constexpr char16_t const *names[] = {u"br", u"p",  u"div", u"li", u"tr", u"td", u"th",
+                                               u"h1", u"h2", u"h3",  u"h4", u"h5", u"h6", u"ul",
+                                               u"ol", u"table", u"blockquote", u"img", u"hr"};
     qsizetype i = 1;
     if (i < tag.size() && tag.at(i) == u'/')
         ++i;
     qsizetype end = i;
     while (end < tag.size() && tag.at(end).isLetterOrNumber())
         ++end;
-    const QString name = tag.mid(i, end - i).toString().toLower();
-    return names.contains(name);
+    const QStringView name = tag.mid(i, end - i);
+    for (const char16_t *n : names) {
+        if (name.compare(QStringView(n), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -119,8 +122,10 @@ QString toPlainText(const QString &html)
     while (i < h.size()) {
         const QChar c = h.at(i);
         if (c != u'<') {
-            text.append(c);
-            ++i;
+            const qsizetype lt = h.indexOf(u'<', i);
+            const qsizetype end = lt < 0 ? h.size() : lt;
+            text.append(h.mid(i, end - i));
+            i = end;
             continue;
         }
         if (h.mid(i, 4) == u"<!--") {
@@ -171,8 +176,10 @@ QString toPlainText(const QString &html)
     const QStringView t(text);
     for (qsizetype j = 0; j < t.size(); ++j) {
         if (t.at(j) == u'&') {
-            const qsizetype semi = t.indexOf(u';', j + 1);
-            if (semi > j + 1 && semi - j <= LongestEntityName + 1) {
+            // Only as far as the longest name reaches: a long run without ';' costs no more.
+            const qsizetype near = t.mid(j + 1, LongestEntityName + 1).indexOf(u';');
+            const qsizetype semi = near < 0 ? -1 : j + 1 + near;
+            if (semi > j + 1) {
                 const QString decoded = decodeEntity(t.mid(j + 1, semi - j - 1));
                 if (!decoded.isNull()) {
                     for (const QChar ch : decoded)
