@@ -11,6 +11,7 @@
 #include "services/ProgressOverlay.h"
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
+#include "store/LocalStore.h"
 #include "vocabulary/Helper.h"
 
 #include <QLocale>
@@ -111,6 +112,7 @@ void FeedReader::parsingFinished()
         m_feedParser->isStopped() ? u" (Stopped)"_s : QString());
     if (m_feedTitle.isEmpty())
         setTitle(fallbackTitle());
+    rememberItems();
     updateTableWithParsedItems();
     endLoading();
 }
@@ -126,11 +128,33 @@ void FeedReader::parsingFailed(const QString &error)
             localizedText(u"There was an error during the parsing of this feed. Not all of the "
                           u"feed items could parsed."_s),
             localizedText(u"Dismiss"_s));
+        rememberItems();
     } else {
         setTitle(localizedText(u"Failed"_s));
     }
     endLoading();
     updateTableWithParsedItems();
+}
+
+QString FeedReader::feedKey() const
+{
+    return m_uurl.trimmed();
+}
+
+void FeedReader::rememberItems()
+{
+    // The store learns what the feed holds now (for the lists' unread counts)
+    // and tells which of these items were opened before.
+    LocalStore &store = services().store;
+    QStringList keys;
+    keys.reserve(m_parsedItems.size());
+    for (const FeedItem &item : std::as_const(m_parsedItems)) {
+        if (!item.key.isEmpty())
+            keys.append(item.key);
+    }
+    store.setFeedItems(feedKey(), keys);
+    const QStringList read = store.readFeedItems(feedKey());
+    m_readItems = QSet<QString>(read.cbegin(), read.cend());
 }
 
 void FeedReader::endLoading()
@@ -232,6 +256,7 @@ FeedSection FeedReader::buildSection(int section) const
     }
     if (m_look.disclosure)
         cell.setDisclosureIndicator();
+    s.read = !item.key.isEmpty() && m_readItems.contains(item.key);
     return s;
 }
 
@@ -255,5 +280,11 @@ void FeedReader::didSelectRow(int section)
         return;
     }
     page->setProperty("link", link);
+    const QString key = m_itemsToDisplay.at(section).key;
+    if (!key.isEmpty()) {
+        m_readItems.insert(key);
+        services().store.markFeedItemRead(feedKey(), key);
+        m_sections.setRead(section, true);
+    }
     services().navigator.push(page, true);
 }

@@ -1100,6 +1100,10 @@
         <translation>Форумы</translation>
     </message>
     <message>
+        <source>Unread: %1</source>
+        <translation>Непрочитанных: %1</translation>
+    </message>
+    <message>
         <source>Cannot Open This Item</source>
         <translation>Запись не открывается</translation>
     </message>
