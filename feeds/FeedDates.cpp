@@ -15,7 +15,8 @@ QDateTime at(QDate date, QTime time, int offsetSeconds)
 
 QDateTime parseIso(QStringView text)
 {
-    static const QRegularExpression iso(
+    // One per thread: feeds are read on pool threads.
+    static thread_local const QRegularExpression iso(
         uR"(^(\d{4})-(\d{2})-(\d{2})(?:[Tt ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d+))?)?)?)"
         uR"(\s*(?:([Zz])|([+-])(\d{2})(?::?(\d{2}))?)?$)"_s);
     const QRegularExpressionMatch m = iso.match(text.toString());

@@ -226,7 +226,8 @@ void takeInternalSubset(QByteArray &bytes, EntityResolver &entities)
     if (close < 0)
         return;
     const QString subset = QString::fromUtf8(bytes.constData() + open + 1, close - open - 1);
-    static const QRegularExpression entity(
+    // One per thread: feeds are read on pool threads.
+    static thread_local const QRegularExpression entity(
         uR"re(<!ENTITY\s+([^\s%"'>]+)\s+(?:"([^"]*)"|'([^']*)')\s*>)re"_s);
     for (auto it = entity.globalMatch(subset); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();

@@ -6,7 +6,6 @@
 #include "services/GlobalMethod.h"
 #include "HtmlText.h"
 #include "lists/ListRules.h"
-#include "services/Device.h"
 #include "services/Navigator.h"
 #include "services/ProgressOverlay.h"
 #include "services/ScreenFactory.h"
