@@ -16,6 +16,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -172,14 +173,24 @@ QString FeedReader::fallbackTitle() const
 
 void FeedReader::updateTableWithParsedItems()
 {
-    m_itemsToDisplay = m_parsedItems;
-    // Newest first; items without a date last, in the order they came.
-    std::stable_sort(m_itemsToDisplay.begin(), m_itemsToDisplay.end(),
-                     [](const FeedItem &a, const FeedItem &b) {
-                         if (a.date.isValid() != b.date.isValid())
-                             return a.date.isValid();
-                         return a.date.isValid() && a.date > b.date;
-                     });
+    // Newest first; items without a date last, in the order they came. The
+    // order is found on the instants alone, and each item is copied once.
+    struct Key
+    {
+        qint64 at;
+        qsizetype index;
+    };
+    QList<Key> order;
+    order.reserve(m_parsedItems.size());
+    for (qsizetype i = 0; i < m_parsedItems.size(); ++i) {
+        const QDateTime &date = m_parsedItems.at(i).date;
+        order.append({date.isValid() ? date.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(), i});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Key &a, const Key &b) { return a.at > b.at; });
+    m_itemsToDisplay.clear();
+    m_itemsToDisplay.reserve(order.size());
+    for (const Key &key : std::as_const(order))
+        m_itemsToDisplay.append(m_parsedItems.at(key.index));
     m_dimmed = false;
     rebuildSections();
     ++m_entranceRevision;
@@ -188,11 +199,8 @@ void FeedReader::updateTableWithParsedItems()
 
 void FeedReader::rebuildSections()
 {
-    QList<FeedSection> sections;
-    sections.reserve(m_itemsToDisplay.size());
-    for (int i = 0; i < m_itemsToDisplay.size(); ++i)
-        sections.append(buildSection(i));
-    m_sections.setSections(std::move(sections));
+    m_sections.setSections(int(m_itemsToDisplay.size()),
+                           [this](int section) { return buildSection(section); });
 }
 
 int FeedReader::countChars(int section) const

@@ -9,7 +9,7 @@ QVariant FeedSectionsModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const FeedSection &s = m_sections.at(index.row());
+    const FeedSection &s = at(index.row());
     switch (role) {
     case HeaderRole: return QVariant::fromValue(s.header);
     case HeaderTintRole: return s.headerTint;
@@ -30,12 +30,21 @@ QHash<int, QByteArray> FeedSectionsModel::roleNames() const
             {ReadRole, "read"}};
 }
 
-void FeedSectionsModel::setSections(QList<FeedSection> sections)
+const FeedSection &FeedSectionsModel::at(int section) const
 {
-    const bool countChanges = sections.size() != m_sections.size();
-    // Every row is rebuilt (new order, new sizes): one reset.
+    std::optional<FeedSection> &s = m_sections[section];
+    if (!s)
+        s = m_build(section);
+    return *s;
+}
+
+void FeedSectionsModel::setSections(int count, Builder build)
+{
+    const bool countChanges = count != m_sections.size();
+    // Every row is new (new order, new items): one reset.
     beginResetModel();
-    m_sections = std::move(sections);
+    m_build = std::move(build);
+    m_sections = QList<std::optional<FeedSection>>(count);
     endResetModel();
     if (countChanges)
         emit countChanged();
@@ -43,9 +52,9 @@ void FeedSectionsModel::setSections(QList<FeedSection> sections)
 
 void FeedSectionsModel::setRead(int section, bool read)
 {
-    if (section < 0 || section >= m_sections.size() || m_sections.at(section).read == read)
+    if (section < 0 || section >= m_sections.size() || at(section).read == read)
         return;
-    m_sections[section].read = read;
+    m_sections[section]->read = read;
     const QModelIndex at = index(section);
     emit dataChanged(at, at, {ReadRole});
 }

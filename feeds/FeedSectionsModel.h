@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "ui/ShowCell.h"
 #include "ui/ViewState.h"
 
@@ -45,14 +48,20 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // Builds the section at a position, when it is first asked for.
+    using Builder = std::function<FeedSection(int section)>;
+
     int count() const { return int(m_sections.size()); }
-    const FeedSection &at(int section) const { return m_sections.at(section); }
-    void setSections(QList<FeedSection> sections);
+    const FeedSection &at(int section) const;
+    // `count` sections, each built by `build` once, when first shown or asked
+    // for: a feed of tens of thousands of items costs only the rows on screen.
+    void setSections(int count, Builder build);
     void setRead(int section, bool read);
 
 signals:
     void countChanged();
 
 private:
-    QList<FeedSection> m_sections;
+    Builder m_build;
+    mutable QList<std::optional<FeedSection>> m_sections;
 };
