@@ -1,14 +1,21 @@
 // Reading a 10 MB feed: the feed reader's whole read (bytes to plain-text
-// items) against a bare QXmlStreamReader pass over the same bytes, and the
-// memory the read takes at its peak against the feed's size.
+// items) against a bare QXmlStreamReader pass over the same bytes, the memory
+// the read takes at its peak against the feed's size, and how long the window's
+// thread is kept from drawing while a reader screen loads that feed.
 //
-//   build/release/bin/bench_feeds
+//   QT_QPA_PLATFORM=offscreen build/release/bin/bench_feeds
 //
 // time_ratio: the read's time over the bare pass's (both in this run);
 // peak_ratio: the resident memory the read adds at its peak (VmHWM, reset
-// before each read) over the feed's size.
+// before each read) over the feed's size; stall_ratio: the longest the GUI
+// thread went without turning its event loop, over the bare pass's time.
+#include "BenchRig.h"
 #include "FeedDocument.h"
 #include "FeedParser.h"
+#include "FeedReader.h"
+#include "FeedsScreens.h"
+
+#include <QTimer>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -123,6 +130,70 @@ void BM_ReadFeed(benchmark::State &state)
 }
 BENCHMARK(BM_ReadFeed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Answers every feed fetch with the same bytes, on a later turn of the event loop.
+class FeedAnswer : public HttpClient
+{
+public:
+    explicit FeedAnswer(const QByteArray &body) : m_body(body) {}
+    void send(const HttpRequest &, QObject *, Success, Failure) override {}
+    void fetch(const QUrl &url, qint64, QObject *context, RawSuccess onSuccess, Failure) override
+    {
+        QTimer::singleShot(0, context, [this, url, onSuccess] {
+            onSuccess(RawResponse{m_body, "application/rss+xml", url});
+        });
+    }
+    void abandonAll() override {}
+
+private:
+    QByteArray m_body;
+};
+
+void BM_ReaderWindowStall(benchmark::State &state)
+{
+    const QByteArray &bytes = feed();
+    Env env;
+    FeedAnswer http(bytes);
+    Services services(env.config, env.localizer, http, env.defaults, env.cache, env.overlay,
+                      env.alerts, env.navigator, env.menus, env.device, env.system, env.factory,
+                      env.store);
+    registerFeedsScreens(env.factory);
+    env.navigator.setRoot(0, new Screen(services, QStringLiteral("Root"), QStringLiteral("Ironvale/Core")));
+    qint64 bareNs = 0, longestNs = 0, loadNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer bare;
+        bare.start();
+        benchmark::DoNotOptimize(bareXmlPass(bytes));
+        bareNs += bare.nsecsElapsed();
+
+        auto *reader = qobject_cast<FeedReader *>(env.factory.create(QStringLiteral("MyRSS"), services));
+        reader->setProperty("uurl", QStringLiteral("https://bench.example/feed.xml"));
+        QElapsedTimer load, gap;
+        load.start();
+        gap.start();
+        QTimer tick;
+        tick.setInterval(0);
+        QObject::connect(&tick, &QTimer::timeout, [&] { longestNs = qMax(longestNs, gap.nsecsElapsed()); gap.restart(); });
+        tick.start();
+        env.navigator.push(reader, false);
+        longestNs = qMax(longestNs, gap.nsecsElapsed()); // the push itself
+        gap.restart();
+        pump([&] { return !reader->feedParser()->isParsing(); });
+        longestNs = qMax(longestNs, gap.nsecsElapsed());
+        loadNs += load.nsecsElapsed();
+        if (reader->itemsToDisplay().isEmpty())
+            state.SkipWithError("the reader shows no items");
+        tick.stop();
+        env.navigator.pop(0);
+    }
+    state.counters["longest_stall_ms"] = double(longestNs) / 1e6;
+    state.counters["load_ms"] = double(loadNs) / 1e6 / double(state.iterations());
+    state.counters["stall_ratio"] = double(longestNs) * double(state.iterations()) / double(qMax<qint64>(bareNs, 1));
+}
+BENCHMARK(BM_ReaderWindowStall)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runBenchmarks(argc, argv);
+}
