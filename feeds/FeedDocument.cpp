@@ -609,8 +609,11 @@ QByteArray toUtf8(QByteArray bytes)
             return reencoded(text);
         }
     }
-    if (QByteArrayView(bytes).isValidUtf8())
+    if (QByteArrayView(bytes).isValidUtf8()) {
+        if (!declared.isEmpty() && !saysUtf8)
+            bytes.replace(span.first, span.second, "UTF-8"); // a mislabel the reader must not follow
         return bytes;
+    }
     // Declared UTF-8 with damage: each bad byte becomes U+FFFD. Otherwise the
     // bytes are the web's usual 8-bit text.
     QStringDecoder decoder(saysUtf8 ? QStringDecoder(QStringConverter::Utf8)

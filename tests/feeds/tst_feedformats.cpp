@@ -105,6 +105,10 @@ private slots:
                }()
             << u"T"_s << QStringList{u"Ж"_s} << QStringList{QString()} << QStringList{u"[No Summary]"_s}
             << QList<QDateTime>{QDateTime()};
+        QTest::newRow("UTF-16 declared on 8-bit bytes")
+            << rssWith("<item><title>Caf\xC3\xA9</title></item>", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>")
+            << u"T"_s << QStringList{u"Café"_s} << QStringList{QString()} << QStringList{u"[No Summary]"_s}
+            << QList<QDateTime>{QDateTime()};
         QTest::newRow("one bad byte in UTF-8: U+FFFD, the rest read")
             << rssWith("<item><title>one</title></item><item><title>b\xFFsad</title></item><item><title>three</title></item>",
                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
