@@ -11,6 +11,7 @@
 #include <QXmlStreamEntityResolver>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -85,6 +86,19 @@ QByteArray reencoded(const QString &text)
     if (newSpan.first >= 0)
         utf8.replace(newSpan.first, newSpan.second, "UTF-8");
     return utf8;
+}
+
+// Control characters XML does not allow (a stray form feed or escape pasted
+// into a title) become blanks, so that they do not end the document there.
+void blankControlCharacters(QByteArray &bytes)
+{
+    const auto forbidden = [](char c) {
+        return uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    };
+    const char *data = bytes.constData();
+    if (std::none_of(data, data + bytes.size(), forbidden))
+        return; // the usual case: nothing copied
+    std::replace_if(bytes.begin(), bytes.end(), forbidden, ' ');
 }
 
 // The fully expanded entities of the document's own type declaration, and
@@ -626,7 +640,9 @@ QByteArray toUtf8(QByteArray bytes)
 Result read(QByteArray bytes, const QUrl &address, qint64 textLimit,
             const std::atomic_bool *cancelled)
 {
-    Reader reader(toUtf8(std::move(bytes)), address, textLimit, cancelled);
+    QByteArray utf8 = toUtf8(std::move(bytes));
+    blankControlCharacters(utf8);
+    Reader reader(std::move(utf8), address, textLimit, cancelled);
     return reader.run();
 }
 

@@ -115,6 +115,10 @@ private slots:
             << u"T"_s << QStringList{u"one"_s, u"b\uFFFDsad"_s, u"three"_s} << QStringList{QString(), QString(), QString()}
             << QStringList{u"[No Summary]"_s, u"[No Summary]"_s, u"[No Summary]"_s}
             << QList<QDateTime>{QDateTime(), QDateTime(), QDateTime()};
+        QTest::newRow("control characters XML forbids")
+            << rssWith("<item><title>one\x0Ctwo\x1B</title></item><item><title>three</title></item>") << u"T"_s
+            << QStringList{u"one two"_s, u"three"_s} << QStringList{QString(), QString()}
+            << QStringList{u"[No Summary]"_s, u"[No Summary]"_s} << QList<QDateTime>{QDateTime(), QDateTime()};
         QTest::newRow("HTML entities XML does not declare")
             << rssWith("<item><title>a&nbsp;b &ograve; &ntilde;</title><description>&amp;hellip; &amp;NotEqualTilde; &amp;#146;</description></item>")
             << u"T"_s << QStringList{u"a b ò ñ"_s} << QStringList{QString()} << QStringList{u"… ≂̸ ’"_s}
