@@ -1,5 +1,7 @@
 #include "DemoContent.h"
 
+#include "DemoContentFeeds.h"
+
 #include "DemoHttp.h"
 #include "DemoRandom.h"
 
@@ -276,6 +278,11 @@ QJsonArray ContentWorld::newsSources(const QString &base) const
         {u"ASIA", u"Community Events", u""},
         {u"Community", u"Fan Site Digest", u"fans.rss"},
         {u"Community", nullptr, u"misc.rss"},
+        {u"Community", u"Ironvale Radio", u"radio.rss"},
+        {u"Community", u"Tank Talk podcast", u"podcast.rss"},
+        {u"Community", u"Caf\u00e9 des Chars", u"fans-latin1.rss"},
+        {u"Community", u"Companion releases", u"releases.atom"},
+        {u"Community", u"Screenshot Gallery", u"gallery.rss"},
     };
     QJsonArray list;
     int i = 0;
@@ -406,6 +413,10 @@ std::optional<Reply> ContentWorld::feed(const QString &path, const QString &base
         return std::nullopt;
     if (name == u"humour-mixed" && !atom)
         return Reply::text(200, "application/rss+xml; charset=utf-8", mixedHumourFeed(base));
+    if (const auto published = publishedFeed(name, base)) {
+        // Served as sites do: a generic type, the encoding left for the document to say.
+        return Reply::text(200, atom ? "application/atom+xml" : "application/xml", *published);
+    }
     const QList<FeedItem> items = feedItems(name, m_seed, base);
     const QString title = name == u"humour" ? u"Ironvale Humour"_s : u"Ironvale — "_s + name;
     auto stamp = [](qint64 secs, bool iso) {

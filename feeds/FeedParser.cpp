@@ -1,34 +1,23 @@
 #include "FeedParser.h"
 
-#include "FeedsLog.h"
 #include "services/HttpClient.h"
 #include "vocabulary/Helper.h"
 
+#include <QThreadPool>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// RFC 822 dates of RSS ("Thu, 18 Dec 2025 09:00:00 +0000", also with "GMT"),
-// ISO 8601 dates of Atom and Dublin Core. Invalid when neither reads.
-QDateTime parseDate(QString text)
+// Carries one worker's result back to the thread that asked: it lives there,
+// and the worker deletes it (later, on that thread) once it has told.
+class ReadJob : public QObject
 {
-    text = text.simplified();
-    if (text.isEmpty())
-        return {};
-    QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (date.isValid())
-        return date;
-    for (const QString &zone : {u" GMT"_s, u" UTC"_s, u" UT"_s, u" Z"_s}) {
-        if (text.endsWith(zone)) {
-            text = text.chopped(zone.size()) + u" +0000"_s;
-            break;
-        }
-    }
-    date = QDateTime::fromString(text, Qt::RFC2822Date);
-    return date;
-}
+    Q_OBJECT
+signals:
+    void done();
+};
 
 } // namespace
 
@@ -39,19 +28,18 @@ FeedParser::FeedParser(HttpClient &http, const QUrl &url, QObject *parent)
 
 FeedParser::~FeedParser()
 {
-    delete m_run.data();
+    stopParsing();
 }
 
 void FeedParser::parse()
 {
-    delete m_run.data();
+    finishRun();
     m_run = new QObject(this);
+    ++m_generation;
+    m_cancelled = std::make_shared<std::atomic_bool>(false);
     m_stopped = false;
-    m_xml.clear();
-    m_bytes.clear();
-    m_atom = false;
-    m_sawRoot = false;
-    m_info = {};
+    m_result = {};
+    m_reported = 0;
     m_infoReported = false;
     emit parsingStarted();
 
@@ -75,19 +63,63 @@ void FeedParser::stopParsing()
     if (!m_run)
         return;
     m_stopped = true;
-    delete m_run.data();
-    m_xml.clear();
-    m_bytes.clear();
+    finishRun();
 }
 
 void FeedParser::read(const QByteArray &bytes)
 {
-    m_bytes = bytes; // the reader reads from this copy
-    m_xml.addData(m_bytes);
-    readSome();
+    auto *job = new ReadJob;
+    const auto result = std::make_shared<FeedDocument::Result>();
+    connect(job, &ReadJob::done, m_run.data(), [this, result] { report(std::move(*result)); });
+    const std::shared_ptr<std::atomic_bool> cancelled = m_cancelled;
+    const QUrl address = m_url;
+    QThreadPool::globalInstance()->start([job, result, bytes, address, cancelled] {
+        *result = FeedDocument::read(bytes, address, textLimit(bytes.size()), cancelled.get());
+        emit job->done();
+        job->deleteLater();
+    });
 }
 
-void FeedParser::fail(const QString &error)
+void FeedParser::report(FeedDocument::Result result)
+{
+    m_result = std::move(result);
+    reportSome();
+}
+
+void FeedParser::reportSome()
+{
+    // A callback may stop this run, or stop it and start another.
+    const quint64 run = m_generation;
+    const qsizetype end = qMin(m_result.items.size(), m_reported + ItemsPerTurn);
+    while (m_generation == run && m_run && m_reported < end) {
+        if (!m_infoReported) {
+            m_infoReported = true;
+            emit parsedFeedInfo(m_result.info);
+            continue;
+        }
+        emit parsedItem(m_result.items.at(m_reported++));
+    }
+    if (m_generation != run || !m_run)
+        return;
+    if (m_reported < m_result.items.size()) {
+        QTimer::singleShot(0, m_run.data(), [this] { reportSome(); });
+        return;
+    }
+    if (!m_result.error.isEmpty()) {
+        const QString error = m_result.error;
+        return fail(error);
+    }
+    if (!m_infoReported) {
+        m_infoReported = true;
+        emit parsedFeedInfo(m_result.info);
+        if (m_generation != run || !m_run)
+            return;
+    }
+    finishRun();
+    emit parsingFinished();
+}
+
+void FeedParser::fail(QString error)
 {
     finishRun();
     emit parsingFailed(error);
@@ -95,127 +127,11 @@ void FeedParser::fail(const QString &error)
 
 void FeedParser::finishRun()
 {
+    if (m_cancelled)
+        m_cancelled->store(true);
+    m_cancelled.reset();
     delete m_run.data();
-    m_xml.clear();
-    m_bytes.clear();
+    m_result = {};
 }
 
-QString FeedParser::readText()
-{
-    return m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
-}
-
-void FeedParser::readSome()
-{
-    int items = 0;
-    while (m_run && items < ItemsPerTurn && !m_xml.atEnd()) {
-        if (m_xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QStringView name = m_xml.name();
-        if (!m_sawRoot) {
-            m_sawRoot = true;
-            m_atom = name == u"feed";
-            if (!m_atom && name != u"rss" && name != u"RDF")
-                return fail(u"Not an RSS or Atom feed (root element %1)"_s.arg(name));
-            continue;
-        }
-        if (!m_atom && name == u"channel")
-            continue; // its children are read one by one
-        if (name == (m_atom ? u"entry" : u"item")) {
-            readItem(m_atom);
-            ++items;
-            continue;
-        }
-        readChannelElement(m_atom);
-    }
-    if (!m_run)
-        return; // stopped from a callback
-    if (m_xml.hasError())
-        return fail(u"Feed not readable: %1 (line %2)"_s.arg(m_xml.errorString())
-                        .arg(m_xml.lineNumber()));
-    if (m_xml.atEnd()) {
-        if (!m_sawRoot)
-            return fail(u"The feed is empty"_s);
-        if (!m_infoReported) {
-            m_infoReported = true;
-            emit parsedFeedInfo(m_info);
-            if (!m_run)
-                return;
-        }
-        finishRun();
-        emit parsingFinished();
-        return;
-    }
-    QTimer::singleShot(0, m_run.data(), [this] { readSome(); });
-}
-
-void FeedParser::readChannelElement(bool atom)
-{
-    // In RSS the channel's own elements have no namespace (an atom:link is not its link).
-    const bool own = atom || m_xml.namespaceUri().isEmpty();
-    const QStringView name = m_xml.name();
-    if (own && name == u"title" && m_info.title.isEmpty()) {
-        m_info.title = readText().simplified();
-    } else if (own && name == u"link" && m_info.link.isEmpty()) {
-        m_info.link = atom ? m_xml.attributes().value(u"href"_s).toString() : readText().trimmed();
-        if (atom)
-            m_xml.skipCurrentElement();
-    } else {
-        m_xml.skipCurrentElement();
-    }
-}
-
-void FeedParser::readItem(bool atom)
-{
-    FeedItem item;
-    std::optional<QString> content;
-    QString guid;
-    QDateTime published;
-    while (m_xml.readNextStartElement()) {
-        const QStringView name = m_xml.name();
-        const bool own = atom || m_xml.namespaceUri().isEmpty();
-        if (own && name == u"title") {
-            item.title = readText();
-        } else if (own && name == (atom ? u"summary" : u"description")) {
-            item.summary = readText();
-        } else if (name == (atom ? u"content" : u"encoded")) {
-            content = readText();
-        } else if (own && name == u"link") {
-            if (atom) {
-                const QXmlStreamAttributes a = m_xml.attributes();
-                const QStringView rel = a.value(u"rel"_s);
-                if ((rel.isEmpty() || rel == u"alternate") && item.link.isEmpty())
-                    item.link = a.value(u"href"_s).toString().trimmed();
-                m_xml.skipCurrentElement();
-            } else {
-                item.link = readText().trimmed();
-            }
-        } else if (!atom && own && name == u"guid") {
-            const bool permalink = m_xml.attributes().value(u"isPermaLink"_s) != u"false";
-            const QString text = readText().trimmed();
-            if (permalink)
-                guid = text;
-        } else if (own && name == (atom ? u"updated" : u"pubDate")) {
-            item.date = parseDate(readText());
-        } else if (name == (atom ? u"published" : u"date")) {
-            published = parseDate(readText());
-        } else {
-            m_xml.skipCurrentElement();
-        }
-    }
-    if (m_xml.hasError())
-        return; // the caller reports the failure; a broken item is not reported
-    if (!item.summary && content)
-        item.summary = content;
-    if (item.link.isEmpty())
-        item.link = guid;
-    if (!item.date.isValid())
-        item.date = published;
-    if (!m_infoReported) {
-        m_infoReported = true;
-        emit parsedFeedInfo(m_info);
-        if (!m_run)
-            return;
-    }
-    emit parsedItem(item);
-}
+#include "FeedParser.moc"

@@ -1,28 +1,35 @@
 #pragma once
 
+#include "FeedDocument.h"
 #include "FeedItem.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
-#include <QXmlStreamReader>
+
+#include <atomic>
+#include <memory>
 
 class HttpClient;
 
-// Fetches one RSS 2.0 or Atom feed through the HTTP client and reads it with
-// QXmlStreamReader (its entity-expansion limit left on; no external entity is
-// ever fetched). The items are reported one by one, a few per turn of the event
-// loop, then `parsingFinished` or, on any failure, `parsingFailed` with the
-// items read so far already reported. Only http and https addresses are read;
-// a feed larger than MaxFeedBytes fails. stopParsing() abandons the fetch and
-// the parse at once: nothing more is reported for that run.
+// Fetches one RSS or Atom feed through the HTTP client and reads it (with
+// FeedDocument) on a worker thread, titles and summaries converted to plain
+// text there too, so the window keeps drawing whatever the feed. The items
+// are then reported one by one on the caller's thread, a few per turn of the
+// event loop, then `parsingFinished` or, on any failure, `parsingFailed` with
+// the items read so far already reported. Only http and https addresses are
+// read; a feed larger than MaxFeedBytes fails, and so does one whose entities
+// expand to more than MaxTextRatio times its size (at most MaxFeedBytes
+// characters). No external entity is ever fetched. stopParsing() abandons the
+// fetch and the parse at once: nothing more is reported for that run.
 class FeedParser : public QObject
 {
     Q_OBJECT
 public:
     static constexpr qint64 MaxFeedBytes = 10 * 1024 * 1024;
-    static constexpr int ItemsPerTurn = 20;
+    static constexpr qint64 MaxTextRatio = 8;
+    static constexpr int ItemsPerTurn = 100;
 
     FeedParser(HttpClient &http, const QUrl &url, QObject *parent = nullptr);
     ~FeedParser() override;
@@ -34,6 +41,12 @@ public:
     bool isStopped() const { return m_stopped; }
     bool isParsing() const { return m_run != nullptr; }
 
+    // The text a feed of `size` bytes may expand to.
+    static qint64 textLimit(qint64 size)
+    {
+        return qMin(MaxFeedBytes, MaxTextRatio * qMax<qint64>(size, 1024));
+    }
+
 signals:
     void parsingStarted();
     void parsedFeedInfo(const FeedInfo &info);
@@ -43,23 +56,20 @@ signals:
 
 private:
     void read(const QByteArray &bytes);
-    void readSome();
-    void fail(const QString &error);
+    void report(FeedDocument::Result result);
+    void reportSome();
+    void fail(QString error);
     void finishRun();
-    void readChannelElement(bool atom);
-    void readItem(bool atom);
-    QString readText();
 
     HttpClient &m_http;
     QUrl m_url;
-    // One object per run: the fetch and the scheduled turns are bound to it, so
-    // deleting it ends them all.
+    // One object per run: the fetch, the worker's answer and the scheduled
+    // turns are bound to it, so deleting it ends them all.
     QPointer<QObject> m_run;
+    quint64 m_generation = 0; // counts the runs: a new one may reuse the old one's address
+    std::shared_ptr<std::atomic_bool> m_cancelled;
     bool m_stopped = false;
-    QXmlStreamReader m_xml;
-    QByteArray m_bytes;
-    bool m_atom = false;
-    bool m_sawRoot = false;
-    FeedInfo m_info;
+    FeedDocument::Result m_result;
+    qsizetype m_reported = 0;
     bool m_infoReported = false;
 };

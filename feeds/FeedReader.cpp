@@ -6,15 +6,17 @@
 #include "services/GlobalMethod.h"
 #include "HtmlText.h"
 #include "lists/ListRules.h"
-#include "services/Device.h"
 #include "services/Navigator.h"
 #include "services/ProgressOverlay.h"
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
+#include "store/LocalStore.h"
+#include "vocabulary/Helper.h"
 
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -29,11 +31,8 @@ FeedReader::FeedReader(Services &services, const QString &className, const Look 
     : Screen(services, className, u"Ironvale/Feeds"_s, parent, u"FeedReader"_s)
     , m_look(look)
 {
-    // Row heights and the text frames follow the window.
-    connect(&services.device, &Device::changed, this, [this] {
-        if (!m_itemsToDisplay.isEmpty())
-            rebuildSections();
-    });
+    // Nothing here follows the window's size: the view lays each row's text
+    // out to its width, so a resize rebuilds no row.
 }
 
 FeedReader::~FeedReader()
@@ -113,6 +112,7 @@ void FeedReader::parsingFinished()
         m_feedParser->isStopped() ? u" (Stopped)"_s : QString());
     if (m_feedTitle.isEmpty())
         setTitle(fallbackTitle());
+    rememberItems();
     updateTableWithParsedItems();
     endLoading();
 }
@@ -128,11 +128,33 @@ void FeedReader::parsingFailed(const QString &error)
             localizedText(u"There was an error during the parsing of this feed. Not all of the "
                           u"feed items could parsed."_s),
             localizedText(u"Dismiss"_s));
+        rememberItems();
     } else {
         setTitle(localizedText(u"Failed"_s));
     }
     endLoading();
     updateTableWithParsedItems();
+}
+
+QString FeedReader::feedKey() const
+{
+    return m_uurl.trimmed();
+}
+
+void FeedReader::rememberItems()
+{
+    // The store learns what the feed holds now (for the lists' unread counts)
+    // and tells which of these items were opened before.
+    LocalStore &store = services().store;
+    QStringList keys;
+    keys.reserve(m_parsedItems.size());
+    for (const FeedItem &item : std::as_const(m_parsedItems)) {
+        if (!item.key.isEmpty())
+            keys.append(item.key);
+    }
+    store.setFeedItems(feedKey(), keys);
+    const QStringList read = store.readFeedItems(feedKey());
+    m_readItems = QSet<QString>(read.cbegin(), read.cend());
 }
 
 void FeedReader::endLoading()
@@ -151,14 +173,24 @@ QString FeedReader::fallbackTitle() const
 
 void FeedReader::updateTableWithParsedItems()
 {
-    m_itemsToDisplay = m_parsedItems;
-    // Newest first; items without a date last, in the order they came.
-    std::stable_sort(m_itemsToDisplay.begin(), m_itemsToDisplay.end(),
-                     [](const FeedItem &a, const FeedItem &b) {
-                         if (a.date.isValid() != b.date.isValid())
-                             return a.date.isValid();
-                         return a.date.isValid() && a.date > b.date;
-                     });
+    // Newest first; items without a date last, in the order they came. The
+    // order is found on the instants alone, and each item is copied once.
+    struct Key
+    {
+        qint64 at;
+        qsizetype index;
+    };
+    QList<Key> order;
+    order.reserve(m_parsedItems.size());
+    for (qsizetype i = 0; i < m_parsedItems.size(); ++i) {
+        const QDateTime &date = m_parsedItems.at(i).date;
+        order.append({date.isValid() ? date.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(), i});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Key &a, const Key &b) { return a.at > b.at; });
+    m_itemsToDisplay.clear();
+    m_itemsToDisplay.reserve(order.size());
+    for (const Key &key : std::as_const(order))
+        m_itemsToDisplay.append(m_parsedItems.at(key.index));
     m_dimmed = false;
     rebuildSections();
     ++m_entranceRevision;
@@ -167,11 +199,8 @@ void FeedReader::updateTableWithParsedItems()
 
 void FeedReader::rebuildSections()
 {
-    QList<FeedSection> sections;
-    sections.reserve(m_itemsToDisplay.size());
-    for (int i = 0; i < m_itemsToDisplay.size(); ++i)
-        sections.append(buildSection(i));
-    m_sections.setSections(std::move(sections));
+    m_sections.setSections(int(m_itemsToDisplay.size()),
+                           [this](int section) { return buildSection(section); });
 }
 
 int FeedReader::countChars(int section) const
@@ -181,7 +210,7 @@ int FeedReader::countChars(int section) const
     const FeedItem &item = m_itemsToDisplay.at(section);
     if (m_look.pictures && FeedRows::isPictureItem(FeedRows::titleText(item)))
         return FeedRows::pictureRowHeight(item.summary.value_or(QString()));
-    return FeedRows::textRowHeight(FeedRows::summaryText(item), services().device.isTablet());
+    return FeedRows::LineHeight; // the least: the view sizes the row to its laid-out text
 }
 
 FeedSection FeedReader::buildSection(int section) const
@@ -214,7 +243,6 @@ FeedSection FeedReader::buildSection(int section) const
     ShowCell &cell = s.cell;
     cell.height = height;
     cell.backgroundColor = tint;
-    const qreal width = services().device.width();
     if (picture) {
         s.picture = true;
         const QUrl address = FeedRows::pictureAddress(item.summary.value_or(QString()));
@@ -222,19 +250,20 @@ FeedSection FeedReader::buildSection(int section) const
             cell.icon2 = ImageState::remote(address, u"placeholder.png"_s);
             cell.achtivity2 = true;
         }
-        cell.icon2.frame = QRectF(0, 0, width, height);
     } else {
         cell.textBig1.text = summary;
         cell.textBig1.fontFamily = RegularFont;
         cell.textBig1.fontSize = m_look.rowFontSize;
-        cell.textBig1.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        cell.textBig1.lines = 0;
-        // 30 points in from the left with the width 30 less, then 15 back left.
-        cell.textBig1.frame = QRectF(30 - 15, 0, qMax<qreal>(0, width - 30), height);
+        cell.textBig1.alignment = Qt::AlignLeft | Qt::AlignTop;
+        cell.textBig1.lines = FeedRows::MaxSummaryLines;
         cell.isOtstup = true;
+        // The item's own picture beside its text, when it carries one.
+        if (!item.thumbnail.isEmpty())
+            cell.icon1 = ImageState::remote(item.thumbnail, u"placeholder.png"_s);
     }
     if (m_look.disclosure)
         cell.setDisclosureIndicator();
+    s.read = !item.key.isEmpty() && m_readItems.contains(item.key);
     return s;
 }
 
@@ -242,11 +271,27 @@ void FeedReader::didSelectRow(int section)
 {
     if (section < 0 || section >= m_itemsToDisplay.size())
         return;
+    const QString link = m_itemsToDisplay.at(section).link;
+    if (!Helper::isWebAddress(QUrl(link))) {
+        // No browser for an address it could not open: the reader says so instead.
+        qCInfo(lcFeeds).noquote() << u"Item link not openable: \u201C%1\u201D"_s.arg(link);
+        GlobalMethod(services()).displayAlertView(
+            localizedText(u"Cannot Open This Item"_s),
+            localizedText(u"This item has no web address that can be opened."_s),
+            localizedText(u"Dismiss"_s));
+        return;
+    }
     Screen *page = services().factory.create(u"UniversalWebView"_s, services());
     if (!page) {
         qCInfo(lcFeeds).noquote() << u"Screen UniversalWebView is not available"_s;
         return;
     }
-    page->setProperty("link", m_itemsToDisplay.at(section).link);
+    page->setProperty("link", link);
+    const QString key = m_itemsToDisplay.at(section).key;
+    if (!key.isEmpty()) {
+        m_readItems.insert(key);
+        services().store.markFeedItemRead(feedKey(), key);
+        m_sections.setRead(section, true);
+    }
     services().navigator.push(page, true);
 }

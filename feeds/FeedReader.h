@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 class FeedParser;
@@ -15,7 +16,8 @@ class Services;
 // The feed reader both GrinboxRSS and MyRSS are: one RSS or Atom feed, newest
 // item first, one section per item (title above, text or picture, date below).
 // The opener sets `uurl` (QObject::setProperty("uurl", address)) before
-// pushing; a tap opens the item's link in UniversalWebView. Nothing is cached.
+// pushing; a tap opens the item's link in UniversalWebView and marks the item
+// read in the local store (kept across runs). The feed itself is not cached.
 class FeedReader : public Screen
 {
     Q_OBJECT
@@ -80,6 +82,9 @@ private:
     void endLoading();
     void rebuildSections();
     FeedSection buildSection(int section) const;
+    // The feed's address as the store keeps it.
+    QString feedKey() const;
+    void rememberItems();
     // The host of `uurl`: the title of a feed that names none.
     QString fallbackTitle() const;
 
@@ -88,6 +93,7 @@ private:
     FeedParser *m_feedParser = nullptr;
     QList<FeedItem> m_parsedItems;
     QList<FeedItem> m_itemsToDisplay;
+    QSet<QString> m_readItems; // keys of the items opened before
     FeedSectionsModel m_sections;
     QString m_feedTitle;
     int m_tableViewIndexAnimation = 2;

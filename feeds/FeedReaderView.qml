@@ -37,6 +37,7 @@ Item {
             required property bool picture
             required property var footer
             required property color footerTint
+            required property bool read
             width: ListView.view.width
 
             Rectangle {
@@ -52,6 +53,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: section.header.text
                     color: section.header.color
+                    opacity: section.read ? 0.55 : 1
                     font.family: section.header.fontFamily
                     font.bold: true
                     font.pixelSize: section.header.fontSize
@@ -65,13 +67,61 @@ Item {
                 id: row
                 objectName: "feedRow"
                 width: section.width
-                height: section.cell.height
+                height: section.picture ? section.cell.height : textRow.implicitHeight
 
-                ShowCellView {
+                // A text row: as high as its laid-out summary (up to six lines),
+                // the item's own picture beside it when it has one.
+                Item {
+                    id: textRow
                     anchors.fill: parent
                     visible: !section.picture
-                    cell: section.picture ? null : section.cell
-                    onClicked: root.screen.didSelectRow(section.index)
+                    readonly property bool hasThumbnail: !section.picture && section.cell.icon1.url.toString().length > 0
+                    readonly property int padding: 8
+                    implicitHeight: Math.max(summary.implicitHeight, hasThumbnail ? thumbnail.height : 0, 4) + 2 * padding
+
+                    Rectangle { anchors.fill: parent; color: section.cell.backgroundColor }
+                    ShowCellImage {
+                        id: thumbnail
+                        objectName: "feedThumbnail"
+                        part: textRow.hasThumbnail ? section.cell.icon1 : null
+                        visible: textRow.hasThumbnail
+                        x: 10
+                        y: textRow.padding
+                        width: 72
+                        height: 72
+                    }
+                    Text {
+                        id: summary
+                        objectName: "feedSummary"
+                        x: textRow.hasThumbnail ? thumbnail.x + thumbnail.width + 10 : 15
+                        y: textRow.padding
+                        width: Math.max(0, textRow.width - x - (section.cell.disclosure ? 28 : 10))
+                        text: section.picture ? "" : section.cell.textBig1.text
+                        color: Theme.text
+                        opacity: section.read ? 0.55 : 1
+                        font.family: section.cell.textBig1.fontFamily
+                        font.pixelSize: section.cell.textBig1.fontSize
+                        wrapMode: Text.Wrap
+                        maximumLineCount: section.cell.textBig1.lines
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                    }
+                    Image {
+                        visible: section.cell.disclosure
+                        width: 8; height: 16
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: Theme.image("disclosureIndicator.png")
+                    }
+                    TapArea {
+                        anchors.fill: parent
+                        enabled: textRow.visible
+                        role: Accessible.ListItem
+                        tabStop: false
+                        name: section.header.text
+                        onActivated: root.screen.didSelectRow(section.index)
+                    }
                 }
                 Rectangle {
                     anchors.fill: parent

@@ -9,12 +9,16 @@ namespace FeedRows {
 
 QString titleText(const FeedItem &item)
 {
-    return item.title ? HtmlText::toPlainText(*item.title) : u"[No Title]"_s;
+    if (!item.title)
+        return u"[No Title]"_s;
+    return item.converted ? item.plainTitle : HtmlText::toPlainText(*item.title);
 }
 
 QString summaryText(const FeedItem &item)
 {
-    return item.summary ? HtmlText::toPlainText(*item.summary) : u"[No Summary]"_s;
+    if (!item.summary)
+        return u"[No Summary]"_s;
+    return item.converted ? item.plainSummary : HtmlText::toPlainText(*item.summary);
 }
 
 bool isPictureItem(const QString &title)
@@ -59,14 +63,6 @@ int pictureRowHeight(const QString &rawSummary)
 {
     const int height = pictureHeight(rawSummary);
     return height < 0 ? LineHeight : height + LineHeight;
-}
-
-int textRowHeight(const QString &text, bool tablet)
-{
-    if (text.isEmpty())
-        return LineHeight;
-    const qsizetype perLine = tablet ? 147 : 49;
-    return int(text.size() / perLine + 1) * LineHeight;
 }
 
 } // namespace FeedRows

@@ -6,11 +6,14 @@
 #include <QUrl>
 
 // The reader's rules for one item: its texts, whether it is a picture item,
-// the picture's address and the row height.
+// the picture's address and a picture row's height (text rows are as high as
+// their laid-out text).
 namespace FeedRows {
 
 inline constexpr int MaxPictureHeight = 2000;
 inline constexpr int LineHeight = 20;
+// A text row shows at most this many lines of its summary.
+inline constexpr int MaxSummaryLines = 6;
 
 // T: the title as plain text, or "[No Title]".
 QString titleText(const FeedItem &item);
@@ -27,8 +30,5 @@ int pictureHeight(const QString &rawSummary);
 QUrl pictureAddress(const QString &rawSummary);
 // A picture row: the picture's height + 20, or 20 without one.
 int pictureRowHeight(const QString &rawSummary);
-// A text row: 20 for an empty text, else (length / d + 1) × 20 with d = 147 on
-// a tablet and 49 on a phone.
-int textRowHeight(const QString &text, bool tablet);
 
 } // namespace FeedRows

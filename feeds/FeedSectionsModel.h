@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "ui/ShowCell.h"
 #include "ui/ViewState.h"
 
@@ -18,6 +21,7 @@ struct FeedSection
     bool picture = false; // the row shows cell.icon2 as a picture over the whole row
     LabelState footer;
     QColor footerTint;
+    bool read = false; // the item was opened before
 };
 
 // The reader's sections, one per item, in display order.
@@ -35,6 +39,7 @@ public:
         PictureRole,                   // bool: a picture row
         FooterRole,                    // LabelState: the date
         FooterTintRole,                // QColor behind the footer
+        ReadRole,                      // bool: the item was opened before
     };
 
     using QAbstractListModel::QAbstractListModel;
@@ -43,13 +48,20 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // Builds the section at a position, when it is first asked for.
+    using Builder = std::function<FeedSection(int section)>;
+
     int count() const { return int(m_sections.size()); }
-    const FeedSection &at(int section) const { return m_sections.at(section); }
-    void setSections(QList<FeedSection> sections);
+    const FeedSection &at(int section) const;
+    // `count` sections, each built by `build` once, when first shown or asked
+    // for: a feed of tens of thousands of items costs only the rows on screen.
+    void setSections(int count, Builder build);
+    void setRead(int section, bool read);
 
 signals:
     void countChanged();
 
 private:
-    QList<FeedSection> m_sections;
+    Builder m_build;
+    mutable QList<std::optional<FeedSection>> m_sections;
 };

@@ -7,6 +7,8 @@
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
 
+#include "store/LocalStore.h"
+
 using namespace Qt::StringLiterals;
 
 FeedSourceList::FeedSourceList(Services &services, const QString &className, Member member,
@@ -18,7 +20,37 @@ FeedSourceList::FeedSourceList(Services &services, const QString &className, Mem
 
 ShowCell FeedSourceList::cellForRecord(const QJsonObject &record) const
 {
-    return SourceRows::cell(record, arrowFor(record), rowHeight());
+    ShowCell cell = SourceRows::cell(record, arrowFor(record), rowHeight());
+    const int unread = unreadCount(record);
+    if (unread > 0) {
+        // A feed read before: how many of its items are still unopened, to the right.
+        cell.text3.text = localizedText(u"Unread: %1"_s).arg(unread);
+        cell.text3.fontSize = 15;
+        cell.text3.color = QColor(255, 249, 184);
+    }
+    return cell;
+}
+
+int FeedSourceList::unreadCount(const QJsonObject &record) const
+{
+    const SourceRows::Opener opener = SourceRows::openerFor(record);
+    if (opener.screen != u"MyRSS")
+        return -1;
+    const int unread = services().store.unreadFeedItems(opener.address);
+    m_unreadShown.insert(opener.address, unread);
+    return unread;
+}
+
+void FeedSourceList::viewWillAppear()
+{
+    GroupedListScreen::viewWillAppear();
+    // Back from a feed: its count may have changed; the rows are redrawn only then.
+    for (auto it = m_unreadShown.cbegin(); it != m_unreadShown.cend(); ++it) {
+        if (services().store.unreadFeedItems(it.key()) != it.value()) {
+            reloadData();
+            return;
+        }
+    }
 }
 
 QStringList FeedSourceList::searchFields(int kind) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "lists/GroupedListScreen.h"
 
 // The news, forum and guide lists: cached grouped lists of the content
@@ -32,4 +34,11 @@ protected:
                                   const QString &otherwise);
     void didSelectRecord(const QJsonObject &record) override;
     void logFailure(const QString &message) const override;
+    void viewWillAppear() override;
+
+private:
+    // Items of the record's feed not opened since it was last read; -1 for a
+    // record that is no feed, or a feed never read.
+    int unreadCount(const QJsonObject &record) const;
+    mutable QHash<QString, int> m_unreadShown; // feed address → the count its row shows
 };

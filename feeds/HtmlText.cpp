@@ -1,26 +1,52 @@
 #include "HtmlText.h"
 
-#include <QHash>
+#include "HtmlEntities.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QHash<QString, char16_t> &namedEntities()
+// The longest name HTML defines ("CounterClockwiseContourIntegral") has 31 letters.
+constexpr qsizetype LongestEntityName = 32;
+
+QString namedEntity(QStringView name)
 {
-    static const QHash<QString, char16_t> table = {
-        {u"amp"_s, u'&'},      {u"lt"_s, u'<'},       {u"gt"_s, u'>'},       {u"quot"_s, u'"'},
-        {u"apos"_s, u'\''},    {u"nbsp"_s, 0x00A0},   {u"ndash"_s, 0x2013},  {u"mdash"_s, 0x2014},
-        {u"hellip"_s, 0x2026}, {u"laquo"_s, 0x00AB},  {u"raquo"_s, 0x00BB},  {u"lsquo"_s, 0x2018},
-        {u"rsquo"_s, 0x2019},  {u"ldquo"_s, 0x201C},  {u"rdquo"_s, 0x201D},  {u"bdquo"_s, 0x201E},
-        {u"copy"_s, 0x00A9},   {u"reg"_s, 0x00AE},    {u"trade"_s, 0x2122},  {u"deg"_s, 0x00B0},
-        {u"times"_s, 0x00D7},  {u"middot"_s, 0x00B7}, {u"bull"_s, 0x2022},   {u"euro"_s, 0x20AC},
-        {u"pound"_s, 0x00A3},  {u"sect"_s, 0x00A7},   {u"shy"_s, 0x00AD},    {u"iexcl"_s, 0x00A1},
-        {u"iquest"_s, 0x00BF}, {u"eacute"_s, 0x00E9}, {u"egrave"_s, 0x00E8}, {u"auml"_s, 0x00E4},
-        {u"ouml"_s, 0x00F6},   {u"uuml"_s, 0x00FC},   {u"szlig"_s, 0x00DF},  {u"Auml"_s, 0x00C4},
-        {u"Ouml"_s, 0x00D6},   {u"Uuml"_s, 0x00DC},   {u"numero"_s, 0x2116},
-    };
-    return table;
+    const auto less = [](const HtmlEntity &e, QStringView n) { return QStringView(e.name) < n; };
+    const auto *end = std::end(HtmlEntities);
+    const auto *it = std::lower_bound(std::begin(HtmlEntities), end, name, less);
+    if (it == end || QStringView(it->name) != name)
+        return {};
+    return QString::fromUtf16(it->text);
+}
+
+// The end of the tag that starts at `at` ('<'): just after its '>', where a
+// '>' inside a quoted attribute value does not count; the text's end when the
+// tag never closes.
+qsizetype tagEnd(QStringView html, qsizetype at)
+{
+    QChar quote;
+    for (qsizetype i = at + 1; i < html.size(); ++i) {
+        const QChar c = html.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            // Only a quote that opens a value (after '=') starts a quoted run.
+            qsizetype j = i - 1;
+            while (j > at && html.at(j).isSpace())
+                --j;
+            if (html.at(j) == u'=')
+                quote = c;
+        } else if (c == u'>') {
+            return i + 1;
+        }
+    }
+    return html.size();
 }
 
 bool startsWithNoCase(QStringView text, qsizetype at, QStringView word)
@@ -40,18 +66,21 @@ bool tagNamed(QStringView html, qsizetype at, QStringView name)
 // Tags after which the text continues on a new line: they part words.
 bool breaksWords(QStringView tag)
 {
-    static const QStringList names = {u"br"_s, u"p"_s, u"div"_s, u"li"_s, u"tr"_s, u"td"_s,
-                                      u"th"_s, u"h1"_s, u"h2"_s, u"h3"_s, u"h4"_s, u"h5"_s,
-                                      u"h6"_s, u"ul"_s, u"ol"_s, u"table"_s, u"blockquote"_s,
-                                      u"img"_s, u"hr"_s};
+    static constexpr char16_t const *names[] = {u"br", u"p",  u"div", u"li", u"tr", u"td", u"th",
+                                               u"h1", u"h2", u"h3",  u"h4", u"h5", u"h6", u"ul",
+                                               u"ol", u"table", u"blockquote", u"img", u"hr"};
     qsizetype i = 1;
     if (i < tag.size() && tag.at(i) == u'/')
         ++i;
     qsizetype end = i;
     while (end < tag.size() && tag.at(end).isLetterOrNumber())
         ++end;
-    const QString name = tag.mid(i, end - i).toString().toLower();
-    return names.contains(name);
+    const QStringView name = tag.mid(i, end - i);
+    for (const char16_t *n : names) {
+        if (name.compare(QStringView(n), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -69,11 +98,18 @@ QString decodeEntity(QStringView name)
         const uint code = digits.toUInt(&ok, hex ? 16 : 10);
         if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
             return {};
+        if (code >= 0x80 && code <= 0x9F) {
+            // As browsers read them: the Windows-1252 characters of these bytes.
+            const char byte = char(code);
+            QStringDecoder windows1252("windows-1252");
+            const QString text = windows1252.decode(QByteArrayView(&byte, 1));
+            if (!text.isEmpty() && text.at(0).unicode() > 0x9F)
+                return text;
+        }
         const char32_t c = code;
         return QString::fromUcs4(&c, 1);
     }
-    const auto it = namedEntities().constFind(name.toString());
-    return it == namedEntities().cend() ? QString() : QString(QChar(*it));
+    return namedEntity(name);
 }
 
 QString toPlainText(const QString &html)
@@ -86,8 +122,10 @@ QString toPlainText(const QString &html)
     while (i < h.size()) {
         const QChar c = h.at(i);
         if (c != u'<') {
-            text.append(c);
-            ++i;
+            const qsizetype lt = h.indexOf(u'<', i);
+            const qsizetype end = lt < 0 ? h.size() : lt;
+            text.append(h.mid(i, end - i));
+            i = end;
             continue;
         }
         if (h.mid(i, 4) == u"<!--") {
@@ -111,8 +149,7 @@ QString toPlainText(const QString &html)
             continue;
         const QChar next = i + 1 < h.size() ? h.at(i + 1) : QChar();
         if (next.isLetter() || next == u'/' || next == u'!' || next == u'?') {
-            const qsizetype end = h.indexOf(u'>', i + 1);
-            const qsizetype stop = end < 0 ? h.size() : end + 1;
+            const qsizetype stop = tagEnd(h, i);
             if (breaksWords(h.mid(i, stop - i)))
                 text.append(u' ');
             i = stop;
@@ -139,8 +176,10 @@ QString toPlainText(const QString &html)
     const QStringView t(text);
     for (qsizetype j = 0; j < t.size(); ++j) {
         if (t.at(j) == u'&') {
-            const qsizetype semi = t.indexOf(u';', j + 1);
-            if (semi > j + 1 && semi - j <= 12) {
+            // Only as far as the longest name reaches: a long run without ';' costs no more.
+            const qsizetype near = t.mid(j + 1, LongestEntityName + 1).indexOf(u';');
+            const qsizetype semi = near < 0 ? -1 : j + 1 + near;
+            if (semi > j + 1) {
                 const QString decoded = decodeEntity(t.mid(j + 1, semi - j - 1));
                 if (!decoded.isNull()) {
                     for (const QChar ch : decoded)

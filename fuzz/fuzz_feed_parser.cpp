@@ -1,11 +1,10 @@
-// The feed parser on any answer body: RSS, Atom, broken XML, entities, any
-// bytes. Each run ends exactly once (finished or failed), and every item's
-// title and summary turn into plain text.
+// The feed reader on any answer body: RSS, Atom, RDF, broken XML, entities,
+// any bytes in any encoding. Each read ends with its items or names its damage,
+// never expands past its text limit, and every item comes converted.
 #include "FuzzSupport.h"
 
-#include "FakeHttpClient.h"
+#include "FeedDocument.h"
 #include "FeedParser.h"
-#include "HtmlText.h"
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -15,27 +14,18 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    FakeHttpClient http;
-    FeedParser parser(http, QUrl(u"https://feeds.example.test/news.rss"_qs));
-    int endings = 0;
-    int items = 0;
-    QObject::connect(&parser, &FeedParser::parsedItem, [&](const FeedItem &item) {
-        Fuzz::require(endings == 0, "no item after the end");
-        ++items;
-        HtmlText::toPlainText(item.title.value_or(QString()));
-        HtmlText::toPlainText(item.summary.value_or(QString()));
-    });
-    QObject::connect(&parser, &FeedParser::parsingFinished, [&] { ++endings; });
-    QObject::connect(&parser, &FeedParser::parsingFailed, [&](const QString &error) {
-        Fuzz::require(!error.isEmpty(), "a failure says why");
-        ++endings;
-    });
-    parser.parse();
-    Fuzz::require(http.respondRaw(0, Fuzz::bytes(data, size)), "the parser fetches its feed");
-    // A few items per turn of the event loop: at most one turn per few items.
-    for (size_t turn = 0; endings == 0 && turn <= size / 4 + 2; ++turn)
-        QCoreApplication::processEvents();
-    Fuzz::require(endings == 1, "a run ends exactly once");
-    Fuzz::require(!parser.isParsing(), "nothing runs after the end");
+    const QByteArray bytes = Fuzz::bytes(data, size);
+    const qint64 limit = FeedParser::textLimit(bytes.size());
+    const FeedDocument::Result result =
+        FeedDocument::read(bytes, QUrl(u"https://feeds.example.test/news.rss"_qs), limit);
+    Fuzz::require(result.sawRoot || !result.error.isEmpty(), "a document without a root is damaged");
+    qint64 text = 0;
+    for (const FeedItem &item : result.items) {
+        Fuzz::require(item.converted, "every item comes converted");
+        Fuzz::require(item.thumbnail.isEmpty() || item.thumbnail.scheme().startsWith(u"http"_qs),
+                      "only web pictures");
+        text += item.title.value_or(QString()).size() + item.summary.value_or(QString()).size();
+    }
+    Fuzz::require(text <= qint64(bytes.size()) * 2 + limit, "no text beyond the limit");
     return 0;
 }

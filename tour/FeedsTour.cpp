@@ -58,6 +58,34 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
         reader->setProperty("uurl", humour.resolved(QUrl(u"humour-mixed.rss"_s)).toString());
         s->navigator.push(reader, false);
     }, 2500);
+    // Feeds as real sites publish them: RSS 1.0, pictures beside the text,
+    // and items already opened shown as read.
+    const auto openFeed = [s, t](const QString &file) {
+        mainMenuOnTop(*s);
+        Screen *reader = s->factory.create(u"MyRSS"_s, *s);
+        if (!reader)
+            return t->fail(u"no MyRSS"_s);
+        const QUrl humour(s->config.value(Config::FeedHumour));
+        reader->setProperty("uurl", humour.resolved(QUrl(file)).toString());
+        s->navigator.push(reader, false);
+    };
+    tour.addStep(u"feeds-rss1-"_s + layout, [openFeed] { openFeed(u"radio.rss"_s); }, 2500);
+    tour.addStep(u"feeds-thumbnails-"_s + layout, [openFeed] { openFeed(u"gallery.rss"_s); }, 3000);
+    tour.addStep(u"feeds-podcast-"_s + layout, [openFeed] { openFeed(u"podcast.rss"_s); }, 2500);
+    tour.addStep(u"feeds-read-"_s + layout, [s, t] {
+        auto *reader = qobject_cast<FeedReader *>(s->navigator.top(0));
+        if (!reader || reader->sections()->count() < 3)
+            return t->fail(u"the podcast feed shows no items"_s);
+        // Two items opened and closed again, as a reader would.
+        for (int i : {0, 2}) {
+            reader->didSelectRow(i);
+            if (!qobject_cast<UniversalWebView *>(s->navigator.top(0)))
+                return t->fail(u"the item did not open in the browser"_s);
+            s->navigator.pop(0);
+        }
+        if (!reader->sections()->at(0).read || !reader->sections()->at(2).read || reader->sections()->at(1).read)
+            t->fail(u"the opened items are not shown as read"_s);
+    }, 1500);
     tour.addStep(u"feeds-blog-"_s + layout, [s, t] {
         MainMenuVC *menu = mainMenuOnTop(*s);
         if (!menu)

@@ -38,6 +38,11 @@ const QList<QStringList> &migrations()
             " item_key TEXT NOT NULL, data TEXT NOT NULL, fetched_at INTEGER NOT NULL,"
             " PRIMARY KEY (kind, region, item_key))"_s,
         },
+        {
+            u"CREATE TABLE feed_items (feed TEXT NOT NULL, item_key TEXT NOT NULL,"
+            " present INTEGER NOT NULL DEFAULT 1, read_at INTEGER,"
+            " PRIMARY KEY (feed, item_key))"_s,
+        },
     };
     return steps;
 }
@@ -360,4 +365,67 @@ std::optional<LocalStore::Record> LocalStore::record(const QString &kind, const 
     if (!document.isObject())
         return std::nullopt;
     return Record{document.object(), fromStored(q.value(1))};
+}
+
+bool LocalStore::setFeedItems(const QString &feed, const QStringList &items)
+{
+    return write([&] {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        QSqlQuery q(db);
+        q.prepare(u"UPDATE feed_items SET present = 0 WHERE feed = ?"_s);
+        q.addBindValue(text(feed));
+        if (!run(q))
+            return false;
+        q.prepare(u"INSERT INTO feed_items (feed, item_key, present) VALUES (?, ?, 1)"
+                  " ON CONFLICT (feed, item_key) DO UPDATE SET present = 1"_s);
+        for (const QString &item : items.mid(0, MaxFeedItems)) {
+            q.addBindValue(text(feed));
+            q.addBindValue(text(item));
+            if (!run(q))
+                return false;
+        }
+        q.prepare(u"DELETE FROM feed_items WHERE feed = ? AND present = 0"_s);
+        q.addBindValue(text(feed));
+        return run(q);
+    });
+}
+
+bool LocalStore::markFeedItemRead(const QString &feed, const QString &item)
+{
+    return write([&] {
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        q.prepare(u"INSERT INTO feed_items (feed, item_key, read_at) VALUES (?, ?, ?)"
+                  " ON CONFLICT (feed, item_key) DO UPDATE SET read_at = excluded.read_at"_s);
+        q.addBindValue(text(feed));
+        q.addBindValue(text(item));
+        q.addBindValue(QDateTime::currentMSecsSinceEpoch());
+        return run(q);
+    });
+}
+
+QStringList LocalStore::readFeedItems(const QString &feed) const
+{
+    QStringList items;
+    if (!m_open)
+        return items;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(u"SELECT item_key FROM feed_items WHERE feed = ? AND read_at IS NOT NULL"_s);
+    q.addBindValue(text(feed));
+    if (run(q)) {
+        while (q.next())
+            items.append(q.value(0).toString());
+    }
+    return items;
+}
+
+int LocalStore::unreadFeedItems(const QString &feed) const
+{
+    if (!m_open)
+        return -1;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(u"SELECT COUNT(*), COUNT(*) - COUNT(read_at) FROM feed_items WHERE feed = ?"_s);
+    q.addBindValue(text(feed));
+    if (!run(q) || !q.next() || q.value(0).toInt() == 0)
+        return -1;
+    return q.value(1).toInt();
 }

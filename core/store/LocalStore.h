@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -26,8 +27,9 @@ class LocalStore : public QObject
     Q_OBJECT
 public:
     // The version this program writes. 1: snapshots and favourites;
-    // 2: favourites gain a detail line, and the stored records.
-    static constexpr int SchemaVersion = 2;
+    // 2: favourites gain a detail line, and the stored records;
+    // 3: the items of feeds and which of them were opened.
+    static constexpr int SchemaVersion = 3;
 
     // The main counters of a player, as of one answer.
     struct Counters
@@ -99,6 +101,16 @@ public:
                     const QJsonObject &data, const QDateTime &fetchedAt);
     std::optional<Record> record(const QString &kind, const QString &region,
                                  const QString &key) const;
+
+    // Feed items, by feed address and item key (guid, id or link). The items a
+    // feed holds as last read (at most MaxFeedItems; gone ones are forgotten,
+    // the open marks of the others kept), an item opened, and what is known.
+    static constexpr int MaxFeedItems = 2000;
+    bool setFeedItems(const QString &feed, const QStringList &items);
+    bool markFeedItemRead(const QString &feed, const QString &item);
+    QStringList readFeedItems(const QString &feed) const;
+    // Items of the feed's last reading not opened since; -1 when it was never read.
+    int unreadFeedItems(const QString &feed) const;
 
 signals:
     void favouritesChanged();

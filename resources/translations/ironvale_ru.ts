@@ -1100,6 +1100,18 @@
         <translation>Форумы</translation>
     </message>
     <message>
+        <source>Unread: %1</source>
+        <translation>Непрочитанных: %1</translation>
+    </message>
+    <message>
+        <source>Cannot Open This Item</source>
+        <translation>Запись не открывается</translation>
+    </message>
+    <message>
+        <source>This item has no web address that can be opened.</source>
+        <translation>У этой записи нет веб-адреса, который можно открыть.</translation>
+    </message>
+    <message>
         <source>Parsing Incomplete</source>
         <translation>Лента прочитана не полностью</translation>
     </message>

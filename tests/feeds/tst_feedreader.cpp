@@ -6,6 +6,7 @@
 #include "UniversalWebView.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -49,30 +50,33 @@ private slots:
         QVERIFY(f.screen->sections()->at(4).footer.text.isEmpty());
     }
 
-    void rowHeights_data()
+    // Text rows take the height of their laid-out text (the view's work, up
+    // to six lines): their least height here, whatever the text and window;
+    // a resize rebuilds no row.
+    void textRowsFollowTheirText_data()
     {
         QTest::addColumn<qreal>("width");
         QTest::addColumn<int>("length");
-        QTest::addColumn<int>("height");
-        QTest::newRow("phone, 48") << 390.0 << 48 << 20;
-        QTest::newRow("phone, 49") << 390.0 << 49 << 40;
-        QTest::newRow("phone, 98") << 390.0 << 98 << 60;
-        QTest::newRow("tablet, 146") << 1024.0 << 146 << 20;
-        QTest::newRow("tablet, 147") << 1024.0 << 147 << 40;
+        QTest::newRow("phone, short") << 390.0 << 48;
+        QTest::newRow("phone, long") << 390.0 << 1000;
+        QTest::newRow("tablet, long") << 1024.0 << 1000;
     }
-    void rowHeights()
+    void textRowsFollowTheirText()
     {
         QFETCH(qreal, width);
         QFETCH(int, length);
-        QFETCH(int, height);
         ReaderFixture f(u"MyRSS"_s);
         f.t.device.setScreenSize(width, 800);
         RssItem item{u"t"_s, Old, u"https://x.example/1"_s, QString(length, u'x')};
         QVERIFY(f.answer(rssOf({item})));
-        QCOMPARE(f.screen->countChars(0), height);
-        QCOMPARE(f.screen->sections()->at(0).cell.height, qreal(height));
-        // An empty text: one line.
-        QCOMPARE(FeedRows::textRowHeight(QString(), width > 700), 20);
+        QCOMPARE(f.screen->countChars(0), FeedRows::LineHeight);
+        const ShowCell &cell = f.screen->sections()->at(0).cell;
+        QCOMPARE(cell.textBig1.lines, FeedRows::MaxSummaryLines);
+        QCOMPARE(cell.textBig1.text.size(), length); // the whole text: the view elides
+        QSignalSpy resets(f.screen->sections(), &QAbstractItemModel::modelReset);
+        f.t.device.setScreenSize(width * 2, 800);
+        f.t.device.setScreenSize(width, 800);
+        QCOMPARE(resets.size(), 0);
     }
 
     void pictureItems_data()
@@ -174,12 +178,21 @@ private slots:
         for (int i = 0; i < FeedParser::ItemsPerTurn * 3; ++i)
             many.append({u"old %1"_s.arg(i), Old, u"https://x.example/old-%1"_s.arg(i)});
         if (!whileFetching) {
-            // The first turn of items is read inside the answer; the rest later.
+            // Refreshed as the first turn of items arrives; the rest would come later.
+            bool refreshed = false;
+            auto once = connect(f.screen->feedParser(), &FeedParser::parsedItem, f.screen, [&] {
+                if (!refreshed && f.screen->parsedItems().size() == 1) {
+                    refreshed = true;
+                    QVERIFY(f.screen->feedParser()->isParsing());
+                    f.screen->refresh();
+                }
+            });
             QVERIFY(f.t.http.respondRaw(0, rssOf(many)));
-            QVERIFY(f.screen->feedParser()->isParsing());
-            QCOMPARE(f.screen->parsedItems().size(), FeedParser::ItemsPerTurn);
+            QTRY_VERIFY(refreshed);
+            disconnect(once);
+        } else {
+            f.screen->refresh();
         }
-        f.screen->refresh();
         QCOMPARE(f.screen->title(), u"Refreshing..."_s);
         QCOMPARE(f.screen->tableOpacity(), 0.3);
         QVERIFY(!f.screen->tableEnabled());
@@ -207,6 +220,25 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->link(), u"https://x.example/third"_s);
         QCOMPARE(page->pageUrl(), QUrl(u"https://x.example/third"_s));
+    }
+
+    void tapOnAnUnopenableLinkSaysSo_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("none") << QString();
+        QTest::newRow("script") << u"javascript:alert(1)"_s;
+        QTest::newRow("mail") << u"mailto:crew@x.example"_s;
+    }
+    void tapOnAnUnopenableLinkSaysSo()
+    {
+        QFETCH(QString, link);
+        ReaderFixture f;
+        QVERIFY(f.answer(rssOf({{u"a"_s, New, link}})));
+        f.screen->didSelectRow(0);
+        QCOMPARE(f.t.navigator.top(), f.screen); // no empty browser
+        QVERIFY(f.t.alerts.isShowing());
+        QCOMPARE(f.t.alerts.title(), u"Cannot Open This Item"_s);
+        QCOMPARE(f.t.alerts.message(), u"This item has no web address that can be opened."_s);
     }
 
     void closingWhileLoadingDismissesTheOverlay()

@@ -6,10 +6,33 @@
 #include "FeedsFixture.h"
 #include "services/NetworkAccess.h"
 #include "services/QtHttpClient.h"
+#include "vocabulary/Helper.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// A reader (`screen`: GrinboxRSS or MyRSS) on the demo server's feed at `path`,
+// through the real client.
+struct DemoReader
+{
+    DemoReader(DemoServer &server, const QString &path, const QString &screen)
+    {
+        t.config.pointAt(server.baseUrl());
+        registerShellScreens(t.factory);
+        registerFeedsScreens(t.factory);
+        reader = qobject_cast<FeedReader *>(t.factory.create(screen, services));
+        reader->setProperty("uurl", QString(server.baseUrl().toString() + path));
+        t.navigator.push(reader, false);
+    }
+    TestServices t;
+    QtHttpClient http{NetworkAccess::manager(), t.config.secrets()};
+    Services services{t.config, t.localizer, http, t.defaults, t.cache, t.overlay, t.alerts,
+                      t.navigator, t.menus, t.device, t.system, t.factory, t.store};
+    FeedReader *reader = nullptr;
+};
+} // namespace
 
 class TestFeedsDemo : public QObject
 {
@@ -34,16 +57,9 @@ private slots:
         if (!fault.isEmpty())
             QVERIFY(m_server.addFault(fault));
 
-        TestServices t;
-        t.config.pointAt(m_server.baseUrl());
-        QtHttpClient http(NetworkAccess::manager(), t.config.secrets());
-        Services services(t.config, t.localizer, http, t.defaults, t.cache, t.overlay, t.alerts,
-                          t.navigator, t.menus, t.device, t.system, t.factory, t.store);
-        registerShellScreens(t.factory);
-        registerFeedsScreens(t.factory);
-        auto *reader = new GrinboxRSS(services);
-        reader->setProperty("uurl", QString(m_server.baseUrl().toString() + path));
-        t.navigator.push(reader, false);
+        DemoReader demo(m_server, path, u"GrinboxRSS"_s);
+        TestServices &t = demo.t;
+        FeedReader *reader = demo.reader;
         QTRY_VERIFY_WITH_TIMEOUT(!t.overlay.isVisible(), 20000);
 
         const QList<FeedItem> &items = reader->itemsToDisplay();
@@ -77,6 +93,50 @@ private slots:
             QVERIFY(!items.last().date.isValid());                 // undated last
             QCOMPARE(FeedRows::pictureRowHeight(items.at(0).summary.value_or(QString())), 220);
         }
+    }
+
+    // The feeds written as real sites publish them, read through the real
+    // client: every item with its title, web link and date, the pictures the
+    // feed carries, the texts in their own characters.
+    void publishedFeeds_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("feedTitle");
+        QTest::addColumn<QString>("titleText"); // in every title, or in the first one
+        QTest::addColumn<int>("thumbnails");
+        QTest::newRow("RSS 1.0") << u"/feeds/radio.rss"_s << u"Ironvale Radio"_s << u"Hull-down"_s << 0;
+        QTest::newRow("zoned dates, namespaced") << u"/feeds/podcast.rss"_s << u"Tank Talk"_s << u"Episode 12: "_s << 6;
+        QTest::newRow("Windows-1252") << u"/feeds/fans-latin1.rss"_s << u"Café des Chars"_s
+                                      << u"Résumé de la saison – “les lourds”"_s << 0;
+        QTest::newRow("relative links") << u"/feeds/releases.atom"_s << u"Companion releases"_s << u"v3.9.0"_s << 0;
+        QTest::newRow("media pictures") << u"/feeds/gallery.rss"_s << u"Screenshot Gallery"_s << u"Screenshot"_s << 6;
+    }
+    void publishedFeeds()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, feedTitle);
+        QFETCH(QString, titleText);
+        QFETCH(int, thumbnails);
+        m_server.clearFaults();
+        DemoReader demo(m_server, path, u"MyRSS"_s);
+        TestServices &t = demo.t;
+        FeedReader *reader = demo.reader;
+        QTRY_VERIFY_WITH_TIMEOUT(!t.overlay.isVisible(), 20000);
+        QVERIFY(!t.alerts.isShowing());
+        QCOMPARE(reader->title(), feedTitle);
+        const QList<FeedItem> &items = reader->itemsToDisplay();
+        QVERIFY(items.size() >= 4);
+        QVERIFY2(FeedRows::titleText(items.at(0)).contains(titleText), qPrintable(FeedRows::titleText(items.at(0))));
+        int pictures = 0;
+        for (const FeedItem &item : items) {
+            QVERIFY2(item.date.isValid(), qPrintable(FeedRows::titleText(item)));
+            QVERIFY2(Helper::isWebAddress(QUrl(item.link)), qPrintable(item.link));
+            QVERIFY(QUrl(item.link).host() == m_server.baseUrl().host());
+            QVERIFY(FeedRows::summaryText(item) != u"[No Summary]"_s);
+            QVERIFY(!FeedRows::titleText(item).contains(u'\uFFFD'));
+            pictures += !item.thumbnail.isEmpty();
+        }
+        QCOMPARE(pictures, thumbnails);
     }
 
     void rawFetchStopsPastItsLimit()

@@ -72,6 +72,44 @@ private slots:
         QCOMPARE(page->link(), u"https://x.example/news"_s);
         QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
     }
+
+    // Text rows are as high as their laid-out summary, six lines at most,
+    // with the item's own picture beside the text; a resize lays them out again.
+    void rowsFollowTheirText()
+    {
+        ReaderFixture f(u"MyRSS"_s);
+        const QSize size(390, 700);
+        f.t.device.setScreenSize(size.width(), size.height());
+        ViewHarness harness(u"Connection refused"_s);
+        auto view = harness.show(f.screen, size);
+        const QString longText = QString(u"word "_s).repeated(300);
+        QByteArray feed = rssOf({{u"long"_s, u"Wed, 17 Dec 2025 09:00:00 +0000"_s, u"https://x.example/1"_s, longText},
+                                 {u"short"_s, u"Tue, 16 Dec 2025 09:00:00 +0000"_s, u"https://x.example/2"_s, u"gypsy"_s}});
+        feed.replace("<item><title>short</title>",
+                     "<item><title>short</title><enclosure url=\"http://127.0.0.1:9/t.jpg\" type=\"image/jpeg\"/>");
+        QVERIFY(f.answer(feed));
+        ViewHarness::settle(*view, u"feeds-rows-390"_s);
+        QQuickItem *root = view->rootObject();
+        QVERIFY(root);
+        const QList<QQuickItem *> rows = visibleItems(root, u"feedRow"_s);
+        const QList<QQuickItem *> texts = visibleItems(root, u"feedSummary"_s);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts.at(0)->property("lineCount").toInt(), 6);
+        QVERIFY(texts.at(0)->property("truncated").toBool());
+        QCOMPARE(texts.at(1)->property("lineCount").toInt(), 1);
+        for (int i = 0; i < 2; ++i) // nothing cut at the bottom, descenders included
+            QVERIFY(rows.at(i)->height() >= texts.at(i)->y() + texts.at(i)->height());
+        QVERIFY(rows.at(0)->height() > 5 * texts.at(1)->height());
+        QCOMPARE(visibleItems(root, u"feedThumbnail"_s).size(), 1);
+
+        const qreal before = rows.at(0)->height();
+        view->resize(1024, 700);
+        QTRY_VERIFY(texts.at(0)->width() > 900);
+        QCOMPARE(texts.at(0)->property("lineCount").toInt(), 6);
+        QCOMPARE(rows.at(0)->height(), before); // six lines either way
+        QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
+    }
 };
 
 QTEST_MAIN(TestFeedsViews)

@@ -2,6 +2,7 @@
 // requests, the forum pinning, the arrows, the pictures, what a tap opens and
 // the forum search by type.
 #include "FeedReader.h"
+#include "FeedsFixture.h"
 #include "FeedsScreens.h"
 #include "RootForumsVC.h"
 #include "RootGuidesVC.h"
@@ -306,6 +307,40 @@ private slots:
             QVERIFY(page);
             QCOMPARE(page->link(), link);
         }
+    }
+
+    // A feed's row shows how many of its items are unopened once it was read,
+    // and the count follows what was opened in the reader.
+    void unreadCountsFollowTheReader()
+    {
+        Lists l;
+        const QString feed = u"https://site.example/feed.rss"_s;
+        FeedSourceList *news = l.open(u"RootNewsVC"_s, {source(u"news"_s, u"Feed"_s, {{u"rss"_s, 1}, {u"link"_s, feed}}),
+                                                         source(u"news"_s, u"Page"_s)});
+        QVERIFY(news);
+        QVERIFY(news->cell(0, 0).text3.text.isEmpty()); // never read: no count
+        news->didSelectRow(0);
+        auto *reader = qobject_cast<FeedReader *>(l.t.navigator.top());
+        QVERIFY(reader);
+        QVERIFY(l.t.http.respondRaw(l.t.http.pending().last(),
+                                    rssOf({{u"a"_s, u"Wed, 17 Dec 2025 09:00:00 +0000"_s, u"https://site.example/a"_s},
+                                           {u"b"_s, u"Tue, 16 Dec 2025 09:00:00 +0000"_s, u"https://site.example/b"_s},
+                                           {u"c"_s, u"Mon, 15 Dec 2025 09:00:00 +0000"_s, u"https://site.example/c"_s}})));
+        QTRY_VERIFY(!reader->feedParser()->isParsing());
+        QCOMPARE(reader->sections()->count(), 3);
+        QVERIFY(!reader->sections()->at(0).read);
+        reader->didSelectRow(0);
+        QVERIFY(reader->sections()->at(0).read);
+        l.t.navigator.pop(); // the browser
+        l.t.navigator.pop(); // the reader
+        QCOMPARE(l.t.navigator.top(), news);
+        QCOMPARE(news->cell(0, 0).text3.text, u"Unread: 2"_s);
+        QVERIFY(news->cell(1, 0).text3.text.isEmpty() || news->model().rowsInSection(1) == 0);
+
+        // Another run of the program: the same store file still knows.
+        LocalStore again(l.t.store.fileName());
+        QCOMPARE(again.readFeedItems(feed), QStringList{u"https://site.example/a"_s});
+        QCOMPARE(again.unreadFeedItems(feed), 2);
     }
 
     void failedRefreshKeepsRowsAndFile()
