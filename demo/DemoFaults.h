@@ -14,12 +14,13 @@ namespace demo {
 // One switched-on fault. Spec text: "key=value" pairs joined by ";", e.g.
 //   route=/ivl/account/list/;kind=status;status=503;count=2
 // Keys: route (exact path, a prefix ending in "*", or "*" / absent for every
-// route), kind (status, delay, drop, truncate, contenttype, html, apierror),
-// status, ms, count (next N matching requests), fraction (0..1 of them),
-// code and message (apierror), type (contenttype).
+// route), kind (status, delay, drop, truncate, contenttype, html, apierror,
+// trickle, pad), status, ms (delay; trickle: between bytes), count (next N
+// matching requests), fraction (0..1 of them), code and message (apierror),
+// type (contenttype), bytes (pad).
 struct Fault
 {
-    enum class Kind { Status, Delay, Drop, Truncate, ContentType, Html, ApiError };
+    enum class Kind { Status, Delay, Drop, Truncate, ContentType, Html, ApiError, Trickle, Pad };
 
     QString spec;
     QString route; // empty: every route
@@ -32,6 +33,7 @@ struct Fault
     int apiCode = 504;
     QString apiMessage = QStringLiteral("SOURCE_NOT_AVAILABLE");
     QByteArray contentType = "text/html; charset=utf-8";
+    qint64 padBytes = 16 * 1024 * 1024;
 
     bool matches(const QString &path) const;
     static bool parse(const QString &spec, Fault *fault, QString *error);
