@@ -26,6 +26,7 @@
 #include "TestServices.h"
 #include "lists/GroupedListScreen.h"
 #include "lists/RegionSearchScreen.h"
+#include "services/NetworkAccess.h"
 #include "services/QtHttpClient.h"
 
 #include <QDirIterator>
@@ -247,7 +248,11 @@ struct FaultKind
     bool delay = false;
     bool otherEnvelope = false; // `other` is an API error envelope too (a good answer)
     bool breaksPages = true;    // a web page's first answer is good whatever its body
+    bool trickle = false;       // never silent for long: only the whole request's limit ends it
 };
+
+// The application key of the rig's configuration, as a server echoes it back.
+const QString EchoedKey = Config().apiKey(u"NA"_s);
 
 const QList<FaultKind> &faultKinds()
 {
@@ -263,6 +268,10 @@ const QList<FaultKind> &faultKinds()
         {"API error", u"kind=apierror"_s, u"kind=apierror"_s, true, true, false, true, false},
         {"rate limit", u"kind=apierror;code=407;message=REQUEST_LIMIT_EXCEEDED"_s, u"kind=status;status=429"_s, true,
          true},
+        // The secret watch finds the key if any of it is logged, shown or stored.
+        {"API error echoing the key", u"kind=apierror;code=407;message=INVALID_APPLICATION_ID "_s + EchoedKey,
+         u"kind=apierror;code=407;message=INVALID_APPLICATION_ID "_s + EchoedKey, true, true, false, true, false},
+        {"trickling in", u"kind=trickle;ms=200"_s, u"kind=trickle;ms=200"_s, true, false, true, false, true, true},
     };
     return list;
 }
@@ -358,7 +367,7 @@ private slots:
         // The answer (or its absence) has been dealt with: the overlay goes.
         QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), Rig::TimeLimitMs + 10000);
         // Not every request puts the overlay up: give the failure its time.
-        QTest::qWait(f.delay ? Rig::TimeLimitMs + 500 : 300);
+        QTest::qWait(f.delay ? Rig::TimeLimitMs * (f.trickle ? NetworkAccess::WholeRequestFactor : 1) + 500 : 300);
         QVERIFY(rig.idle());
 
         const bool unaffected = (e.flow == Flow::Feed && !f.breaksFeeds) || (e.page && !f.breaksPages);
