@@ -5,8 +5,7 @@
 #include "services/SystemServices.h"
 
 #include "LogCapture.h"
-
-#include <httplib.h>
+#include "LoopbackServer.h"
 
 #include <QtTest>
 #include <QJsonArray>
@@ -54,10 +53,10 @@ public:
             };
             res.set_content(QJsonDocument(answer).toJson().toStdString(), "application/json");
         };
-        m_server.Get(R"(/echo/.*)", echo);
-        m_server.Post(R"(/echo/.*)", echo);
+        m_server.routes.Get(R"(/echo/.*)", echo);
+        m_server.routes.Post(R"(/echo/.*)", echo);
         // /answer?status=N&type=T&body=B: an answer of that status, content type and body.
-        m_server.Get("/answer", [](const httplib::Request &req, httplib::Response &res) {
+        m_server.routes.Get("/answer", [](const httplib::Request &req, httplib::Response &res) {
             res.status = std::stoi(req.get_param_value("status"));
             res.body = req.get_param_value("body");
             if (req.has_param("type"))
@@ -65,7 +64,7 @@ public:
         });
         // /sized?bytes=N[&chunked=1]: a JSON answer of exactly N bytes, announced
         // with its length or sent in chunks without one.
-        m_server.Get("/sized", [](const httplib::Request &req, httplib::Response &res) {
+        m_server.routes.Get("/sized", [](const httplib::Request &req, httplib::Response &res) {
             const size_t bytes = std::stoul(req.get_param_value("bytes"));
             auto body = std::make_shared<std::string>("[" + std::string(bytes - 2, ' ') + "]");
             if (req.get_param_value("chunked") != "1") {
@@ -84,47 +83,39 @@ public:
                 });
         });
         // A content type of 20000 characters.
-        m_server.Get("/hostile", [](const httplib::Request &, httplib::Response &res) {
+        m_server.routes.Get("/hostile", [](const httplib::Request &, httplib::Response &res) {
             res.set_content("{}", "text/" + std::string(20000, 'x'));
         });
         // /slow?ms=N: the echo answer after N milliseconds of silence.
-        m_server.Get("/slow", [](const httplib::Request &req, httplib::Response &res) {
+        m_server.routes.Get("/slow", [](const httplib::Request &req, httplib::Response &res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(req.get_param_value("ms"))));
             res.set_content("{}", "application/json");
         });
         // /trickle?ms=N: a JSON answer of 10000 announced bytes, one byte every N
         // milliseconds, so that the line is never silent for long.
-        m_server.Get("/trickle", [](const httplib::Request &req, httplib::Response &res) {
+        m_server.routes.Get("/trickle", [](const httplib::Request &req, httplib::Response &res) {
             const int ms = std::stoi(req.get_param_value("ms"));
             res.set_content_provider(10000, "application/json", [ms](size_t offset, size_t, httplib::DataSink &sink) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(ms));
                 return sink.write(offset == 0 ? "[" : " ", 1);
             });
         });
-        m_server.Get("/redirect", [](const httplib::Request &, httplib::Response &res) {
+        m_server.routes.Get("/redirect", [](const httplib::Request &, httplib::Response &res) {
             res.set_redirect("/echo/redirected");
         });
         // /away?to=URL: a redirect to that address.
-        m_server.Get("/away", [](const httplib::Request &req, httplib::Response &res) {
+        m_server.routes.Get("/away", [](const httplib::Request &req, httplib::Response &res) {
             res.set_redirect(req.get_param_value("to"));
         });
-        port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (port > 0 && !m_server.is_running())
-            std::this_thread::yield();
-    }
-    ~EchoServer()
-    {
-        m_server.stop();
-        m_thread.join();
+        m_server.start();
+        port = m_server.port;
     }
     QString base() const { return u"http://127.0.0.1:%1"_s.arg(port); }
 
     int port = -1;
 
 private:
-    httplib::Server m_server;
-    std::thread m_thread;
+    LoopbackServer m_server;
 };
 
 } // namespace

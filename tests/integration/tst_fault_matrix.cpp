@@ -4,7 +4,8 @@
 // files are byte for byte what they were.
 //
 // Each case walks a screen flow once without faults (which fills the cache),
-// then switches one fault on for one route and walks it again.
+// then switches one fault on for one route and walks it again. The catalogue's
+// grid, drawn, meets pictures past their size limit the same way.
 #include "AchievementsScreens.h"
 #include "CatalogueScreens.h"
 #include "ClansScreens.h"
@@ -24,6 +25,7 @@
 
 #include "DemoServer.h"
 #include "TestServices.h"
+#include "ViewHarness.h"
 #include "lists/GroupedListScreen.h"
 #include "lists/RegionSearchScreen.h"
 #include "services/NetworkAccess.h"
@@ -31,9 +33,16 @@
 
 #include <QDirIterator>
 #include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QQuickItem>
+#include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
 #include <functional>
+
+Q_IMPORT_QML_PLUGIN(Ironvale_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Ironvale_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Ironvale_CataloguePlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -180,6 +189,26 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
             files.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
     }
     return files;
+}
+
+// Every item drawn under `item`, by the item tree (delegates are not QObject children).
+QList<QQuickItem *> itemsUnder(QQuickItem *item)
+{
+    QList<QQuickItem *> all;
+    for (QQuickItem *child : item->childItems())
+        all << child << itemsUnder(child);
+    return all;
+}
+
+// The statuses of the server's pictures drawn under `root` (Image.status).
+QList<int> remotePictureStatuses(QQuickItem *root)
+{
+    QList<int> statuses;
+    for (QQuickItem *item : itemsUnder(root)) {
+        if (item->inherits("QQuickImage") && item->property("source").toUrl().scheme() == u"http"_s)
+            statuses << item->property("status").toInt();
+    }
+    return statuses;
 }
 
 // How the screen answered a fault.
@@ -404,6 +433,53 @@ private slots:
         // the settings: the secret watch checks as the rig goes.
         m_server->clearFaults();
         // Idle keep-alive connections would hold the server's workers.
+        rig.manager.clearConnectionCache();
+    }
+
+    // The grid's pictures come past their byte limit: each is refused (an
+    // empty picture), the overlay is gone, the catalogue's files are byte for
+    // byte what they were, and nothing of the pictures is kept on disk.
+    void oversizedPicturesInTheGrid()
+    {
+        m_server->clearFaults();
+        QStandardPaths::setTestModeEnabled(true); // the picture cache of tests, not the user's
+        QDir(NetworkAccess::imageCacheDirectory()).removeRecursively();
+        Rig rig;
+        rig.t.config.pointAt(m_server->baseUrl());
+        registerCatalogueScreens(rig.factory);
+        registerVehicleScreens(rig.factory);
+        const QList<Step> flow = steps(Flow::Catalogue, m_server->baseUrl(), 0);
+        QVERIFY2(walk(rig, flow, 0, 20000), "the catalogue fails without faults");
+        rig.t.cache.waitForWrites();
+        const QMap<QString, QByteArray> cached = snapshot(rig.t.cache.directory());
+        QVERIFY(!cached.isEmpty());
+
+        QVERIFY(m_server->addFault(u"route=/images/vehicles/*;kind=pad;bytes=%1"_s.arg(
+            NetworkAccess::DefaultPictureLimit + 1)));
+        m_server->clearRequestLog();
+        IronvaleNetworkAccessManagerFactory factory;
+        AppContext context(&rig.services);
+        ViewHarness harness;
+        harness.networkFactory = &factory;
+        auto view = harness.show(rig.top<Collection1VC>(CatalogueTab), QSize(375, 667), &context);
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!remotePictureStatuses(view->rootObject()).isEmpty()
+                                     && !remotePictureStatuses(view->rootObject()).contains(2), // Loading
+                                 20000);
+        const QList<int> statuses = remotePictureStatuses(view->rootObject());
+        QCOMPARE(statuses.count(3), statuses.size()); // every one Image.Error
+        const QList<LoggedRequest> log = m_server->requestLog();
+        QVERIFY(std::any_of(log.cbegin(), log.cend(),
+                            [](const LoggedRequest &r) { return r.path.startsWith(u"/images/vehicles/"_s); }));
+        QVERIFY(rig.idle());
+
+        view.reset();
+        rig.t.cache.waitForWrites();
+        QCOMPARE(snapshot(rig.t.cache.directory()), cached);
+        QNetworkDiskCache pictures;
+        pictures.setCacheDirectory(NetworkAccess::imageCacheDirectory());
+        QCOMPARE(pictures.cacheSize(), qint64(0));
+        m_server->clearFaults();
         rig.manager.clearConnectionCache();
     }
 };

@@ -3,9 +3,8 @@
 // exactly twice its size, and no @2x file is without its picture. Pictures
 // from a server are shown within their byte and decoded-size limits; of one
 // past them nothing is kept, in memory or on disk.
+#include "LoopbackServer.h"
 #include "services/NetworkAccess.h"
-
-#include <httplib.h>
 
 #include <QBuffer>
 #include <QDirIterator>
@@ -19,7 +18,6 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -79,7 +77,7 @@ class PictureServer
 public:
     PictureServer()
     {
-        m_server.Get(R"(/(noise|header))", [this](const httplib::Request &req, httplib::Response &res) {
+        m_server.routes.Get(R"(/(noise|header))", [this](const httplib::Request &req, httplib::Response &res) {
             count(req.path);
             const int w = std::stoi(req.get_param_value("w"));
             const int h = std::stoi(req.get_param_value("h"));
@@ -100,15 +98,7 @@ public:
                 return true;
             });
         });
-        port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (port > 0 && !m_server.is_running())
-            std::this_thread::yield();
-    }
-    ~PictureServer()
-    {
-        m_server.stop();
-        m_thread.join();
+        m_server.start();
     }
     int asked(const std::string &path)
     {
@@ -116,7 +106,7 @@ public:
         return m_counts[path];
     }
 
-    int port = -1;
+    int port() const { return m_server.port; }
 
 private:
     void count(const std::string &path)
@@ -125,8 +115,7 @@ private:
         ++m_counts[path];
     }
 
-    httplib::Server m_server;
-    std::thread m_thread;
+    LoopbackServer m_server;
     QMutex m_mutex;
     std::map<std::string, int> m_counts;
 };
@@ -201,11 +190,11 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir(NetworkAccess::imageCacheDirectory()).removeRecursively();
         PictureServer server;
-        QVERIFY(server.port > 0);
+        QVERIFY(server.port() > 0);
         NetworkAccess::setPictureLimit(16 * 1024);
         const auto restore = qScopeGuard([] { NetworkAccess::setPictureLimit(NetworkAccess::DefaultPictureLimit); });
         IronvaleNetworkAccessManagerFactory factory;
-        const QUrl url(u"http://127.0.0.1:%1"_s.arg(server.port) + query + u"&n="_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        const QUrl url(u"http://127.0.0.1:%1"_s.arg(server.port()) + query + u"&n="_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
         const std::string path = url.path().toStdString();
         {
             QQmlEngine engine;
