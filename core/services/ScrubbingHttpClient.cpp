@@ -7,22 +7,32 @@
 
 namespace {
 
-bool holdsSecret(const QString &text, const QStringList &secrets)
+// The secrets, and the length of the shortest: a shorter text holds none.
+struct SecretSet
 {
-    return HttpEncoding::redact(text, secrets) != text;
+    QStringList list;
+    qsizetype shortest = 0;
+};
+
+// `text` with the secrets taken out; nothing when it holds none.
+std::optional<QString> redacted(const QString &text, const SecretSet &secrets)
+{
+    if (secrets.list.isEmpty() || text.size() < secrets.shortest)
+        return std::nullopt;
+    QString out = HttpEncoding::redact(text, secrets.list);
+    if (out == text)
+        return std::nullopt;
+    return out;
 }
 
 // The scrubbed copy of `value`, or nothing when it holds no secret (so that
 // an answer without one is never copied).
-std::optional<QJsonValue> scrub(const QJsonValue &value, const QStringList &secrets)
+std::optional<QJsonValue> scrub(const QJsonValue &value, const SecretSet &secrets)
 {
     switch (value.type()) {
     case QJsonValue::String: {
-        const QString text = value.toString();
-        const QString redacted = HttpEncoding::redact(text, secrets);
-        if (redacted == text)
-            return std::nullopt;
-        return QJsonValue(redacted);
+        std::optional<QString> text = redacted(value.toString(), secrets);
+        return text ? std::optional<QJsonValue>(*text) : std::nullopt;
     }
     case QJsonValue::Array: {
         const QJsonArray array = value.toArray();
@@ -40,16 +50,15 @@ std::optional<QJsonValue> scrub(const QJsonValue &value, const QStringList &secr
         const QJsonObject object = value.toObject();
         std::optional<QJsonObject> out;
         for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-            const bool badName = holdsSecret(it.key(), secrets);
+            const std::optional<QString> name = redacted(it.key(), secrets);
             std::optional<QJsonValue> member = scrub(it.value(), secrets);
-            if (!badName && !member)
+            if (!name && !member)
                 continue;
             if (!out)
                 out = object;
-            if (badName)
+            if (name)
                 out->remove(it.key());
-            out->insert(badName ? HttpEncoding::redact(it.key(), secrets) : it.key(),
-                        member ? *member : it.value());
+            out->insert(name ? *name : it.key(), member ? *member : it.value());
         }
         return out ? std::optional<QJsonValue>(*out) : std::nullopt;
     }
@@ -65,11 +74,16 @@ ScrubbingHttpClient::ScrubbingHttpClient(HttpClient &inner, Secrets secrets)
 {
 }
 
-QJsonValue ScrubbingHttpClient::scrubbed(const QJsonValue &value, const QStringList &secrets, bool *changed)
+QJsonValue ScrubbingHttpClient::scrubbed(const QJsonValue &value, const QStringList &secrets)
 {
-    std::optional<QJsonValue> out = scrub(value, secrets);
-    if (changed)
-        *changed = out.has_value();
+    SecretSet given;
+    for (const QString &secret : secrets) {
+        if (secret.isEmpty())
+            continue;
+        given.list << secret;
+        given.shortest = given.shortest == 0 ? secret.size() : qMin(given.shortest, secret.size());
+    }
+    std::optional<QJsonValue> out = scrub(value, given);
     return out ? *out : value;
 }
 

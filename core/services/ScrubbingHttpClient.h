@@ -26,8 +26,8 @@ public:
     void abandonAll() override;
 
     // `value` with every secret in its strings and member names replaced by
-    // "<redacted>" (see HttpEncoding::redact); `changed` tells whether any was.
-    static QJsonValue scrubbed(const QJsonValue &value, const QStringList &secrets, bool *changed = nullptr);
+    // "<redacted>" (see HttpEncoding::redact).
+    static QJsonValue scrubbed(const QJsonValue &value, const QStringList &secrets);
 
 private:
     Failure scrubbedFailure(Failure onFailure) const;
