@@ -297,12 +297,33 @@ const QList<FaultKind> &faultKinds()
         {"API error", u"kind=apierror"_s, u"kind=apierror"_s, true, true, false, true, false},
         {"rate limit", u"kind=apierror;code=407;message=REQUEST_LIMIT_EXCEEDED"_s, u"kind=status;status=429"_s, true,
          true},
+    };
+    return list;
+}
+
+// More kinds, in a test function of their own (QtTest gives one five minutes).
+const QList<FaultKind> &answerFaultKinds()
+{
+    static const QList<FaultKind> list{
         // The secret watch finds the key if any of it is logged, shown or stored.
         {"API error echoing the key", u"kind=apierror;code=407;message=INVALID_APPLICATION_ID "_s + EchoedKey,
          u"kind=apierror;code=407;message=INVALID_APPLICATION_ID "_s + EchoedKey, true, true, false, true, false},
         {"trickling in", u"kind=trickle;ms=200"_s, u"kind=trickle;ms=200"_s, true, false, true, false, true, true},
     };
     return list;
+}
+
+// Every endpoint under every kind of `kinds` (set 0: faultKinds(), 1: answerFaultKinds()).
+void addFaultCases(int set)
+{
+    const QList<FaultKind> &kinds = set == 0 ? faultKinds() : answerFaultKinds();
+    QTest::addColumn<int>("endpoint");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("set");
+    for (int e = 0; e < endpoints().size(); ++e) {
+        for (int k = 0; k < kinds.size(); ++k)
+            QTest::addRow("%s, %s", endpoints().at(e).name, kinds.at(k).name) << e << k << set;
+    }
 }
 
 } // namespace
@@ -334,21 +355,14 @@ private slots:
     }
     void cleanupTestCase() { m_server.reset(); }
 
-    void everyEndpointUnderEveryFault_data()
-    {
-        QTest::addColumn<int>("endpoint");
-        QTest::addColumn<int>("kind");
-        for (int e = 0; e < endpoints().size(); ++e) {
-            for (int k = 0; k < faultKinds().size(); ++k)
-                QTest::addRow("%s, %s", endpoints().at(e).name, faultKinds().at(k).name) << e << k;
-        }
-    }
+    void everyEndpointUnderEveryFault_data() { addFaultCases(0); }
     void everyEndpointUnderEveryFault()
     {
         QFETCH(int, endpoint);
         QFETCH(int, kind);
+        QFETCH(int, set);
         const Endpoint &e = endpoints().at(endpoint);
-        const FaultKind &f = faultKinds().at(kind);
+        const FaultKind &f = (set == 0 ? faultKinds() : answerFaultKinds()).at(kind);
         m_server->clearFaults();
 
         Rig rig;
@@ -435,6 +449,10 @@ private slots:
         // Idle keep-alive connections would hold the server's workers.
         rig.manager.clearConnectionCache();
     }
+
+    // Answers that trickle in, and API errors that echo the key.
+    void everyEndpointUnderSlowOrEchoingAnswers_data() { addFaultCases(1); }
+    void everyEndpointUnderSlowOrEchoingAnswers() { everyEndpointUnderEveryFault(); }
 
     // The grid's pictures come past their byte limit: each is refused (an
     // empty picture), the overlay is gone, the catalogue's files are byte for
