@@ -7,6 +7,8 @@
 
 namespace {
 
+const QString DataMember = QStringLiteral("data");
+
 // The secrets, and the length of the shortest: a shorter text holds none.
 struct SecretSet
 {
@@ -83,8 +85,20 @@ QJsonValue ScrubbingHttpClient::scrubbed(const QJsonValue &value, const QStringL
         given.list << secret;
         given.shortest = given.shortest == 0 ? secret.size() : qMin(given.shortest, secret.size());
     }
-    std::optional<QJsonValue> out = scrub(value, given);
-    return out ? *out : value;
+    // The records under `data` are what was asked for, not messages, and by
+    // far the most of a big answer: they are handed on as they came.
+    if (!value.isObject() || !value.toObject().contains(DataMember)) {
+        std::optional<QJsonValue> out = scrub(value, given);
+        return out ? *out : value;
+    }
+    QJsonObject envelope = value.toObject();
+    const QJsonValue data = envelope.take(DataMember);
+    std::optional<QJsonValue> out = scrub(envelope, given);
+    if (!out)
+        return value;
+    QJsonObject scrubbedEnvelope = out->toObject();
+    scrubbedEnvelope.insert(DataMember, data);
+    return scrubbedEnvelope;
 }
 
 HttpClient::Failure ScrubbingHttpClient::scrubbedFailure(Failure onFailure) const

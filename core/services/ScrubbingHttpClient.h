@@ -7,11 +7,11 @@
 #include <functional>
 
 // The way every answer reaches the screens (Services::http): a client that
-// sends through another and takes every application key out of what comes
-// back, before a screen can log, show or store it — strings and member names
-// of a document (an API error that echoes the key: "INVALID_APPLICATION_ID
-// <key>"), and the message of a failure. A document without a key is handed
-// on as it came.
+// sends through another and takes every application key out of the messages
+// that come back, before a screen can log, show or store them — the strings
+// and member names of a document but its `data` records (an API error that
+// echoes the key: "INVALID_APPLICATION_ID <key>"), and the message of a
+// failure. A document without a key is handed on as it came.
 class ScrubbingHttpClient : public HttpClient
 {
 public:
@@ -25,8 +25,8 @@ public:
                Failure onFailure) override;
     void abandonAll() override;
 
-    // `value` with every secret in its strings and member names replaced by
-    // "<redacted>" (see HttpEncoding::redact).
+    // `value` with every secret in its strings and member names, but under a
+    // `data` member of the whole, replaced by "<redacted>" (see HttpEncoding::redact).
     static QJsonValue scrubbed(const QJsonValue &value, const QStringList &secrets);
 
 private:

@@ -338,10 +338,14 @@ void TestApi::answersReachScreensWithoutKeys_data()
     QTest::newRow("in capitals, another region's key")
         << error(u"INVALID_APPLICATION_ID "_s + ruKey.toUpper(), QJsonArray{1, euKey}) << QString()
         << error(u"INVALID_APPLICATION_ID <redacted>"_s, QJsonArray{1, u"<redacted>"_s});
-    QTest::newRow("as a member name deep in data")
-        << QJsonValue(QJsonObject{{u"data"_s, QJsonObject{{u"x"_s, QJsonObject{{naKey, 1}, {u"y"_s, 2}}}}}})
+    QTest::newRow("as a member name deep in the error")
+        << QJsonValue(QJsonObject{{u"error"_s, QJsonObject{{u"x"_s, QJsonObject{{naKey, 1}, {u"y"_s, 2}}}}}})
         << QString()
-        << QJsonValue(QJsonObject{{u"data"_s, QJsonObject{{u"x"_s, QJsonObject{{u"<redacted>"_s, 1}, {u"y"_s, 2}}}}}});
+        << QJsonValue(QJsonObject{{u"error"_s, QJsonObject{{u"x"_s, QJsonObject{{u"<redacted>"_s, 1}, {u"y"_s, 2}}}}}});
+    QTest::newRow("in the meta of an answer with data")
+        << QJsonValue(QJsonObject{{u"data"_s, QJsonArray{1}}, {u"meta"_s, QJsonObject{{u"note"_s, QString(u"key "_s + naKey)}}}})
+        << QString()
+        << QJsonValue(QJsonObject{{u"data"_s, QJsonArray{1}}, {u"meta"_s, QJsonObject{{u"note"_s, u"key <redacted>"_s}}}});
     const QJsonValue clean(QJsonObject{{u"status"_s, u"ok"_s}, {u"data"_s, QJsonArray{u"a"_s, 1, QJsonValue()}}});
     QTest::newRow("nothing to take out") << clean << QString() << clean;
     QTest::newRow("failure message") << QJsonValue() << u"HTTP 403 from https://x/?application_id="_s + percentKey
