@@ -155,6 +155,7 @@ Application::Application(QGuiApplication &app, Config config)
             m_tourProfile->errorString());
     // Before the first network manager is made: pictures go into the profile.
     NetworkAccess::setImageCacheDirectory(m_profile.imageCacheDirectory);
+    NetworkAccess::setPictureLimit(m_config.pictureLimitBytes());
     // Nothing a cache write promised is lost on the way out.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
                      [this] { m_cache.finishWrites(); });

@@ -52,7 +52,8 @@ bool Fault::parse(const QString &spec, Fault *fault, QString *error)
                 {u"truncate"_s, Kind::Truncate}, {u"contenttype"_s, Kind::ContentType},
                 {u"html"_s, Kind::Html}, {u"apierror"_s, Kind::ApiError},
                 {u"emptydata"_s, Kind::EmptyData}, {u"sameids"_s, Kind::SameIds},
-                {u"shift"_s, Kind::Shift}, {u"total"_s, Kind::Total}};
+                {u"shift"_s, Kind::Shift}, {u"total"_s, Kind::Total},
+                {u"trickle"_s, Kind::Trickle}, {u"pad"_s, Kind::Pad}};
             if (!kinds.contains(value.toLower()))
                 return fail(u"unknown fault kind: "_s + value);
             f.kind = kinds.value(value.toLower());
@@ -97,6 +98,10 @@ bool Fault::parse(const QString &spec, Fault *fault, QString *error)
             if (value.isEmpty())
                 return fail(u"empty message"_s);
             f.apiMessage = value;
+        } else if (key == u"bytes") {
+            f.padBytes = value.toLongLong(&ok);
+            if (!ok || f.padBytes < 0 || f.padBytes > (qint64(1) << 31))
+                return fail(u"bad byte count: "_s + value);
         } else if (key == u"type") {
             if (value.isEmpty())
                 return fail(u"empty content type"_s);

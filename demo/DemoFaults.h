@@ -18,13 +18,14 @@ namespace demo {
 //   route=/ivl/account/list/;kind=status;status=503;count=2
 // Keys: route (exact path, a prefix ending in "*", or "*" / absent for every
 // route), kind (status, delay, drop, truncate, contenttype, html, apierror,
-// and for the pages of a list: emptydata, sameids, shift, total), status, ms,
-// count (next N matching requests), after (let the first N matching requests
-// pass), fraction (0..1 of them), code and message (apierror), type
-// (contenttype), by (shift), total and step (total).
+// trickle, pad, and for the pages of a list: emptydata, sameids, shift, total),
+// status, ms (delay; trickle: between bytes), count (next N matching requests),
+// after (let the first N matching requests pass), fraction (0..1 of them), code
+// and message (apierror), type (contenttype), bytes (pad), by (shift), total and
+// step (total).
 struct Fault
 {
-    enum class Kind { Status, Delay, Drop, Truncate, ContentType, Html, ApiError,
+    enum class Kind { Status, Delay, Drop, Truncate, ContentType, Html, ApiError, Trickle, Pad,
                       EmptyData, SameIds, Shift, Total };
 
     QString spec;
@@ -43,6 +44,7 @@ struct Fault
     qint64 total = -1;  // meta.total to announce (total); -1: the answer's own
     qint64 step = 0;    // added to the total for each answer rewritten before
     int fired = 0;      // answers this fault was used on before this one
+    qint64 padBytes = 16 * 1024 * 1024;
 
     bool matches(const QString &path) const;
     // A kind that rewrites a good answer of the game API rather than replacing it.

@@ -335,6 +335,29 @@ void DemoServerPrivate::serve(const httplib::Request &req, httplib::Response &re
                                  });
         return;
     }
+    if (main && main->kind == Kind::Trickle) {
+        // The whole body promised, one byte at a time with a pause before each.
+        const auto body = std::make_shared<QByteArray>(reply.body);
+        const int pause = main->delayMs;
+        res.set_content_provider(size_t(body->size()), reply.contentType.toStdString(),
+                                 [body, pause](size_t offset, size_t, httplib::DataSink &sink) {
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                                     return sink.write(body->constData() + offset, 1);
+                                 });
+        return;
+    }
+    if (main && main->kind == Kind::Pad && main->padBytes > reply.body.size()) {
+        // The answer, then zero bytes up to the size asked for.
+        const auto body = std::make_shared<QByteArray>(reply.body);
+        res.set_content_provider(size_t(main->padBytes), reply.contentType.toStdString(),
+                                 [body](size_t offset, size_t length, httplib::DataSink &sink) {
+                                     static const std::string zeros(64 * 1024, '\0');
+                                     if (offset < size_t(body->size()))
+                                         return sink.write(body->constData() + offset, size_t(body->size()) - offset);
+                                     return sink.write(zeros.data(), std::min(length, zeros.size()));
+                                 });
+        return;
+    }
     res.set_content(reply.body.constData(), size_t(reply.body.size()), reply.contentType.constData());
 }
 

@@ -2,7 +2,10 @@
 
 #include "ShellLog.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QJSEngine>
+#include <QLibrary>
 #include <QQmlEngine>
 #include <QStandardPaths>
 
@@ -50,8 +53,22 @@ BrowserProfile *BrowserProfile::create(QQmlEngine *engine, QJSEngine *)
     return new BrowserProfile(true); // the engine owns it
 }
 
-void BrowserProfile::reportInUse() const
+QString BrowserProfile::pageGuardPath()
+{
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(u"" IRONVALE_PAGEGUARD_PATH ""_s));
+}
+
+bool BrowserProfile::reportInUse(QObject *webProfile) const
 {
     qCInfo(lcShell).noquote() << (m_throwaway ? u"Web profile: off the record"_s
                                               : u"Web profile: "_s + storagePath());
+    // Loaded now, with the web engine it links; it stays loaded for the run.
+    QLibrary guardModule(pageGuardPath());
+    using Guard = bool (*)(QObject *);
+    const auto guard = reinterpret_cast<Guard>(guardModule.resolve("ironvaleGuardWebProfile"));
+    if (guard && guard(webProfile))
+        return true;
+    qCWarning(lcShell).noquote() << u"Web pages are not kept from the program's own files: "_s
+                                        + (guard ? u"not a web profile"_s : guardModule.errorString());
+    return false;
 }

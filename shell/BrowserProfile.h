@@ -41,8 +41,12 @@ public:
     // The one provided to `engine`; an engine given none browses off the record.
     static BrowserProfile *create(QQmlEngine *engine, QJSEngine *);
 
-    // The shared web profile reports itself once made (the log says where it keeps data).
-    Q_INVOKABLE void reportInUse() const;
+    // The shared web profile reports itself once made (the log says where it
+    // keeps data), and is given the guard that refuses pages the program's own
+    // bundled files (qrc:). False when the guard could not be put on.
+    Q_INVOKABLE bool reportInUse(QObject *webProfile) const;
+    // Where the guard module is looked for: next to the program's folder.
+    static QString pageGuardPath();
 
 private:
     bool m_throwaway;

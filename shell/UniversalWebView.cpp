@@ -70,9 +70,7 @@ void UniversalWebView::setCanGoForward(bool can)
 
 int UniversalWebView::loadLimitMs() const
 {
-    bool ok = false;
-    const int seconds = services().config.value(Config::BrowserLoadLimit).toInt(&ok);
-    return (ok && seconds > 0 ? qMin(seconds, 600) : 15) * 1000;
+    return services().config.browserLoadLimitSeconds() * 1000;
 }
 
 void UniversalWebView::viewDidLoad()

@@ -48,14 +48,8 @@ QString problemWith(const QString &name, const QString &value)
     static const QRegularExpression hexKey(u"^[0-9a-fA-F]{32}$"_s);
     static const QRegularExpression mail(u"^[^@\\s,;:?&<>\"()\\[\\]]+@[^@\\s,;:?&<>\"()\\[\\]]+$"_s);
     static const QRegularExpression digits(u"^[0-9]+$"_s);
-    if (isAddress(name)) {
-        const QUrl url(value, QUrl::StrictMode);
-        const QString scheme = url.scheme().toLower();
-        if (value.trimmed() != value || !url.isValid() || url.isRelative()
-            || (scheme != u"http"_s && scheme != u"https"_s) || url.host().isEmpty())
-            return u"not an absolute http or https address"_s;
-        return {};
-    }
+    if (isAddress(name))
+        return Config::addressProblem(value);
     if (Config::isSecret(name))
         return hexKey.match(value).hasMatch() ? QString() : u"not 32 hexadecimal digits"_s;
     if (name == Config::DemoPort)
@@ -67,6 +61,10 @@ QString problemWith(const QString &name, const QString &value)
     if (name == Config::HttpTimeLimitMs)
         return integerIn(value, 100, 600000) ? QString()
                                              : u"not a whole number of milliseconds from 100 to 600000"_s;
+    if (name == Config::HttpPictureMb)
+        return integerIn(value, 1, 1024) ? QString() : u"not a whole number of megabytes from 1 to 1024"_s;
+    if (name == Config::BrowserLoadLimit)
+        return integerIn(value, 1, 600) ? QString() : u"not a whole number of seconds from 1 to 600"_s;
     if (name == Config::MailFeedback)
         return mail.match(value).hasMatch() ? QString() : u"not one mail address"_s;
     if (name == Config::StoreId)
@@ -134,6 +132,7 @@ Config::Config()
         {DemoGrowth, u"7"_s},
         {HttpAnswerMb, u"64"_s},
         {HttpTimeLimitMs, u"60000"_s},
+        {HttpPictureMb, u"8"_s},
         {BrowserLoadLimit, u"15"_s},
     };
 }
@@ -193,6 +192,26 @@ qint64 Config::answerLimitBytes() const
 int Config::timeLimitMs() const
 {
     return int(integerIn(value(HttpTimeLimitMs), 100, 600000).value_or(60000));
+}
+
+qint64 Config::pictureLimitBytes() const
+{
+    return integerIn(value(HttpPictureMb), 1, 1024).value_or(8) * 1024 * 1024;
+}
+
+int Config::browserLoadLimitSeconds() const
+{
+    return int(integerIn(value(BrowserLoadLimit), 1, 600).value_or(15));
+}
+
+QString Config::addressProblem(const QString &value)
+{
+    const QUrl url(value, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (value.trimmed() != value || !url.isValid() || url.isRelative()
+        || (scheme != u"http"_s && scheme != u"https"_s) || url.host().isEmpty())
+        return u"not an absolute http or https address"_s;
+    return {};
 }
 
 QString Config::apiHost(const QString &region) const
@@ -380,11 +399,12 @@ bool Config::parseCommandLine(Config &config, const QStringList &arguments,
     result.loadEnvironment(environment);
 
     if (parser.isSet(backendOption)) {
-        const QUrl backend = QUrl::fromUserInput(parser.value(backendOption));
-        const QString scheme = backend.scheme().toLower();
-        if (!backend.isValid() || backend.host().isEmpty()
-            || (scheme != u"http"_s && scheme != u"https"_s))
-            return fail(u"Invalid backend address: %1"_s.arg(parser.value(backendOption)));
+        // Taken as written: a bare port or host is refused, never guessed at.
+        const QString text = parser.value(backendOption);
+        const QString problem = addressProblem(text);
+        if (!problem.isEmpty())
+            return fail(u"Invalid --backend \"%1\": %2"_s.arg(text, problem));
+        const QUrl backend(text, QUrl::StrictMode);
         result.pointAt(backend);
         result.backend = backend;
     }

@@ -35,8 +35,11 @@ public:
     static inline const QString DemoGrowth = QStringLiteral("demo.growth");
     // Largest answer body read from a server, in megabytes; a larger one fails.
     static inline const QString HttpAnswerMb = QStringLiteral("http.answer.mb");
-    // Milliseconds a request to a server may go without an answer before it fails.
+    // Milliseconds a request to a server may go without an answer before it
+    // fails; a request takes at most four times as long in all.
     static inline const QString HttpTimeLimitMs = QStringLiteral("http.timelimit.ms");
+    // Largest picture read from a server, in megabytes; a larger one is refused.
+    static inline const QString HttpPictureMb = QStringLiteral("http.picture.mb");
     // Seconds the in-app browser's loading overlay stays up at most.
     static inline const QString BrowserLoadLimit = QStringLiteral("browser.loadlimit");
     static QString apiHostKey(const QString &region);  // "api.na.host"
@@ -75,6 +78,13 @@ public:
     // http.answer.mb in bytes.
     qint64 answerLimitBytes() const;
     int timeLimitMs() const;
+    // http.picture.mb in bytes.
+    qint64 pictureLimitBytes() const;
+    // browser.loadlimit in seconds.
+    int browserLoadLimitSeconds() const;
+    // What is wrong with `value` as an address the program loads or opens (an
+    // absolute http or https address with a host); empty when it is fine.
+    static QString addressProblem(const QString &value);
 
     // Run options from the command line.
     bool demo = false;

@@ -1,6 +1,7 @@
 #include "services/QtHttpClient.h"
 
 #include "services/Log.h"
+#include "services/NetworkAccess.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,26 +29,6 @@ QString printable(const QUrl &url)
 constexpr qsizetype MaxQuoted = 80;
 constexpr qsizetype MaxMessage = 400;
 
-// Aborts `reply` as soon as its answer is announced as, or has grown, larger
-// than `limit` bytes; the flag then tells why the reply ended.
-std::shared_ptr<bool> limitAnswerSize(QNetworkReply *reply, qint64 limit)
-{
-    auto tooLarge = std::make_shared<bool>(false);
-    auto check = [reply, limit, tooLarge](qint64 received) {
-        if (*tooLarge)
-            return;
-        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (received > limit || (announced.isValid() && announced.toLongLong() > limit)) {
-            *tooLarge = true;
-            reply->abort();
-        }
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [check] { check(0); });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [check](qint64 received, qint64) { check(received); });
-    return tooLarge;
-}
-
 struct Outcome
 {
     bool ok = false;
@@ -65,6 +46,11 @@ bool transferFailed(QNetworkReply *reply, const QUrl &url, HttpError &error)
 
     // Past the time limit, or abandoned by the user: the same failure. (The
     // size limit also aborts; its callers look at their own flag first.)
+    if (NetworkAccess::refusedRedirect(reply)) {
+        error.kind = HttpError::Kind::Transport;
+        error.message = u"Refused a redirect of %1 to another address"_s.arg(printable(url));
+        return true;
+    }
     if (reply->error() == QNetworkReply::OperationCanceledError
         || reply->error() == QNetworkReply::TimeoutError) {
         error.kind = HttpError::Kind::Transport;
@@ -171,6 +157,8 @@ void QtHttpClient::send(const HttpRequest &request, QObject *context, Success on
     networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                                 QNetworkRequest::AlwaysNetwork);
     networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    networkRequest.setAttribute(NetworkAccess::RedirectRuleAttribute,
+                                int(NetworkAccess::RedirectRule::SameHost));
 
     QNetworkReply *reply = nullptr;
     if (request.method == HttpRequest::Method::Post) {
@@ -187,7 +175,7 @@ void QtHttpClient::send(const HttpRequest &request, QObject *context, Success on
     QPointer<QObject> guard(context);
     const QStringList secrets = m_secrets;
     const qint64 limit = m_answerLimit;
-    const std::shared_ptr<bool> tooLarge = limitAnswerSize(reply, limit);
+    const std::shared_ptr<bool> tooLarge = NetworkAccess::limitSize(reply, limit);
     QObject::connect(reply, &QNetworkReply::finished, reply,
                      [reply, url, guarded, guard, secrets, limit, tooLarge,
                       onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)]() {
@@ -216,12 +204,14 @@ void QtHttpClient::fetch(const QUrl &url, qint64 maxBytes, QObject *context,
     networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                                 QNetworkRequest::AlwaysNetwork);
     networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    networkRequest.setAttribute(NetworkAccess::RedirectRuleAttribute,
+                                int(NetworkAccess::RedirectRule::SameHostOrHttps));
     networkRequest.setTransferTimeout(m_timeLimitMs);
     QNetworkReply *reply = track(m_manager.get(networkRequest));
 
     // Past the caller's limit, or the client's own, the transfer stops.
     const qint64 limit = maxBytes >= 0 ? qMin(maxBytes, m_answerLimit) : m_answerLimit;
-    const std::shared_ptr<bool> tooLarge = limitAnswerSize(reply, limit);
+    const std::shared_ptr<bool> tooLarge = NetworkAccess::limitSize(reply, limit);
     const bool guarded = context != nullptr;
     QPointer<QObject> guard(context);
     if (context)
@@ -254,6 +244,8 @@ void QtHttpClient::fetch(const QUrl &url, qint64 maxBytes, QObject *context,
 
 QNetworkReply *QtHttpClient::track(QNetworkReply *reply)
 {
+    // The time limit counts silence; the whole request may take a few times that.
+    NetworkAccess::limitDuration(reply, NetworkAccess::WholeRequestFactor * m_timeLimitMs);
     m_inFlight.removeIf([](const QPointer<QNetworkReply> &r) { return r.isNull() || r->isFinished(); });
     m_inFlight.append(reply);
     return reply;

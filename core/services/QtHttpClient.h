@@ -29,8 +29,9 @@ public:
     // Largest answer body read, in bytes.
     void setAnswerLimit(qint64 bytes) { m_answerLimit = bytes; }
     qint64 answerLimit() const { return m_answerLimit; }
-    // How long a request may take in all, in milliseconds (the
-    // "http.timelimit.ms" setting); past it the request fails as a Transport error.
+    // How long a request may go without a byte, in milliseconds (the
+    // "http.timelimit.ms" setting), and four times that in all; past either the
+    // request fails as a Transport error.
     void setTimeLimit(int milliseconds) { m_timeLimitMs = milliseconds; }
     int timeLimit() const { return m_timeLimitMs; }
 
@@ -46,7 +47,7 @@ public:
     static QUrl requestUrl(const HttpRequest &request);
 
 private:
-    // Sets the time limit and keeps the reply for abandonAll().
+    // Sets the whole request's time limit and keeps the reply for abandonAll().
     QNetworkReply *track(QNetworkReply *reply);
 
     QNetworkAccessManager &m_manager;

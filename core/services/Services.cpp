@@ -1,5 +1,6 @@
 #include "services/Services.h"
 
+#include "services/Config.h"
 #include "services/HttpClient.h"
 #include "services/Localizer.h"
 #include "services/ProgressOverlay.h"
@@ -8,9 +9,10 @@ Services::Services(Config &config, Localizer &localizer, HttpClient &http, UserD
                    DataCache &cache, ProgressOverlay &overlay, AlertPresenter &alerts,
                    Navigator &navigator, MenuPresenter &menus, Device &device,
                    SystemServices &system, ScreenFactory &factory, LocalStore &store)
-    : config(config), localizer(localizer), http(http), defaults(defaults), cache(cache),
+    : config(config), localizer(localizer), http(m_scrubbing), defaults(defaults), cache(cache),
       overlay(overlay), alerts(alerts), navigator(navigator), menus(menus), device(device),
-      system(system), factory(factory), store(store)
+      system(system), factory(factory), store(store),
+      m_scrubbing(http, [&config] { return config.secrets(); })
 {
     // The way out of the blocking overlay gives up what it waits for.
     m_cancelConnection = QObject::connect(&overlay, &ProgressOverlay::cancelRequested, &overlay,

@@ -2,6 +2,7 @@
 
 #include "api/ContentServer.h"
 #include "api/GameApi.h"
+#include "services/ScrubbingHttpClient.h"
 
 #include <QObject>
 #include <QString>
@@ -35,6 +36,7 @@ public:
 
     Config &config;
     Localizer &localizer;
+    // The client given, with every application key taken out of what comes back.
     HttpClient &http;
     UserDefaults &defaults;
     DataCache &cache;
@@ -52,5 +54,6 @@ public:
     QString localizedText(const QString &key) const;
 
 private:
+    ScrubbingHttpClient m_scrubbing;
     QMetaObject::Connection m_cancelConnection; // overlay's Cancel → http.abandonAll()
 };

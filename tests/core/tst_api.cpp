@@ -77,6 +77,8 @@ private slots:
     void storedRegion();
     void chooseStoresAndSynchronizes();
     void fakeAnswersInAnyOrder();
+    void answersReachScreensWithoutKeys_data();
+    void answersReachScreensWithoutKeys();
 };
 
 void TestApi::gameApiRequests_data()
@@ -316,6 +318,56 @@ void TestApi::fakeAnswersInAnyOrder()
     QVERIFY(!answered);
     QTRY_VERIFY(answered);
     QVERIFY(!t.http.failLast()); // answered already
+}
+
+void TestApi::answersReachScreensWithoutKeys_data()
+{
+    QTest::addColumn<QJsonValue>("answer"); // null: a failure with `message`
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QJsonValue>("expected");
+    const QString percentKey = QString::fromLatin1(HttpEncoding::percentEncode(euKey));
+    auto error = [](const QString &message, const QJsonValue &value) {
+        return QJsonValue(QJsonObject{
+            {u"status"_s, u"error"_s},
+            {u"error"_s, QJsonObject{{u"code"_s, 407}, {u"field"_s, u"application_id"_s},
+                                     {u"message"_s, message}, {u"value"_s, value}}}});
+    };
+    QTest::newRow("API error echoing the key")
+        << error(u"INVALID_APPLICATION_ID "_s + naKey, naKey) << QString()
+        << error(u"INVALID_APPLICATION_ID <redacted>"_s, u"<redacted>"_s);
+    QTest::newRow("in capitals, another region's key")
+        << error(u"INVALID_APPLICATION_ID "_s + ruKey.toUpper(), QJsonArray{1, euKey}) << QString()
+        << error(u"INVALID_APPLICATION_ID <redacted>"_s, QJsonArray{1, u"<redacted>"_s});
+    QTest::newRow("as a member name deep in the error")
+        << QJsonValue(QJsonObject{{u"error"_s, QJsonObject{{u"x"_s, QJsonObject{{naKey, 1}, {u"y"_s, 2}}}}}})
+        << QString()
+        << QJsonValue(QJsonObject{{u"error"_s, QJsonObject{{u"x"_s, QJsonObject{{u"<redacted>"_s, 1}, {u"y"_s, 2}}}}}});
+    QTest::newRow("in the meta of an answer with data")
+        << QJsonValue(QJsonObject{{u"data"_s, QJsonArray{1}}, {u"meta"_s, QJsonObject{{u"note"_s, QString(u"key "_s + naKey)}}}})
+        << QString()
+        << QJsonValue(QJsonObject{{u"data"_s, QJsonArray{1}}, {u"meta"_s, QJsonObject{{u"note"_s, u"key <redacted>"_s}}}});
+    const QJsonValue clean(QJsonObject{{u"status"_s, u"ok"_s}, {u"data"_s, QJsonArray{u"a"_s, 1, QJsonValue()}}});
+    QTest::newRow("nothing to take out") << clean << QString() << clean;
+    QTest::newRow("failure message") << QJsonValue() << u"HTTP 403 from https://x/?application_id="_s + percentKey
+                                     << QJsonValue(u"HTTP 403 from https://x/?application_id=<redacted>"_s);
+}
+
+void TestApi::answersReachScreensWithoutKeys()
+{
+    // What a screen is handed (Services::http), whichever client sent it.
+    QFETCH(QJsonValue, answer);
+    QFETCH(QString, message);
+    QFETCH(QJsonValue, expected);
+    TestServices t;
+    QJsonValue seen;
+    t.services.http.send(
+        t.services.gameApi().vehicles(1, 1, false), &t.overlay, [&seen](const QJsonValue &document) { seen = document; },
+        [&seen](const HttpError &e) { seen = e.message; });
+    if (answer.isNull())
+        QVERIFY(t.http.failLast(HttpError::Kind::HttpStatus, message));
+    else
+        QVERIFY(t.http.respond(0, answer));
+    QCOMPARE(seen, expected);
 }
 
 QTEST_GUILESS_MAIN(TestApi)

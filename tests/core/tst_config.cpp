@@ -238,6 +238,12 @@ void TestConfig::badCommandLines_data()
                                           << u"backend"_s;
     QTest::newRow("backend of another scheme")
         << QStringList{u"--backend"_s, u"ftp://files.example"_s} << none << u"ftp://files.example"_s;
+    // Taken as written: a bare port or host would otherwise be guessed into an
+    // address somewhere else.
+    for (const QString &backend : {u"43705"_s, u"127.0.0.1:43705"_s, u"localhost"_s, u"/api"_s,
+                                   u" http://127.0.0.1:1"_s, u"http:///x"_s})
+        QTest::addRow("backend \"%s\"", qPrintable(backend))
+            << QStringList{u"--backend"_s, backend} << none << u"--backend"_s;
     QTest::newRow("missing config file") << QStringList{u"--config"_s, u"/nonexistent/x.conf"_s}
                                          << none << u"/nonexistent/x.conf"_s;
     QTest::newRow("empty tour folder") << QStringList{u"--tour"_s, QString()} << none << u"--tour"_s;
@@ -274,6 +280,12 @@ void TestConfig::badCommandLines_data()
                                        << u"http.answer.mb"_s;
     QTest::newRow("time limit too short") << set(u"http.timelimit.ms=5"_s) << none
                                           << u"http.timelimit.ms"_s;
+    for (const QString &limit : {u"abc"_s, u"-5"_s, u"0"_s, u"1e20"_s, u"601"_s, u"2.5"_s, QString()})
+        QTest::addRow("browser load limit \"%s\"", qPrintable(limit))
+            << set(u"browser.loadlimit="_s + limit) << none << u"browser.loadlimit"_s;
+    for (const QString &limit : {u"0"_s, u"-1"_s, u"8MB"_s, u"1025"_s})
+        QTest::addRow("picture limit \"%s\"", qPrintable(limit))
+            << set(u"http.picture.mb="_s + limit) << none << u"http.picture.mb"_s;
 }
 
 void TestConfig::badCommandLines()
@@ -392,6 +404,14 @@ void TestConfig::readmeNamesTheConfigFileRead()
     QVERIFY2(readme.open(QIODevice::ReadOnly), qPrintable(readme.fileName()));
     const QString text = QString::fromUtf8(readme.readAll());
     QVERIFY2(text.contains(u'`' + path + u'`'), qPrintable(path));
+
+    // Every setting is listed in the settings text.
+    QStringList unlisted;
+    for (const QString &name : Config().names()) {
+        if (!text.contains(u'`' + name + u'`'))
+            unlisted << name;
+    }
+    QVERIFY2(unlisted.isEmpty(), qPrintable(unlisted.join(u", "_s)));
 }
 
 void TestConfig::secretsNeverShown()

@@ -5,8 +5,7 @@
 #include "services/SystemServices.h"
 
 #include "LogCapture.h"
-
-#include <httplib.h>
+#include "LoopbackServer.h"
 
 #include <QtTest>
 #include <QJsonArray>
@@ -54,10 +53,10 @@ public:
             };
             res.set_content(QJsonDocument(answer).toJson().toStdString(), "application/json");
         };
-        m_server.Get(R"(/echo/.*)", echo);
-        m_server.Post(R"(/echo/.*)", echo);
+        m_server.routes.Get(R"(/echo/.*)", echo);
+        m_server.routes.Post(R"(/echo/.*)", echo);
         // /answer?status=N&type=T&body=B: an answer of that status, content type and body.
-        m_server.Get("/answer", [](const httplib::Request &req, httplib::Response &res) {
+        m_server.routes.Get("/answer", [](const httplib::Request &req, httplib::Response &res) {
             res.status = std::stoi(req.get_param_value("status"));
             res.body = req.get_param_value("body");
             if (req.has_param("type"))
@@ -65,7 +64,7 @@ public:
         });
         // /sized?bytes=N[&chunked=1]: a JSON answer of exactly N bytes, announced
         // with its length or sent in chunks without one.
-        m_server.Get("/sized", [](const httplib::Request &req, httplib::Response &res) {
+        m_server.routes.Get("/sized", [](const httplib::Request &req, httplib::Response &res) {
             const size_t bytes = std::stoul(req.get_param_value("bytes"));
             auto body = std::make_shared<std::string>("[" + std::string(bytes - 2, ' ') + "]");
             if (req.get_param_value("chunked") != "1") {
@@ -84,34 +83,39 @@ public:
                 });
         });
         // A content type of 20000 characters.
-        m_server.Get("/hostile", [](const httplib::Request &, httplib::Response &res) {
+        m_server.routes.Get("/hostile", [](const httplib::Request &, httplib::Response &res) {
             res.set_content("{}", "text/" + std::string(20000, 'x'));
         });
         // /slow?ms=N: the echo answer after N milliseconds of silence.
-        m_server.Get("/slow", [](const httplib::Request &req, httplib::Response &res) {
+        m_server.routes.Get("/slow", [](const httplib::Request &req, httplib::Response &res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(req.get_param_value("ms"))));
             res.set_content("{}", "application/json");
         });
-        m_server.Get("/redirect", [](const httplib::Request &, httplib::Response &res) {
+        // /trickle?ms=N: a JSON answer of 10000 announced bytes, one byte every N
+        // milliseconds, so that the line is never silent for long.
+        m_server.routes.Get("/trickle", [](const httplib::Request &req, httplib::Response &res) {
+            const int ms = std::stoi(req.get_param_value("ms"));
+            res.set_content_provider(10000, "application/json", [ms](size_t offset, size_t, httplib::DataSink &sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                return sink.write(offset == 0 ? "[" : " ", 1);
+            });
+        });
+        m_server.routes.Get("/redirect", [](const httplib::Request &, httplib::Response &res) {
             res.set_redirect("/echo/redirected");
         });
-        port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (port > 0 && !m_server.is_running())
-            std::this_thread::yield();
-    }
-    ~EchoServer()
-    {
-        m_server.stop();
-        m_thread.join();
+        // /away?to=URL: a redirect to that address.
+        m_server.routes.Get("/away", [](const httplib::Request &req, httplib::Response &res) {
+            res.set_redirect(req.get_param_value("to"));
+        });
+        m_server.start();
+        port = m_server.port;
     }
     QString base() const { return u"http://127.0.0.1:%1"_s.arg(port); }
 
     int port = -1;
 
 private:
-    httplib::Server m_server;
-    std::thread m_thread;
+    LoopbackServer m_server;
 };
 
 } // namespace
@@ -143,7 +147,13 @@ private slots:
     void connectionRefused();
     void noAnswerInTime_data();
     void noAnswerInTime();
+    void tricklingAnswerEndsInTime_data();
+    void tricklingAnswerEndsInTime();
     void redirectFollowed();
+    void redirectRules_data();
+    void redirectRules();
+    void redirectToAnotherHostRefused_data();
+    void redirectToAnotherHostRefused();
     void errorsNeverHoldTheKey_data();
     void errorsNeverHoldTheKey();
     void answerSizeLimit_data();
@@ -159,6 +169,8 @@ private slots:
 
 private:
     Outcome run(const HttpRequest &request, QObject *context = nullptr);
+    // The same address through fetch(): `ok` and `error` set.
+    Outcome runRaw(const HttpRequest &request);
     HttpRequest get(const QString &path, const RequestParams &params = {}) const;
 
     std::unique_ptr<EchoServer> m_server;
@@ -200,6 +212,19 @@ Outcome TestHttp::run(const HttpRequest &request, QObject *context)
         });
     [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome->done, 30000); }();
     return *outcome;
+}
+
+Outcome TestHttp::runRaw(const HttpRequest &request)
+{
+    Outcome outcome;
+    m_client->fetch(QtHttpClient::requestUrl(request), -1, &m_context,
+                    [&](const RawResponse &) { outcome.done = outcome.ok = true; },
+                    [&](const HttpError &error) {
+                        outcome.done = true;
+                        outcome.error = error;
+                    });
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 30000); }();
+    return outcome;
 }
 
 HttpRequest TestHttp::get(const QString &path, const RequestParams &params) const
@@ -488,19 +513,7 @@ void TestHttp::noAnswerInTime()
     if (abandon)
         QTimer::singleShot(200, &m_context, [this] { m_client->abandonAll(); });
     LogCapture log;
-    Outcome outcome;
-    if (raw) {
-        bool done = false;
-        m_client->fetch(QtHttpClient::requestUrl(request), -1, &m_context,
-                        [&](const RawResponse &) { done = outcome.ok = true; },
-                        [&](const HttpError &error) {
-                            done = true;
-                            outcome.error = error;
-                        });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
-    } else {
-        outcome = run(request);
-    }
+    const Outcome outcome = raw ? runRaw(request) : run(request);
     m_client->setTimeLimit(limit);
     QVERIFY(!outcome.ok);
     QCOMPARE(outcome.error.kind, HttpError::Kind::Transport);
@@ -511,11 +524,109 @@ void TestHttp::noAnswerInTime()
     m_client->abandonAll();
 }
 
+void TestHttp::tricklingAnswerEndsInTime_data()
+{
+    QTest::addColumn<bool>("raw");
+    QTest::newRow("request") << false;
+    QTest::newRow("fetch") << true;
+}
+
+void TestHttp::tricklingAnswerEndsInTime()
+{
+    // A byte every 100 ms never lets the 300 ms silence limit pass; the whole
+    // request still ends at four times that, long before the 1000 s answer is in.
+    QFETCH(bool, raw);
+    const int limit = m_client->timeLimit();
+    m_client->setTimeLimit(300);
+    const auto restore = qScopeGuard([this, limit] { m_client->setTimeLimit(limit); });
+    const HttpRequest request = get(u"/trickle"_s, {{u"ms"_s, 100}});
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome outcome = raw ? runRaw(request) : run(request);
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.error.kind, HttpError::Kind::Transport);
+    QCOMPARE(outcome.error.message, HttpEncoding::timedOutMessage(request.url));
+    // Well past the silence limit, well before the answer would be in.
+    QVERIFY2(clock.elapsed() >= 900 && clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+}
+
 void TestHttp::redirectFollowed()
 {
     const Outcome outcome = run(get(u"/redirect"_s));
     QVERIFY2(outcome.ok, qPrintable(outcome.error.message));
     QCOMPARE(outcome.document.toObject().value(u"target"_s).toString(), u"/echo/redirected"_s);
+}
+
+void TestHttp::redirectRules_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("api");     // the game API's rule
+    QTest::addColumn<bool>("picture"); // the rule of pictures and fetched files
+    QTest::newRow("same host, other path") << u"https://a.example/x"_s << u"https://a.example/y"_s << true << true;
+    QTest::newRow("host in another case") << u"http://a.example/x"_s << u"http://A.Example/y"_s << true << true;
+    QTest::newRow("same host, up to https") << u"http://a.example/x"_s << u"https://a.example/x"_s << true << true;
+    QTest::newRow("same host, down to http") << u"https://a.example/x"_s << u"http://a.example/x"_s << false
+                                             << false;
+    QTest::newRow("https to https elsewhere") << u"https://a.example/x"_s << u"https://cdn.example/x"_s << false
+                                              << true;
+    QTest::newRow("http to another host") << u"http://a.example/x"_s << u"http://b.example/x"_s << false << false;
+    QTest::newRow("http to https elsewhere") << u"http://a.example/x"_s << u"https://b.example/x"_s << false
+                                             << false;
+    QTest::newRow("https to http elsewhere") << u"https://a.example/x"_s << u"http://b.example/x"_s << false
+                                             << false;
+    QTest::newRow("to a bundled file") << u"https://a.example/x"_s << u"qrc:/images/logo.png"_s << false << false;
+    QTest::newRow("to a local file") << u"http://a.example/x"_s << u"file:///etc/passwd"_s << false << false;
+}
+
+void TestHttp::redirectRules()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, api);
+    QFETCH(bool, picture);
+    using NetworkAccess::RedirectRule;
+    QCOMPARE(NetworkAccess::redirectAllowed(QUrl(from), QUrl(to), RedirectRule::SameHost), api);
+    QCOMPARE(NetworkAccess::redirectAllowed(QUrl(from), QUrl(to), RedirectRule::SameHostOrHttps), picture);
+}
+
+void TestHttp::redirectToAnotherHostRefused_data()
+{
+    QTest::addColumn<bool>("raw");
+    QTest::addColumn<bool>("pictures"); // the manager QML loads pictures with
+    QTest::newRow("request") << false << false;
+    QTest::newRow("fetch") << true << false;
+    QTest::newRow("picture") << true << true;
+}
+
+void TestHttp::redirectToAnotherHostRefused()
+{
+    // The same loopback server under another name is another host to the client.
+    QFETCH(bool, raw);
+    QFETCH(bool, pictures);
+    const QString elsewhere = u"http://localhost:%1/echo/elsewhere"_s.arg(m_server->port);
+    const HttpRequest request = get(u"/away"_s, {{u"to"_s, elsewhere}});
+    LogCapture log;
+    Outcome outcome;
+    if (pictures) {
+        IronvaleNetworkAccessManagerFactory factory;
+        QObject owner;
+        QNetworkReply *reply = factory.create(&owner)->get(QNetworkRequest(QtHttpClient::requestUrl(request)));
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
+        QVERIFY(reply->error() != QNetworkReply::NoError);
+        QVERIFY(NetworkAccess::refusedRedirect(reply));
+        QVERIFY(reply->readAll().isEmpty());
+    } else {
+        outcome = raw ? runRaw(request) : run(request);
+    }
+    if (!pictures) {
+        QVERIFY(!outcome.ok);
+        QCOMPARE(outcome.error.kind, HttpError::Kind::Transport);
+        QVERIFY2(outcome.error.message.startsWith(u"Refused a redirect"_s), qPrintable(outcome.error.message));
+    }
+    QVERIFY2(log.all().contains(u"Redirect refused: http://127.0.0.1:%1/away to http://localhost:%1/echo/elsewhere"_s
+                                    .arg(m_server->port)),
+             qPrintable(log.all()));
 }
 
 void TestHttp::errorsNeverHoldTheKey_data()
@@ -630,7 +741,8 @@ void TestHttp::processManagerSettings()
 {
     QNetworkAccessManager &manager = NetworkAccess::manager();
     QCOMPARE(&manager, &NetworkAccess::manager()); // one for the process
-    QCOMPARE(manager.redirectPolicy(), QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Every redirect is checked against the rule of its request.
+    QCOMPARE(manager.redirectPolicy(), QNetworkRequest::UserVerifiedRedirectPolicy);
     QCOMPARE(manager.transferTimeout(), 60000);
     auto *cache = qobject_cast<QNetworkDiskCache *>(manager.cache());
     QVERIFY(cache);
@@ -643,7 +755,7 @@ void TestHttp::processManagerSettings()
     QObject owner;
     QNetworkAccessManager *qml = factory.create(&owner);
     QCOMPARE(qml->parent(), &owner);
-    QCOMPARE(qml->redirectPolicy(), QNetworkRequest::NoLessSafeRedirectPolicy);
+    QCOMPARE(qml->redirectPolicy(), QNetworkRequest::UserVerifiedRedirectPolicy);
     QCOMPARE(qml->transferTimeout(), 60000);
     QVERIFY(qobject_cast<QNetworkDiskCache *>(qml->cache()));
 }

@@ -135,6 +135,11 @@ private slots:
         QTest::newRow("truncate") << u"kind=truncate"_s << false << 0 << QByteArray() << QString() << false;
         QTest::newRow("delay") << u"kind=delay;ms=20"_s << true << 200 << QByteArray("application/json") << QString()
                                << true;
+        QTest::newRow("trickle") << u"kind=trickle;ms=1"_s << true << 200 << QByteArray("application/json")
+                                 << QString() << true;
+        // Zero bytes after the answer: no longer JSON.
+        QTest::newRow("pad") << u"kind=pad;bytes=200000"_s << true << 200 << QByteArray("application/json")
+                             << QString() << false;
     }
     void faults()
     {

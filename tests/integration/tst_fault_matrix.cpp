@@ -4,7 +4,8 @@
 // files are byte for byte what they were.
 //
 // Each case walks a screen flow once without faults (which fills the cache),
-// then switches one fault on for one route and walks it again.
+// then switches one fault on for one route and walks it again. The catalogue's
+// grid, drawn, meets pictures past their size limit the same way.
 #include "AchievementsScreens.h"
 #include "CatalogueScreens.h"
 #include "ClansScreens.h"
@@ -24,16 +25,25 @@
 
 #include "DemoServer.h"
 #include "TestServices.h"
+#include "ViewHarness.h"
 #include "lists/GroupedListScreen.h"
 #include "lists/RegionSearchScreen.h"
+#include "services/NetworkAccess.h"
 #include "services/QtHttpClient.h"
 #include "services/UserDefaults.h"
 
 #include <QDirIterator>
 #include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QQuickItem>
+#include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
 #include <functional>
+
+Q_IMPORT_QML_PLUGIN(Ironvale_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Ironvale_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Ironvale_CataloguePlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -182,6 +192,26 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
     return files;
 }
 
+// Every item drawn under `item`, by the item tree (delegates are not QObject children).
+QList<QQuickItem *> itemsUnder(QQuickItem *item)
+{
+    QList<QQuickItem *> all;
+    for (QQuickItem *child : item->childItems())
+        all << child << itemsUnder(child);
+    return all;
+}
+
+// The statuses of the server's pictures drawn under `root` (Image.status).
+QList<int> remotePictureStatuses(QQuickItem *root)
+{
+    QList<int> statuses;
+    for (QQuickItem *item : itemsUnder(root)) {
+        if (item->inherits("QQuickImage") && item->property("source").toUrl().scheme() == u"http"_s)
+            statuses << item->property("status").toInt();
+    }
+    return statuses;
+}
+
 // How the screen answered a fault.
 enum class Reaction {
     Alert,      // an alert says the request failed
@@ -248,7 +278,11 @@ struct FaultKind
     bool delay = false;
     bool otherEnvelope = false; // `other` is an API error envelope too (a good answer)
     bool breaksPages = true;    // a web page's first answer is good whatever its body
+    bool trickle = false;       // never silent for long: only the whole request's limit ends it
 };
+
+// The application key of the rig's configuration, as a server echoes it back.
+const QString EchoedKey = Config().apiKey(u"NA"_s);
 
 const QList<FaultKind> &faultKinds()
 {
@@ -266,6 +300,31 @@ const QList<FaultKind> &faultKinds()
          true},
     };
     return list;
+}
+
+// More kinds, in a test function of their own (QtTest gives one five minutes).
+const QList<FaultKind> &answerFaultKinds()
+{
+    static const QList<FaultKind> list{
+        // The secret watch finds the key if any of it is logged, shown or stored.
+        {"API error echoing the key", u"kind=apierror;code=407;message=INVALID_APPLICATION_ID "_s + EchoedKey,
+         u"kind=apierror;code=407;message=INVALID_APPLICATION_ID "_s + EchoedKey, true, true, false, true, false},
+        {"trickling in", u"kind=trickle;ms=200"_s, u"kind=trickle;ms=200"_s, true, false, true, false, true, true},
+    };
+    return list;
+}
+
+// Every endpoint under every kind of `kinds` (set 0: faultKinds(), 1: answerFaultKinds()).
+void addFaultCases(int set)
+{
+    const QList<FaultKind> &kinds = set == 0 ? faultKinds() : answerFaultKinds();
+    QTest::addColumn<int>("endpoint");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("set");
+    for (int e = 0; e < endpoints().size(); ++e) {
+        for (int k = 0; k < kinds.size(); ++k)
+            QTest::addRow("%s, %s", endpoints().at(e).name, kinds.at(k).name) << e << k << set;
+    }
 }
 
 } // namespace
@@ -297,21 +356,14 @@ private slots:
     }
     void cleanupTestCase() { m_server.reset(); }
 
-    void everyEndpointUnderEveryFault_data()
-    {
-        QTest::addColumn<int>("endpoint");
-        QTest::addColumn<int>("kind");
-        for (int e = 0; e < endpoints().size(); ++e) {
-            for (int k = 0; k < faultKinds().size(); ++k)
-                QTest::addRow("%s, %s", endpoints().at(e).name, faultKinds().at(k).name) << e << k;
-        }
-    }
+    void everyEndpointUnderEveryFault_data() { addFaultCases(0); }
     void everyEndpointUnderEveryFault()
     {
         QFETCH(int, endpoint);
         QFETCH(int, kind);
+        QFETCH(int, set);
         const Endpoint &e = endpoints().at(endpoint);
-        const FaultKind &f = faultKinds().at(kind);
+        const FaultKind &f = (set == 0 ? faultKinds() : answerFaultKinds()).at(kind);
         m_server->clearFaults();
 
         Rig rig;
@@ -359,7 +411,7 @@ private slots:
         // The answer (or its absence) has been dealt with: the overlay goes.
         QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), Rig::TimeLimitMs + 10000);
         // Not every request puts the overlay up: give the failure its time.
-        QTest::qWait(f.delay ? Rig::TimeLimitMs + 500 : 300);
+        QTest::qWait(f.delay ? Rig::TimeLimitMs * (f.trickle ? NetworkAccess::WholeRequestFactor : 1) + 500 : 300);
         QVERIFY(rig.idle());
 
         const bool unaffected = (e.flow == Flow::Feed && !f.breaksFeeds) || (e.page && !f.breaksPages);
@@ -487,6 +539,57 @@ private slots:
         }
         rig.t.cache.waitForWrites();
         QCOMPARE(snapshot(rig.t.cache.directory()), cached);
+        rig.manager.clearConnectionCache();
+    }
+
+    // Answers that trickle in, and API errors that echo the key.
+    void everyEndpointUnderSlowOrEchoingAnswers_data() { addFaultCases(1); }
+    void everyEndpointUnderSlowOrEchoingAnswers() { everyEndpointUnderEveryFault(); }
+
+    // The grid's pictures come past their byte limit: each is refused (an
+    // empty picture), the overlay is gone, the catalogue's files are byte for
+    // byte what they were, and nothing of the pictures is kept on disk.
+    void oversizedPicturesInTheGrid()
+    {
+        m_server->clearFaults();
+        QStandardPaths::setTestModeEnabled(true); // the picture cache of tests, not the user's
+        QDir(NetworkAccess::imageCacheDirectory()).removeRecursively();
+        Rig rig;
+        rig.t.config.pointAt(m_server->baseUrl());
+        registerCatalogueScreens(rig.factory);
+        registerVehicleScreens(rig.factory);
+        const QList<Step> flow = steps(Flow::Catalogue, m_server->baseUrl(), 0);
+        QVERIFY2(walk(rig, flow, 0, 20000), "the catalogue fails without faults");
+        rig.t.cache.waitForWrites();
+        const QMap<QString, QByteArray> cached = snapshot(rig.t.cache.directory());
+        QVERIFY(!cached.isEmpty());
+
+        QVERIFY(m_server->addFault(u"route=/images/vehicles/*;kind=pad;bytes=%1"_s.arg(
+            NetworkAccess::DefaultPictureLimit + 1)));
+        m_server->clearRequestLog();
+        IronvaleNetworkAccessManagerFactory factory;
+        AppContext context(&rig.services);
+        ViewHarness harness;
+        harness.networkFactory = &factory;
+        auto view = harness.show(rig.top<Collection1VC>(CatalogueTab), QSize(375, 667), &context);
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!remotePictureStatuses(view->rootObject()).isEmpty()
+                                     && !remotePictureStatuses(view->rootObject()).contains(2), // Loading
+                                 20000);
+        const QList<int> statuses = remotePictureStatuses(view->rootObject());
+        QCOMPARE(statuses.count(3), statuses.size()); // every one Image.Error
+        const QList<LoggedRequest> log = m_server->requestLog();
+        QVERIFY(std::any_of(log.cbegin(), log.cend(),
+                            [](const LoggedRequest &r) { return r.path.startsWith(u"/images/vehicles/"_s); }));
+        QVERIFY(rig.idle());
+
+        view.reset();
+        rig.t.cache.waitForWrites();
+        QCOMPARE(snapshot(rig.t.cache.directory()), cached);
+        QNetworkDiskCache pictures;
+        pictures.setCacheDirectory(NetworkAccess::imageCacheDirectory());
+        QCOMPARE(pictures.cacheSize(), qint64(0));
+        m_server->clearFaults();
         rig.manager.clearConnectionCache();
     }
 };

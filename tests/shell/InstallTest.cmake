@@ -30,6 +30,12 @@ foreach(file IN LISTS expected)
     endif()
 endforeach()
 
+# The browser's page guard, loaded from the program's folder at run time.
+file(GLOB_RECURSE guard ${OUT}/lib*/libironvale_pageguard.so)
+if(NOT guard MATCHES "/ironvale/libironvale_pageguard.so")
+    message(FATAL_ERROR "not installed: <libdir>/ironvale/libironvale_pageguard.so")
+endif()
+
 # The desktop entry names the icon and the program that were installed.
 file(READ ${desktop} entry)
 foreach(line "Icon=${APP_ID}" "Exec=ironvale %u" "MimeType=x-scheme-handler/ironvale;")

@@ -1,8 +1,9 @@
 // The more-apps gallery drawn offscreen and tapped as a user taps it: the
 // programs with their icons and stars, a program's store page inside the
-// gallery, "Done" back to the list.
+// gallery, "Done" back to the list. The shared web profile the pages load in.
 #include "AppGalleryView.h"
 #include "BrowserProfile.h"
+#include "LoopbackServer.h"
 #include "ShellScreens.h"
 #include "TestServices.h"
 #include "UniversalWebView.h"
@@ -194,6 +195,75 @@ private slots:
     }
 };
 
+// A loopback web server: /page?img=ADDRESS is a page that shows one picture
+// and names in its title whether it loaded; /dot.png is a picture.
+static void servePages(LoopbackServer &server)
+{
+    server.routes.Get("/page", [](const httplib::Request &req, httplib::Response &res) {
+        res.set_content("<html><head><title>waiting</title></head><body><img src=\"" + req.get_param_value("img")
+                            + "\" onload=\"document.title='loaded'\" onerror=\"document.title='refused'\">"
+                              "</body></html>",
+                        "text/html");
+    });
+    server.routes.Get("/dot.png", [](const httplib::Request &, httplib::Response &res) {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        res.set_content(bytes.toStdString(), "image/png");
+    });
+}
+
+class TestWebPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A web page in the shared profile gets pictures from the web, never the
+    // program's own bundled ones.
+    void pagesGetNoBundledPictures_data()
+    {
+        QTest::addColumn<QString>("picture"); // the page's <img src>; empty: the server's own
+        QTest::addColumn<QString>("title");
+        QTest::newRow("from the page's server") << QString() << u"loaded"_s;
+        QTest::newRow("bundled") << u"qrc:/images/placeholder.png"_s << u"refused"_s;
+        QTest::newRow("bundled, other spelling") << u"QRC:///images/placeholder.png"_s << u"refused"_s;
+    }
+    void pagesGetNoBundledPictures()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QString, title);
+        LoopbackServer server;
+        servePages(server);
+        QVERIFY(server.start());
+        const QString base = u"http://127.0.0.1:%1"_s.arg(server.port);
+        QUrl page(base + u"/page"_s);
+        page.setQuery(u"img="_s + QString::fromLatin1(QUrl::toPercentEncoding(picture.isEmpty() ? base + u"/dot.png"_s : picture)));
+        BrowserProfile profile(true);
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        BrowserProfile::provide(engine, profile);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtWebEngine\nimport Ironvale.Browser\n"
+                          "Window { required property url address; property alias page: web; visible: true\n"
+                          "    width: 200; height: 200\n"
+                          "    WebEngineView { id: web; anchors.fill: parent; profile: SharedWebProfile; url: address } }\n",
+                          QUrl());
+        std::unique_ptr<QObject> window(component.createWithInitialProperties({{u"address"_s, page}}));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        auto *web = window->property("page").value<QObject *>();
+        QVERIFY(web);
+        const auto answered = [web] {
+            const QString shown = web->property("title").toString();
+            return shown == u"loaded"_s || shown == u"refused"_s;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(answered(), 30000);
+        QCOMPARE(web->property("title").toString(), title);
+    }
+};
+
 int main(int argc, char *argv[])
 {
     QtWebEngineQuick::initialize();
@@ -202,7 +272,8 @@ int main(int argc, char *argv[])
                 qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --no-sandbox");
     QGuiApplication app(argc, argv);
     TestAppGalleryViews test;
+    TestWebPages pages;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, argc, argv) | QTest::qExec(&pages, argc, argv);
 }
 #include "view_appgallery.moc"

@@ -112,6 +112,14 @@ private slots:
             << u"api\\.eu\\.host.*http or https"_s;
         QTest::newRow("unknown option") << QStringList{u"--bogus"_s} << QStringList() << 1
                                         << u"bogus"_s;
+        QTest::newRow("bare port as the backend") << QStringList{u"--backend"_s, u"43705"_s}
+                                                  << QStringList() << 1 << u"--backend.*43705"_s;
+        QTest::newRow("browser load limit not a number")
+            << QStringList{u"--set"_s, u"browser.loadlimit=abc"_s} << QStringList() << 1
+            << u"browser\\.loadlimit"_s;
+        QTest::newRow("browser load limit from the environment")
+            << QStringList() << QStringList{u"IRONVALE_BROWSER_LOADLIMIT=1e20"_s} << 1
+            << u"browser\\.loadlimit"_s;
         QTest::newRow("tour folder that can not be made")
             << QStringList{u"--tour"_s, u"/dev/null/tour"_s} << QStringList() << 1
             << u"/dev/null/tour can not be created"_s;
