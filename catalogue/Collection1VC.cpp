@@ -34,8 +34,9 @@ Collection1VC::Collection1VC(Services &services, HullbookProgress &progress, QOb
     connect(m_loader, &HullbookLoader::downloadCompleted, this,
             [this](const QJsonObject &document) { processData(document); });
     connect(m_loader, &HullbookLoader::failed, this, [this](const QString &error) {
-        // No alert: with nothing to show, the grid says why and offers a retry.
-        if (count() == 0)
+        // No alert: with nothing to show, the grid says why and offers a retry
+        // (unless the user gave the download up: that needs no explaining).
+        if (count() == 0 && !this->services().overlay.isGivingUp())
             setLoadError(error);
     });
     connect(m_pick, &HullbookPick::reloadAsked, this, &Collection1VC::Reload);

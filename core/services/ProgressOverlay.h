@@ -51,6 +51,9 @@ public:
     QColor foregroundColor() const { return m_foreground; }
     bool isDismissPending() const { return m_dismissTimer.isActive(); }
     bool isCancelable() const { return m_cancelable; }
+    // True while cancelRequested runs: what fails now, fails because the user
+    // gave it up, and tells them nothing new.
+    bool isGivingUp() const { return m_givingUp; }
 
 signals:
     void changed();
@@ -65,6 +68,7 @@ private:
     QColor m_background = QColor(0, 0, 0, 200);
     QColor m_foreground = QColor(Qt::white);
     bool m_cancelable = false;
+    bool m_givingUp = false;
     int m_shown = 0; // counts show() and showProgress()
     int m_cancelDelayMs = CancelDelayMs;
     QTimer m_dismissTimer;

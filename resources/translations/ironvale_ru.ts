@@ -84,7 +84,7 @@
         <translation>Подтверждение перехода</translation>
     </message>
     <message>
-        <source>Are you sure you want to open Ironvale website in Safari?</source>
+        <source>Are you sure you want to open Ironvale website in your browser?</source>
         <translation>Вы уверены, что хотите открыть сайт Ironvale в браузере?</translation>
     </message>
     <message>
@@ -92,8 +92,8 @@
         <translation>Остаться</translation>
     </message>
     <message>
-        <source>Open Safari</source>
-        <translation>Открыть браузер</translation>
+        <source>Open in browser</source>
+        <translation>Открыть в браузере</translation>
     </message>
     <message>
         <source>Battles:</source>
