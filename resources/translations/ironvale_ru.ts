@@ -1359,5 +1359,41 @@
         <source>Untitled</source>
         <translation>Без названия</translation>
     </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy the address</source>
+        <translation>Скопировать адрес</translation>
+    </message>
+    <message>
+        <source>Copy the link's address</source>
+        <translation>Скопировать адрес ссылки</translation>
+    </message>
+    <message>
+        <source>Open in the system browser</source>
+        <translation>Открыть в системном браузере</translation>
+    </message>
+    <message>
+        <source>Open the link in the system browser</source>
+        <translation>Открыть ссылку в системном браузере</translation>
+    </message>
+    <message>
+        <source>This address is not opened in the app: %1</source>
+        <translation>Этот адрес не открывается в приложении: %1</translation>
+    </message>
+    <message>
+        <source>No program on this system opens %1</source>
+        <translation>В системе нет программы, которая открывает %1</translation>
+    </message>
 </context>
 </TS>
