@@ -134,9 +134,18 @@ Item {
         opacity: !enabled ? 0.35 : tap.pressed ? 0.5 : 1
         Text {
             anchors.centerIn: parent
+            visible: button.glyph.length > 0
             text: button.glyph
             color: Theme.text
             font.pixelSize: 22
+        }
+        // Without a glyph: two sheets, one over the other (a copy).
+        Item {
+            visible: button.glyph.length === 0
+            anchors.centerIn: parent
+            width: 20; height: 20
+            Rectangle { x: 0; y: 0; width: 13; height: 15; radius: 2; color: "transparent"; border.color: Theme.text; border.width: 1.5 }
+            Rectangle { x: 6; y: 5; width: 13; height: 15; radius: 2; color: Theme.surface; border.color: Theme.text; border.width: 1.5 }
         }
         TapArea {
             id: tap
@@ -190,7 +199,7 @@ Item {
             }
             ToolButton {
                 objectName: "browserCopy"
-                glyph: "\u2398"
+                glyph: ""
                 name: AppContext.tr("Copy the address")
                 enabled: root.screen.hasPage
                 onActivated: root.screen.copyAddress()
