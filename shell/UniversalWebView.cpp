@@ -192,17 +192,17 @@ void UniversalWebView::showContextMenu(const QUrl &linkUrl, const QString &selec
         }));
     }
     if (isLoadable(linkUrl)) {
-        menu.items.append(item(u"Copy the link's address", true, [self, linkUrl] {
+        menu.items.append(item(u"Copy link", true, [self, linkUrl] {
             if (self)
                 self->services().system.copyToClipboard(linkUrl.toString(QUrl::FullyEncoded));
         }));
-        menu.items.append(item(u"Open the link in the system browser", true, [self, linkUrl] {
+        menu.items.append(item(u"Link in browser", true, [self, linkUrl] {
             if (self)
                 self->handOver(linkUrl);
         }));
     }
-    menu.items.append(item(u"Copy the address", true, [self] { if (self) self->copyAddress(); }));
-    menu.items.append(item(u"Open in the system browser", true,
+    menu.items.append(item(u"Copy address", true, [self] { if (self) self->copyAddress(); }));
+    menu.items.append(item(u"Open in browser", true,
                            [self] { if (self) self->openInSystemBrowser(); }));
     services().menus.present(std::move(menu));
 }

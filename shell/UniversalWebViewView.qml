@@ -200,7 +200,7 @@ Item {
             ToolButton {
                 objectName: "browserCopy"
                 glyph: ""
-                name: AppContext.tr("Copy the address")
+                name: AppContext.tr("Copy address")
                 enabled: root.screen.hasPage
                 onActivated: root.screen.copyAddress()
             }

@@ -1372,20 +1372,16 @@
         <translation>Копировать</translation>
     </message>
     <message>
-        <source>Copy the address</source>
-        <translation>Скопировать адрес</translation>
+        <source>Copy address</source>
+        <translation>Копировать адрес</translation>
     </message>
     <message>
-        <source>Copy the link's address</source>
-        <translation>Скопировать адрес ссылки</translation>
+        <source>Link in browser</source>
+        <translation>Ссылку в браузере</translation>
     </message>
     <message>
         <source>Open in the system browser</source>
         <translation>Открыть в системном браузере</translation>
-    </message>
-    <message>
-        <source>Open the link in the system browser</source>
-        <translation>Открыть ссылку в системном браузере</translation>
     </message>
     <message>
         <source>This address is not opened in the app: %1</source>

@@ -201,12 +201,12 @@ private slots:
         QTest::addColumn<QString>("selection");
         QTest::addColumn<QStringList>("entries");
         const QStringList page{u"Back"_s, u"Forward"_s, u"Reload"_s};
-        const QStringList outside{u"Copy the address"_s, u"Open in the system browser"_s};
+        const QStringList outside{u"Copy address"_s, u"Open in browser"_s};
         QTest::newRow("on the page") << QString() << QString() << page + outside;
         QTest::newRow("on a selection") << QString() << u"tanks"_s << page + QStringList{u"Copy"_s} + outside;
         QTest::newRow("on a link")
             << u"https://blog.example/next"_s << QString()
-            << page + QStringList{u"Copy the link's address"_s, u"Open the link in the system browser"_s} + outside;
+            << page + QStringList{u"Copy link"_s, u"Link in browser"_s} + outside;
         QTest::newRow("on a mail link") << u"mailto:someone@example.com"_s << QString() << page + outside;
     }
     void contextMenu()
@@ -222,7 +222,7 @@ private slots:
             shown << item.text;
         QCOMPARE(shown, entries);
         QCOMPARE(b.t.menus.request().anchorRect.topLeft(), QPointF(40, 60));
-        b.t.menus.choose(int(entries.indexOf(u"Copy the address"_s)));
+        b.t.menus.choose(int(entries.indexOf(u"Copy address"_s)));
         QCOMPARE(b.t.system.clipboard.value(0).first, u"https://blog.example/"_s);
         if (!selection.isEmpty()) {
             b.page->showContextMenu(QUrl(link), selection, 40, 60);

@@ -5,9 +5,11 @@
 // the More-apps gallery goes back to its list.
 #include "AppGalleryView.h"
 #include "FeedsScreens.h"
+#include "services/MenuPresenter.h"
 #include "UniversalWebView.h"
 #include "WindowHarness.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -30,6 +32,15 @@ class TestBrowser : public QObject, public WindowHarness
     {
         const auto found = visibleItems(root, [&](QQuickItem *i) {
             return i->property("name").toString() == name && i->inherits("QQuickMouseArea");
+        });
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    // The open drop-down menu's entry `name`.
+    QQuickItem *menuEntry(const QString &name) const
+    {
+        const auto found = visibleItems(window->contentItem(), [&](QQuickItem *i) {
+            return i->property("name").toString() == name && i->inherits("QQuickMouseArea")
+                   && i->property("role").toInt() == QAccessible::MenuItem;
         });
         return found.isEmpty() ? nullptr : found.first();
     }
@@ -131,6 +142,23 @@ private slots:
         tap(named(u"browserForwardTap"_s));
         QTRY_VERIFY_WITH_TIMEOUT(browser->title().contains(u"Official"_s), 20000);
 
+        // A right click: the program's own menu, whose entries all work.
+        QQuickItem *web = webView();
+        QTest::mouseClick(window, Qt::RightButton, {}, web->mapToScene(QPointF(web->width() / 2, web->height() - 20)).toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(t->menus.isOpen(), 10000);
+        QStringList entries;
+        for (const MenuItem &item : t->menus.request().items)
+            entries << item.text;
+        QVERIFY2(entries.contains(u"Open in browser"_s), qPrintable(entries.join(u'|')));
+        QTest::qWait(200); // the menu's rows fade in
+        const QString shots = qEnvironmentVariable("IRONVALE_VIEW_SHOTS");
+        if (!shots.isEmpty())
+            window->grabWindow().save(QDir(shots).filePath(u"browser-menu.png"_s));
+        QSignalSpy loads(browser, &UniversalWebView::loadingChanged);
+        tap(menuEntry(u"Reload"_s));
+        QVERIFY(!t->menus.isOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(loads.size() >= 2 && !browser->isLoading(), 20000); // loaded again
+
         tap(named(u"browserCopyTap"_s));
         QCOMPARE(t->system.clipboard.size(), 1);
         QCOMPARE(t->system.clipboard.first().first, server->baseUrl().toString() + u"/web/official"_s);
@@ -201,7 +229,7 @@ private:
         if (!QTest::qWaitFor([this] { return t->menus.isOpen(); }))
             return false;
         QTest::qWait(200); // the menu's rows fade in
-        QQuickItem *row = control(window->contentItem(), entry);
+        QQuickItem *row = menuEntry(entry);
         if (!row)
             return false;
         tap(row);
