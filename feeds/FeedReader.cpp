@@ -128,6 +128,8 @@ void FeedReader::parsingFailed(const QString &error)
             localizedText(u"There was an error during the parsing of this feed. Not all of the "
                           u"feed items could parsed."_s),
             localizedText(u"Dismiss"_s));
+    } else if (services().overlay.isGivingUp()) {
+        setTitle(fallbackTitle()); // the user gave the wait up: no failure to report
     } else {
         setTitle(localizedText(u"Failed"_s));
     }
