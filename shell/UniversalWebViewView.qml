@@ -127,6 +127,7 @@ Item {
     component ToolButton: Item {
         id: button
         property string glyph
+        property int glyphSize: 22
         property string name
         signal activated()
         width: 48
@@ -137,7 +138,7 @@ Item {
             visible: button.glyph.length > 0
             text: button.glyph
             color: Theme.text
-            font.pixelSize: 22
+            font.pixelSize: button.glyphSize
         }
         // Without a glyph: two sheets, one over the other (a copy).
         Item {
@@ -172,6 +173,7 @@ Item {
             ToolButton {
                 objectName: "browserBack"
                 glyph: "\u2039"
+                glyphSize: 34
                 name: AppContext.tr("Back")
                 enabled: root.screen.canGoBack
                 onActivated: root.screen.goBack()
@@ -179,6 +181,7 @@ Item {
             ToolButton {
                 objectName: "browserForward"
                 glyph: "\u203A"
+                glyphSize: 34
                 name: AppContext.tr("Forward")
                 enabled: root.screen.canGoForward
                 onActivated: root.screen.goForward()
