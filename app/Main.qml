@@ -99,21 +99,30 @@ Window {
     }
 
     // Keyboard: Ctrl+1 to Ctrl+5 choose a tab (one whose screen is part of the
-    // build), Esc and Alt+Left go back (the open menu, then the presented screen,
-    // then the current tab's stack; an alert waits for its answer), Ctrl+Q quits.
+    // build; the current tab goes back to its root, as a tap does), Esc and
+    // Alt+Left go back, Ctrl+Q quits. This window is the only owner of Esc: it
+    // first gives up what the progress overlay waits for, then answers an
+    // alert with its cancel button, then closes the open menu, then the
+    // presented screen, then goes back in the current tab's stack. While an
+    // alert or the sheet of shortcuts is up, nothing behind takes keys.
+    readonly property bool blocked: shortcutSheet.open || (!!AppContext.alerts && AppContext.alerts.showing)
     function chooseTab(tab: int) {
-        if (window.navigator && tab < window.navigator.tabCount && AppDelegate.tabEnabled[tab])
-            window.navigator.currentTab = tab
+        if (!window.blocked && window.navigator && tab < window.navigator.tabCount
+                && AppDelegate.tabEnabled[tab])
+            window.navigator.tapTab(tab)
     }
     function goBack() {
         if (!window.navigator)
             return
+        var overlay = AppContext.overlay
         if (shortcutSheet.open)
             shortcutSheet.close()
+        else if (overlay && overlay.visible && !overlay.success)
+            overlay.cancel()
+        else if (AppContext.alerts && AppContext.alerts.showing)
+            AppContext.alerts.cancelCurrent()
         else if (AppContext.menus && AppContext.menus.open)
             AppContext.menus.close()
-        else if (AppContext.alerts && AppContext.alerts.showing)
-            return
         else if (window.closeOnShownView())
             return
         else if (window.navigator.presented)
@@ -154,7 +163,7 @@ Window {
         return null
     }
     function onShownView(name: string) {
-        if (shortcutSheet.open || (AppContext.alerts && AppContext.alerts.showing))
+        if (window.blocked)
             return
         var target = window.handlerOf(window.shownView(), name)
         if (target)

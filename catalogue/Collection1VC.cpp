@@ -34,8 +34,10 @@ Collection1VC::Collection1VC(Services &services, HullbookProgress &progress, QOb
     connect(m_loader, &HullbookLoader::downloadCompleted, this,
             [this](const QJsonObject &document) { processData(document); });
     connect(m_loader, &HullbookLoader::failed, this, [this](const QString &error) {
-        // No alert: the grid says why and offers a retry, over what it kept.
-        setLoadError(error);
+        // No alert: the grid says why and offers a retry, over what it kept
+        // (unless the user gave the download up: that needs no explaining).
+        if (!this->services().overlay.isGivingUp())
+            setLoadError(error);
     });
     connect(m_pick, &HullbookPick::reloadAsked, this, &Collection1VC::Reload);
     connect(m_filterMenu, &HullbookFilterMenu::changed, this, &Collection1VC::menuChanged);

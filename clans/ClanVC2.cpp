@@ -60,6 +60,35 @@ void ClanVC2::openClanDetails()
         });
 }
 
+void ClanVC2::refresh()
+{
+    Services &s = services();
+    s.overlay.show(ListScreen::LoadingStatus);
+    sendLatest(
+        s.gameApi().clansInfo(client(), AppID(), QString::number(m_clanID)),
+        [this](const QJsonValue &document) {
+            const QJsonValue record = Json::at(document, u"data"_s, QString::number(m_clanID));
+            if (!record.isObject()) {
+                qCInfo(lcClans).noquote() << u"Error: no clan %1"_s.arg(m_clanID);
+                displayLoadFailure();
+                return;
+            }
+            Services &s = services();
+            s.overlay.dismiss();
+            setDataSource(record.toObject());
+            m_storedAt = {};
+            s.store.saveRecord(LocalStore::Clan, storedRegion(), QString::number(m_clanID),
+                               record.toObject(), QDateTime::currentDateTimeUtc());
+            m_isTableViewExist = true;
+            setupTableView();
+            emit clanChanged();
+        },
+        [this](const HttpError &error) {
+            qCInfo(lcClans).noquote() << u"Error: %1"_s.arg(error.message);
+            displayLoadFailure();
+        });
+}
+
 void ClanVC2::takeAnswer(const QJsonValue &document, QPointer<Screen> opener, int tab)
 {
     const QJsonValue record = Json::at(document, u"data"_s, QString::number(m_clanID));

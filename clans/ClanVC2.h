@@ -36,6 +36,9 @@ public:
     // Open clan details: "Loading...", the clan request, then push on the
     // opener's tab (the current tab now) or the failure alert on the opener.
     Q_INVOKABLE void openClanDetails();
+    // The shown clan asked for again (F5): a fresh answer replaces the shown
+    // sections, a failure keeps them and says so.
+    Q_INVOKABLE void refresh();
 
     void viewDidLoad() override;
     void viewDidAppear() override;

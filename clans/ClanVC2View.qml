@@ -12,8 +12,9 @@ Item {
     id: view
     required property ClanVC2 screen
 
-    // Keyboard (the window's Ctrl+F; Enter on the list).
+    // Keyboard (the window's Ctrl+F, F5 and Ctrl+R; Enter on the list).
     function focusSearch() { if (searchBar.visible) searchBar.focusField() }
+    function refresh() { if (view.screen) view.screen.refresh() }
     function openRow(position: int) {
         if (!view.screen)
             return

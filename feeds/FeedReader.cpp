@@ -129,6 +129,8 @@ void FeedReader::parsingFailed(const QString &error)
                           u"feed items could parsed."_s),
             localizedText(u"Dismiss"_s));
         rememberItems();
+    } else if (services().overlay.isGivingUp()) {
+        setTitle(fallbackTitle()); // the user gave the wait up: no failure to report
     } else {
         setTitle(localizedText(u"Failed"_s));
     }

@@ -11,8 +11,9 @@ Item {
     id: view
     required property PlayerVC screen
 
-    // Keyboard (the window's Ctrl+F; Enter on the list).
+    // Keyboard (the window's Ctrl+F, F5 and Ctrl+R; Enter on the list).
     function focusSearch() { if (searchBar.visible) searchBar.focusField() }
+    function refresh() { if (view.screen) view.screen.retry() }
     function openRow(position: int) {
         var entry = view.screen ? view.screen.listItems[position] : null
         if (entry && !entry.header && view.screen.isRowSelectable(entry.section, entry.row))

@@ -14,6 +14,14 @@ Item {
 
     // Keyboard (the window's F5 and Ctrl+R): pull to refresh.
     function refresh() { if (!root.screen.indicatorsOn) root.screen.refresh() }
+    // The window's Esc: an open store page goes back to the list, one page,
+    // rather than the whole gallery closing.
+    function closeMenu(): bool {
+        if (!root.screen.storePage)
+            return false
+        root.screen.productViewControllerDidFinish()
+        return true
+    }
 
     ScreenBackground { anchors.fill: parent; screen: root.screen }
 

@@ -200,13 +200,13 @@ void MainMenuVC::pushTessmark()
 {
     AlertRequest alert;
     alert.title = localizedText(u"Leaving Confirmation"_s);
-    alert.message = localizedText(u"Are you sure you want to open Ironvale website in Safari?"_s);
+    alert.message = localizedText(u"Are you sure you want to open Ironvale website in your browser?"_s);
     alert.style = AlertRequest::Alert;
     Services *s = &services();
     alert.buttons = {
-        AlertButton{localizedText(u"Stay"_s), AlertButton::Default,
+        AlertButton{localizedText(u"Stay"_s), AlertButton::Cancel,
                     [] { qCInfo(lcShell).noquote() << u"User chose to stay"_s; }},
-        AlertButton{localizedText(u"Open Safari"_s), AlertButton::Default,
+        AlertButton{localizedText(u"Open in browser"_s), AlertButton::Default,
                     [s] {
                         GlobalMethod(*s).goToURL(
                             s->localizedText(s->config.value(Config::WebOfficial)));

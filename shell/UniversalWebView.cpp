@@ -2,20 +2,26 @@
 
 #include "ShellLog.h"
 #include "services/Config.h"
-#include "services/ProgressOverlay.h"
+#include "services/MenuPresenter.h"
 #include "services/Services.h"
+#include "services/SystemServices.h"
 #include "ui/Pictures.h"
+
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-// What a log line may show of a refused address: its scheme and a short start
-// (a javascript: or data: address can be long, and is not an address to show).
-QString logged(const QUrl &url)
+// What a log line or a notice may show of an address: no user information nor
+// query, and a short start (a javascript: or data: address can be long).
+QString shortened(const QUrl &url)
 {
     const QString text = url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
     return text.size() > 80 ? text.left(80) + u"…"_s : text;
 }
+
+// A page title fit for the navigation bar: one line, not too long.
+constexpr qsizetype MaxTitle = 120;
 } // namespace
 
 UniversalWebView::UniversalWebView(Services &services, QObject *parent)
@@ -23,19 +29,23 @@ UniversalWebView::UniversalWebView(Services &services, QObject *parent)
 {
     m_limit.setSingleShot(true);
     connect(&m_limit, &QTimer::timeout, this, [this] { endLoading("time limit"); });
-    // Esc or Cancel on the overlay: as if the load had passed its time limit.
-    connect(&services.overlay, &ProgressOverlay::cancelRequested, this,
-            [this] { endLoading("cancelled"); });
 }
 
-UniversalWebView::~UniversalWebView()
-{
-    endLoading("closed");
-}
+UniversalWebView::~UniversalWebView() = default;
 
 bool UniversalWebView::isLoadable(const QUrl &url)
 {
     return Pictures::isWebAddress(url);
+}
+
+bool UniversalWebView::isRefused(const QUrl &url)
+{
+    static const QStringList refused = {
+        u"file"_s, u"data"_s, u"javascript"_s, u"qrc"_s, u"about"_s, u"blob"_s,
+        u"filesystem"_s, u"view-source"_s, u"chrome"_s, u"devtools"_s, u"ftp"_s,
+        u"http"_s, u"https"_s, // what is left of them is no address (no host)
+    };
+    return !url.isValid() || url.scheme().isEmpty() || refused.contains(url.scheme().toLower());
 }
 
 void UniversalWebView::setLink(const QString &link)
@@ -50,6 +60,15 @@ QUrl UniversalWebView::pageUrl() const
 {
     const QUrl url(m_link.trimmed(), QUrl::StrictMode);
     return isLoadable(url) ? url : QUrl();
+}
+
+void UniversalWebView::setProgress(int percent)
+{
+    percent = qBound(0, percent, 100);
+    if (percent == m_progress)
+        return;
+    m_progress = percent;
+    emit loadingChanged();
 }
 
 void UniversalWebView::setCanGoBack(bool can)
@@ -68,6 +87,14 @@ void UniversalWebView::setCanGoForward(bool can)
     emit historyChanged();
 }
 
+void UniversalWebView::setNotice(const QString &notice)
+{
+    if (notice == m_notice)
+        return;
+    m_notice = notice;
+    emit noticeChanged();
+}
+
 int UniversalWebView::loadLimitMs() const
 {
     return services().config.browserLoadLimitSeconds() * 1000;
@@ -80,15 +107,25 @@ void UniversalWebView::viewDidLoad()
     ButtonState reply;
     reply.title = u"\u21A9"_s; // the system reply item
     setRightBarButton(reply, [this] { goBack(); });
-    if (!m_link.isEmpty() && pageUrl().isEmpty())
-        qCInfo(lcShell).noquote() << u"Not loading %1: only http and https addresses load"_s.arg(
-            logged(QUrl(m_link)));
+    m_address = pageUrl();
+    if (!m_address.isEmpty()) {
+        setTitle(m_address.host());
+        return;
+    }
+    if (m_link.trimmed().isEmpty())
+        return;
+    const QUrl url(m_link.trimmed(), QUrl::StrictMode);
+    qCInfo(lcShell).noquote() << u"Not loading %1: only http and https addresses load"_s.arg(
+        shortened(url));
+    if (isRefused(url))
+        refuse(url);
+    else
+        handOver(url);
 }
 
 void UniversalWebView::viewWillDisappear()
 {
     Screen::viewWillDisappear();
-    // Closed, or hidden behind another screen or tab: the overlay must not stay.
     endLoading("hidden");
 }
 
@@ -110,10 +147,68 @@ void UniversalWebView::reload()
         emit reloadRequested();
 }
 
+void UniversalWebView::stop()
+{
+    if (m_loading)
+        emit stopRequested();
+}
+
+void UniversalWebView::openInSystemBrowser()
+{
+    const QUrl url = isLoadable(m_address) ? m_address : pageUrl();
+    if (!url.isEmpty())
+        handOver(url);
+}
+
+void UniversalWebView::copyAddress()
+{
+    const QUrl url = isLoadable(m_address) ? m_address : pageUrl();
+    if (!url.isEmpty())
+        services().system.copyToClipboard(url.toString(QUrl::FullyEncoded));
+}
+
+void UniversalWebView::showContextMenu(const QUrl &linkUrl, const QString &selectedText, qreal x,
+                                       qreal y)
+{
+    QPointer<UniversalWebView> self(this);
+    const auto item = [this](const char16_t *text, bool enabled, std::function<void()> action) {
+        return MenuItem{localizedText(QString::fromUtf16(text)), {}, std::move(action), enabled};
+    };
+    MenuPresenter::Request menu;
+    menu.anchor = MenuPresenter::Popover;
+    menu.anchorRect = QRectF(x, y, 1, 1);
+    menu.owner = this;
+    menu.items = {
+        item(u"Back", m_canGoBack, [self] { if (self) self->goBack(); }),
+        item(u"Forward", m_canGoForward, [self] { if (self) self->goForward(); }),
+        item(u"Reload", !pageUrl().isEmpty(), [self] { if (self) self->reload(); }),
+    };
+    if (!selectedText.isEmpty()) {
+        menu.items.append(item(u"Copy", true, [self, selectedText] {
+            if (self)
+                self->services().system.copyToClipboard(selectedText);
+        }));
+    }
+    if (isLoadable(linkUrl)) {
+        menu.items.append(item(u"Copy link", true, [self, linkUrl] {
+            if (self)
+                self->services().system.copyToClipboard(linkUrl.toString(QUrl::FullyEncoded));
+        }));
+        menu.items.append(item(u"Link in browser", true, [self, linkUrl] {
+            if (self)
+                self->handOver(linkUrl);
+        }));
+    }
+    menu.items.append(item(u"Copy address", true, [self] { if (self) self->copyAddress(); }));
+    menu.items.append(item(u"Open in browser", true,
+                           [self] { if (self) self->openInSystemBrowser(); }));
+    services().menus.present(std::move(menu));
+}
+
 void UniversalWebView::didCommitNavigation()
 {
     qCInfo(lcShell).noquote() << u"Start loading"_s;
-    services().overlay.show(localizedText(u"Loading"_s));
+    setNotice({});
     if (!m_loading) {
         m_loading = true;
         emit loadingChanged();
@@ -138,15 +233,31 @@ void UniversalWebView::didStopNavigation()
     endLoading("stopped");
 }
 
+void UniversalWebView::didChangeTitle(const QString &title)
+{
+    QString line = title.simplified();
+    if (line.size() > MaxTitle)
+        line = line.left(MaxTitle) + u"…"_s;
+    setTitle(line.isEmpty() ? m_address.host() : line);
+}
+
+void UniversalWebView::didChangeUrl(const QUrl &url)
+{
+    if (url == m_address || !isLoadable(url))
+        return;
+    m_address = url;
+    emit addressChanged();
+}
+
 void UniversalWebView::endLoading(const char *why)
 {
     m_limit.stop();
     if (!m_loading)
-        return; // this screen put no overlay up
+        return;
     m_loading = false;
-    services().overlay.dismiss();
+    m_progress = 0;
     if (qstrcmp(why, "finished") != 0)
-        qCInfo(lcShell).noquote() << u"Loading overlay dismissed: %1"_s.arg(QLatin1StringView(why));
+        qCInfo(lcShell).noquote() << u"Loading ended: %1"_s.arg(QLatin1StringView(why));
     emit loadingChanged();
 }
 
@@ -154,9 +265,39 @@ bool UniversalWebView::acceptNavigation(const QUrl &url, bool mainFrame)
 {
     if (!mainFrame || isLoadable(url))
         return true;
-    qCInfo(lcShell).noquote() << u"Refused to load %1: only http and https addresses load"_s.arg(
-        logged(url));
+    if (isRefused(url))
+        refuse(url);
+    else
+        handOver(url);
     return false;
+}
+
+bool UniversalWebView::acceptNewWindow(const QUrl &url, bool userInitiated)
+{
+    if (!userInitiated) {
+        qCInfo(lcShell).noquote() << u"Refused a window the page opened by itself: %1"_s.arg(
+            shortened(url));
+        return false;
+    }
+    return acceptNavigation(url, true);
+}
+
+void UniversalWebView::refuse(const QUrl &url)
+{
+    qCInfo(lcShell).noquote() << u"Refused to load %1: only http and https addresses load"_s.arg(
+        shortened(url));
+    setNotice(localizedText(u"This address is not opened in the app: %1"_s).arg(shortened(url)));
+}
+
+void UniversalWebView::handOver(const QUrl &url)
+{
+    qCInfo(lcShell).noquote() << u"Handed to the system: a %1: link"_s.arg(url.scheme());
+    QPointer<UniversalWebView> self(this);
+    services().system.openUrl(url, [self, url](bool ok) {
+        if (!ok && self)
+            self->setNotice(self->localizedText(u"No program on this system opens %1"_s)
+                                .arg(shortened(url)));
+    });
 }
 
 bool UniversalWebView::acceptPermission(const QUrl &origin, int feature)

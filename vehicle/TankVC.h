@@ -89,6 +89,8 @@ public:
 
     // Profile loading.
     void LoadAll();
+    // Both columns asked for again with their chosen modules (F5).
+    Q_INVOKABLE void refresh() { LoadAll(); }
     // Loads a column: a fresh working copy, then the profile of its chosen
     // modules. The id is not read; the column's record names the vehicle.
     void LoadTank(const QString &vehicleId, int column);

@@ -13,6 +13,9 @@ Item {
     required property TankVC screen
     readonly property bool tablet: screen ? screen.isTablet : false
 
+    // Keyboard (the window's F5 and Ctrl+R).
+    function refresh() { if (view.screen) view.screen.refresh() }
+
     Image {
         anchors.fill: parent
         source: view.screen ? view.screen.background : ""

@@ -1,19 +1,88 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Window
 import Ironvale.Core
 
 // Shows the first queued alert: title, message and its buttons (side by side
 // when there are two, stacked otherwise). An alert without buttons closes
 // when tapped outside. Buttons call press(index).
-Item {
+//
+// The keyboard: an alert takes the focus on its default button, Tab and
+// Shift+Tab go round its own buttons only, Enter presses the focused one (the
+// window's Esc presses the cancel one), and nothing behind it takes keys. When
+// the last alert goes, the focus returns where it was.
+FocusScope {
     id: host
     anchors.fill: parent
     readonly property var alerts: AppContext.alerts
     readonly property bool shown: alerts ? alerts.showing : false
     readonly property var buttons: alerts ? alerts.buttonTitles : []
     readonly property bool actionSheet: alerts ? alerts.style === 1 : false
+    readonly property bool sideBySide: buttons.length === 2 && !actionSheet
     readonly property color tint: alerts && alerts.tint.valid ? alerts.tint : Theme.accent
     visible: shown
+
+    property Item returnFocus: null
+    onShownChanged: {
+        if (shown) {
+            var current = Window.activeFocusItem
+            returnFocus = current && !host.holds(current) ? current : null
+        } else {
+            var back = returnFocus
+            returnFocus = null
+            if (back)
+                back.forceActiveFocus()
+        }
+    }
+    // A new alert (or the first) on screen: its default button takes the focus.
+    Connections {
+        target: host.alerts
+        function onChanged() { if (host.shown) focusLater.restart() }
+    }
+    Component.onCompleted: if (shown) focusLater.restart()
+    Timer { id: focusLater; interval: 0; onTriggered: host.focusDefault() }
+
+    function holds(item: Item): bool {
+        for (var i = item; i; i = i.parent) {
+            if (i === host)
+                return true
+        }
+        return false
+    }
+    // The tap area of button `index`, in whichever arrangement shows.
+    function button(index: int): Item {
+        return host.findNamed(box, "alertButton" + index)
+    }
+    function findNamed(item: Item, name: string): Item {
+        if (item.objectName === name)
+            return item
+        var children = item.children
+        for (var i = 0; i < children.length; ++i) {
+            var found = host.findNamed(children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+    function focusDefault() {
+        if (!host.shown)
+            return
+        var target = host.button(host.alerts.defaultButton)
+        if (target)
+            target.forceActiveFocus(Qt.TabFocusReason)
+        else
+            host.forceActiveFocus()
+    }
+    function moveFocus(from: int, step: int) {
+        var count = host.buttons.length
+        if (count === 0)
+            return
+        var target = host.button(((from + step) % count + count) % count)
+        if (target)
+            target.forceActiveFocus(step > 0 ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+    // Keys the alert's buttons leave unused stop here.
+    Keys.onPressed: function(event) { event.accepted = true }
 
     Rectangle {
         anchors.fill: parent
@@ -78,7 +147,7 @@ Item {
                 width: parent.width
                 height: visible ? 46 : 0
                 Repeater {
-                    model: host.buttons.length === 2 && !host.actionSheet ? host.buttons : []
+                    model: host.sideBySide ? host.buttons : []
                     delegate: Item {
                         id: sideButton
                         required property int index
@@ -103,16 +172,24 @@ Item {
                             textFormat: Text.PlainText
                             color: host.tint
                             font.family: Theme.boldFontFamily
-                            font.bold: sideButton.index === 1
+                            font.bold: sideButton.index === host.alerts.defaultButton
                             font.pixelSize: 17
                         }
-                        TapArea { id: tap; anchors.fill: parent; name: sideButton.modelData; onActivated: host.alerts.press(sideButton.index) }
+                        TapArea {
+                            id: tap
+                            objectName: "alertButton" + sideButton.index
+                            anchors.fill: parent
+                            name: sideButton.modelData
+                            onActivated: host.alerts.press(sideButton.index)
+                            Keys.onTabPressed: host.moveFocus(sideButton.index, 1)
+                            Keys.onBacktabPressed: host.moveFocus(sideButton.index, -1)
+                        }
                     }
                 }
             }
             // One, or more than two, stacked.
             Repeater {
-                model: host.buttons.length === 2 && !host.actionSheet ? [] : host.buttons
+                model: host.sideBySide ? [] : host.buttons
                 delegate: Item {
                     id: stackedButton
                     required property int index
@@ -132,7 +209,15 @@ Item {
                         font.family: Theme.boldFontFamily
                         font.pixelSize: 17
                     }
-                    TapArea { id: stackTap; anchors.fill: parent; name: stackedButton.modelData; onActivated: host.alerts.press(stackedButton.index) }
+                    TapArea {
+                        id: stackTap
+                        objectName: "alertButton" + stackedButton.index
+                        anchors.fill: parent
+                        name: stackedButton.modelData
+                        onActivated: host.alerts.press(stackedButton.index)
+                        Keys.onTabPressed: host.moveFocus(stackedButton.index, 1)
+                        Keys.onBacktabPressed: host.moveFocus(stackedButton.index, -1)
+                    }
                 }
             }
         }

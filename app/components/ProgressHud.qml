@@ -2,8 +2,9 @@ import QtQuick
 import Ironvale.Core
 
 // The progress overlay: a rounded box with a spinner, a progress ring or a
-// success mark, and the status text. Blocks touches while shown; Esc, or the
-// Cancel it offers after a few seconds, gives up what it waits for.
+// success mark, and the status text. Blocks touches while shown; the Cancel it
+// offers after a few seconds gives up what it waits for (and so does Esc,
+// which the window handles).
 Item {
     id: hud
     anchors.fill: parent
@@ -26,13 +27,6 @@ Item {
     MouseArea { anchors.fill: parent; enabled: hud.shown; hoverEnabled: true }
 
     readonly property bool waiting: hud.shown && !!hud.overlay && !hud.overlay.success
-    Shortcut {
-        sequence: "Esc"
-        context: Qt.ApplicationShortcut
-        enabled: hud.waiting
-        onActivated: hud.overlay.cancel()
-    }
-
     Rectangle {
         id: box
         anchors.centerIn: parent

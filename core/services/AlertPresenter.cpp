@@ -4,6 +4,8 @@ AlertPresenter::AlertPresenter(QObject *parent) : QObject(parent) {}
 
 void AlertPresenter::present(AlertRequest alert)
 {
+    if (m_quiet > 0)
+        return;
     m_history.append(alert);
     m_queue.append(std::move(alert));
     emit changed();
@@ -42,6 +44,39 @@ void AlertPresenter::dismissCurrent()
         return;
     m_queue.removeFirst();
     emit changed();
+}
+
+void AlertPresenter::cancelCurrent()
+{
+    const int index = cancelButton();
+    if (index < 0)
+        dismissCurrent();
+    else
+        press(index);
+}
+
+int AlertPresenter::defaultButton() const
+{
+    if (m_queue.isEmpty() || m_queue.first().buttons.isEmpty())
+        return -1;
+    const QList<AlertButton> &buttons = m_queue.first().buttons;
+    for (qsizetype i = buttons.size() - 1; i >= 0; --i) {
+        if (buttons.at(i).style != AlertButton::Cancel)
+            return int(i);
+    }
+    return 0;
+}
+
+int AlertPresenter::cancelButton() const
+{
+    if (m_queue.isEmpty() || m_queue.first().buttons.isEmpty())
+        return -1;
+    const QList<AlertButton> &buttons = m_queue.first().buttons;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        if (buttons.at(i).style == AlertButton::Cancel)
+            return int(i);
+    }
+    return int(buttons.size() - 1);
 }
 
 QString AlertPresenter::title() const

@@ -41,6 +41,10 @@ class AlertPresenter : public QObject
     Q_PROPERTY(int style READ style NOTIFY changed)
     Q_PROPERTY(QColor tint READ tint NOTIFY changed)
     Q_PROPERTY(int pending READ pending NOTIFY changed)
+    // The buttons the keyboard presses: Enter the default one, Esc the cancel
+    // one (-1: the alert has no buttons, and Esc closes it).
+    Q_PROPERTY(int defaultButton READ defaultButton NOTIFY changed)
+    Q_PROPERTY(int cancelButton READ cancelButton NOTIFY changed)
 public:
     explicit AlertPresenter(QObject *parent = nullptr);
 
@@ -54,6 +58,14 @@ public:
     Q_INVOKABLE void press(int index);
     // Closes the alert on screen without a handler (an alert without buttons).
     Q_INVOKABLE void dismissCurrent();
+    // Esc: presses the cancel button of the alert on screen, or closes an
+    // alert without buttons.
+    Q_INVOKABLE void cancelCurrent();
+    // While the user gives up what the progress overlay waits for, the
+    // failures that follow are no news to them: alerts presented in that time
+    // are dropped (and kept out of the history).
+    void beginQuiet() { ++m_quiet; }
+    void endQuiet() { --m_quiet; }
 
     bool isShowing() const { return !m_queue.isEmpty(); }
     const AlertRequest *current() const { return m_queue.isEmpty() ? nullptr : &m_queue.first(); }
@@ -63,6 +75,11 @@ public:
     int style() const;
     QColor tint() const;
     int pending() const { return int(m_queue.size()); }
+    // The last button that is not of the cancel style (with two side by side,
+    // the bold one), else the first; -1 without buttons.
+    int defaultButton() const;
+    // The button of the cancel style, else the only or the last one; -1 without buttons.
+    int cancelButton() const;
     // Every alert presented so far (tests read what was shown).
     const QList<AlertRequest> &history() const { return m_history; }
     void clearHistory() { m_history.clear(); }
@@ -73,4 +90,5 @@ signals:
 private:
     QList<AlertRequest> m_queue;
     QList<AlertRequest> m_history;
+    int m_quiet = 0;
 };

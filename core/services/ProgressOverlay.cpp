@@ -31,7 +31,9 @@ void ProgressOverlay::cancel()
     if (!m_visible || m_success)
         return;
     const int shown = m_shown;
+    m_givingUp = true;
     emit cancelRequested();
+    m_givingUp = false;
     // A screen that put it up again on the failure (a new request) keeps it.
     if (m_shown == shown)
         dismiss();

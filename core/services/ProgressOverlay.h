@@ -54,6 +54,9 @@ public:
     // How many times it was put up (show, showProgress): tells whoever put it
     // up whether someone else has since.
     int raiseCount() const { return m_shown; }
+    // True while cancelRequested runs: what fails now, fails because the user
+    // gave it up, and tells them nothing new.
+    bool isGivingUp() const { return m_givingUp; }
 
 signals:
     void changed();
@@ -68,6 +71,7 @@ private:
     QColor m_background = QColor(0, 0, 0, 200);
     QColor m_foreground = QColor(Qt::white);
     bool m_cancelable = false;
+    bool m_givingUp = false;
     int m_shown = 0; // counts show() and showProgress()
     int m_cancelDelayMs = CancelDelayMs;
     QTimer m_dismissTimer;

@@ -1,5 +1,6 @@
 #include "services/Services.h"
 
+#include "services/AlertPresenter.h"
 #include "services/Config.h"
 #include "services/HttpClient.h"
 #include "services/Localizer.h"
@@ -14,9 +15,14 @@ Services::Services(Config &config, Localizer &localizer, HttpClient &http, UserD
       system(system), factory(factory), store(store),
       m_scrubbing(http, [&config] { return config.secrets(); })
 {
-    // The way out of the blocking overlay gives up what it waits for.
+    // The way out of the blocking overlay gives up what it waits for; the
+    // requests then fail at once, and their failure alerts are not shown.
     m_cancelConnection = QObject::connect(&overlay, &ProgressOverlay::cancelRequested, &overlay,
-                                          [&http] { http.abandonAll(); });
+                                          [&http, &alerts] {
+                                              alerts.beginQuiet();
+                                              http.abandonAll();
+                                              alerts.endQuiet();
+                                          });
 }
 
 Services::~Services()

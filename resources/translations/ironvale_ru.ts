@@ -84,7 +84,7 @@
         <translation>Подтверждение перехода</translation>
     </message>
     <message>
-        <source>Are you sure you want to open Ironvale website in Safari?</source>
+        <source>Are you sure you want to open Ironvale website in your browser?</source>
         <translation>Вы уверены, что хотите открыть сайт Ironvale в браузере?</translation>
     </message>
     <message>
@@ -92,8 +92,8 @@
         <translation>Остаться</translation>
     </message>
     <message>
-        <source>Open Safari</source>
-        <translation>Открыть браузер</translation>
+        <source>Open in browser</source>
+        <translation>Открыть в браузере</translation>
     </message>
     <message>
         <source>Battles:</source>
@@ -1378,6 +1378,38 @@
     <message>
         <source>Untitled</source>
         <translation>Без названия</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Копировать адрес</translation>
+    </message>
+    <message>
+        <source>Link in browser</source>
+        <translation>Ссылку в браузере</translation>
+    </message>
+    <message>
+        <source>Open in the system browser</source>
+        <translation>Открыть в системном браузере</translation>
+    </message>
+    <message>
+        <source>This address is not opened in the app: %1</source>
+        <translation>Этот адрес не открывается в приложении: %1</translation>
+    </message>
+    <message>
+        <source>No program on this system opens %1</source>
+        <translation>В системе нет программы, которая открывает %1</translation>
     </message>
 </context>
 </TS>

@@ -75,6 +75,8 @@ private slots:
     void factory();
 
     void alertQueue();
+    void alertKeyboardButtons_data();
+    void alertKeyboardButtons();
     void alertHandlerMayPresentNext();
     void menuChooseClosesThenRuns();
     void overlay();
@@ -344,11 +346,11 @@ void TestNavigation::alertQueue()
     alerts.present(
         alert(u"Leaving Confirmation"_s, u"Sure?"_s,
               {{u"Stay"_s, AlertButton::Default, [&] { pressed << u"Stay"_s; }},
-               {u"Open Safari"_s, AlertButton::Default, [&] { pressed << u"Open"_s; }}}));
+               {u"Open in browser"_s, AlertButton::Default, [&] { pressed << u"Open"_s; }}}));
     alerts.present(alert(u"Error"_s, u"Can not load data"_s));
     QCOMPARE(alerts.pending(), 2);
     QCOMPARE(alerts.title(), u"Leaving Confirmation"_s);
-    QCOMPARE(alerts.buttonTitles(), (QStringList{u"Stay"_s, u"Open Safari"_s}));
+    QCOMPARE(alerts.buttonTitles(), (QStringList{u"Stay"_s, u"Open in browser"_s}));
 
     alerts.press(2); // no such button
     alerts.press(-1);
@@ -369,6 +371,41 @@ void TestNavigation::alertQueue()
 
     QCOMPARE(alerts.history().size(), 2);
     QCOMPARE(alerts.history().at(1).message, u"Can not load data"_s);
+}
+
+// Enter presses the default button (the last that does not cancel), Esc the
+// cancel one (else the only or the last); an alert without buttons closes.
+void TestNavigation::alertKeyboardButtons_data()
+{
+    QTest::addColumn<QString>("styles"); // d default, c cancel, one letter a button
+    QTest::addColumn<int>("enter");
+    QTest::addColumn<int>("esc");
+    QTest::newRow("none") << QString() << -1 << -1;
+    QTest::newRow("one") << u"d"_s << 0 << 0;
+    QTest::newRow("stay or leave") << u"cd"_s << 1 << 0;
+    QTest::newRow("cancel last") << u"dc"_s << 0 << 1;
+    QTest::newRow("two plain") << u"dd"_s << 1 << 1;
+    QTest::newRow("three, cancel between") << u"dcd"_s << 2 << 1;
+    QTest::newRow("only a cancel") << u"c"_s << 0 << 0;
+}
+
+void TestNavigation::alertKeyboardButtons()
+{
+    QFETCH(QString, styles);
+    QFETCH(int, enter);
+    QFETCH(int, esc);
+    AlertPresenter &alerts = t->alerts;
+    int pressed = -1;
+    QList<AlertButton> buttons;
+    for (qsizetype i = 0; i < styles.size(); ++i)
+        buttons.append({QString::number(i), styles.at(i) == u'c' ? AlertButton::Cancel : AlertButton::Default,
+                        [&pressed, i] { pressed = int(i); }});
+    alerts.present(alert(u"Title"_s, u"Message"_s, buttons));
+    QCOMPARE(alerts.defaultButton(), enter);
+    QCOMPARE(alerts.cancelButton(), esc);
+    alerts.cancelCurrent();
+    QVERIFY(!alerts.isShowing());
+    QCOMPARE(pressed, esc);
 }
 
 void TestNavigation::alertHandlerMayPresentNext()
@@ -464,8 +501,13 @@ void TestNavigation::overlayWayOut()
     hud.setCancelDelay(30);
     QSignalSpy asked(&hud, &ProgressOverlay::cancelRequested);
     std::optional<HttpError> failure;
+    // A screen answers a failure with its alert; one the user asked for is no
+    // news to them, and shows none.
     t->http.send({HttpRequest::Method::Get, QUrl(u"http://h/ivl/account/list/"_s), {}}, &hud,
-                 [](const QJsonValue &) {}, [&](const HttpError &e) { failure = e; });
+                 [](const QJsonValue &) {}, [&](const HttpError &e) {
+                     failure = e;
+                     t->alerts.presentMessage(u"Error"_s, u"Can not load data"_s, u"Dismiss"_s, &hud);
+                 });
     hud.show(u"Loading"_s);
     QVERIFY(!hud.isCancelable());
     QTRY_VERIFY(hud.isCancelable());
@@ -479,6 +521,12 @@ void TestNavigation::overlayWayOut()
     QVERIFY(!hud.isVisible());
     QVERIFY(!hud.isCancelable());
     QVERIFY(t->http.pending().isEmpty());
+    QVERIFY(!t->alerts.isShowing());
+    QVERIFY(!hud.isGivingUp());
+    t->alerts.presentMessage(u"Error"_s, u"Later failures still say so"_s, u"Dismiss"_s, &hud);
+    QVERIFY(t->alerts.isShowing());
+    t->alerts.cancelCurrent();
+    QVERIFY(!t->alerts.isShowing());
 
     // A success mark is no wait; a hidden overlay has nothing to give up.
     hud.showSuccess(u"Done"_s);

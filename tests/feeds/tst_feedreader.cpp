@@ -144,6 +144,19 @@ private slots:
         QVERIFY(!f.t.overlay.isVisible());
     }
 
+    // Giving up the wait (Esc, Cancel) is no failure: the reader does not say "Failed".
+    void givingUpIsNoFailure()
+    {
+        ReaderFixture f;
+        QVERIFY(f.t.overlay.isVisible());
+        f.t.overlay.cancel();
+        QTRY_VERIFY(!f.screen->feedParser()->isParsing());
+        QTest::qWait(0);
+        QCOMPARE(f.screen->title(), u"humour.example"_s);
+        QVERIFY(!f.t.alerts.isShowing());
+        QVERIFY(!f.t.overlay.isVisible());
+    }
+
     void failureAfterThreeItems()
     {
         ReaderFixture f(u"GrinboxRSS"_s, u"https://broken.example/feed"_s);

@@ -240,9 +240,12 @@ private slots:
         menu->pushTessmark();
         QCOMPARE(t.alerts.title(), u"Leaving Confirmation"_s);
         QCOMPARE(t.alerts.message(),
-                 u"Are you sure you want to open Ironvale website in Safari?"_s);
-        QCOMPARE(t.alerts.buttonTitles(), (QStringList{u"Stay"_s, u"Open Safari"_s}));
+                 u"Are you sure you want to open Ironvale website in your browser?"_s);
+        QCOMPARE(t.alerts.buttonTitles(), (QStringList{u"Stay"_s, u"Open in browser"_s}));
         QCOMPARE(t.alerts.current()->presenter.data(), menu);
+        // Esc stays, Enter leaves.
+        QCOMPARE(t.alerts.cancelButton(), 0);
+        QCOMPARE(t.alerts.defaultButton(), 1);
 
         QTest::ignoreMessage(QtInfoMsg, "User chose to stay");
         t.alerts.press(0);

@@ -129,7 +129,7 @@ private slots:
         QTest::addColumn<bool>("sheet");
         QTest::newRow("no buttons") << QStringList() << false;
         QTest::newRow("one") << QStringList{u"Dismiss"_s} << false;
-        QTest::newRow("two") << QStringList{u"Stay"_s, u"Open Safari"_s} << false;
+        QTest::newRow("two") << QStringList{u"Stay"_s, u"Open in browser"_s} << false;
         QTest::newRow("three") << QStringList{u"Rate"_s, u"Remind me later"_s, u"No, thanks"_s} << false;
         QTest::newRow("action sheet") << QStringList{u"Statistics"_s, u"Vehicles"_s} << true;
     }
@@ -170,16 +170,11 @@ private slots:
         QTRY_VERIFY(blank(window.get()));
     }
 
-    void progressHudWayOut_data()
-    {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("Cancel tapped") << false;
-        QTest::newRow("Esc pressed") << true;
-    }
+    // The Cancel the overlay offers after a while gives up the wait (Esc is
+    // the window's: tst_desktop presses it on the screens).
     void progressHudWayOut()
     {
-        QFETCH(bool, escape);
-        t->overlay.setCancelDelay(escape ? 60000 : 50); // Esc needs no wait
+        t->overlay.setCancelDelay(50);
         auto window = show("ProgressHud { anchors.fill: parent }");
         QVERIFY(window);
         bool failed = false;
@@ -192,15 +187,10 @@ private slots:
         auto *button = window->findChild<QQuickItem *>(u"overlayCancel"_s);
         QVERIFY(button);
         QVERIFY(!button->isVisible()); // not at once
-        if (escape) {
-            window->requestActivate();
-            QTest::keyClick(window.get(), Qt::Key_Escape);
-        } else {
-            QTRY_VERIFY(button->isVisible());
-            QTest::qWait(50);
-            QTest::mouseClick(window.get(), Qt::LeftButton, {},
-                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
-        }
+        QTRY_VERIFY(button->isVisible());
+        QTest::qWait(50);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
         QVERIFY(failed);
         QVERIFY(!t->overlay.isVisible());
         QTRY_VERIFY(blank(window.get()));

@@ -150,6 +150,13 @@ class TestDesktop : public QObject, public WindowHarness
         QAccessibleInterface *node = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
         return node ? node->role() : QAccessible::NoRole;
     }
+    // Whether a visible piece of text inside `root` holds `part`.
+    static bool showsTextWith(QQuickItem *root, const QString &part)
+    {
+        return !visibleItems(root, [&](QQuickItem *i) {
+                    return i->property("text").toString().contains(part) && i->opacity() > 0;
+                }).isEmpty();
+    }
     static bool isSearchField(QQuickItem *item) { return item && item->inherits("QQuickTextInput"); }
     // The list or grid that has the focus (itself or through its current row).
     QQuickItem *focusedView() const
@@ -187,6 +194,26 @@ class TestDesktop : public QObject, public WindowHarness
     {
         press(QKeySequence(u"Ctrl+%1"_s.arg(tab + 1)));
         QCOMPARE(t->navigator.currentTab(), tab);
+        settle();
+    }
+    // On the tab's root: "cell" taps the first grid cell; other text is typed
+    // into the search, and a line break at its end opens the first row found.
+    void open(int tab, const QString &opened)
+    {
+        if (opened == u"cell"_s) {
+            QTRY_VERIFY_WITH_TIMEOUT(cell(tab, 0), 20000);
+            settle();
+            QTest::mouseClick(window, Qt::LeftButton, {}, cell(tab, 0)->mapToScene(QPointF(10, 10)).toPoint());
+        } else if (!opened.isEmpty()) {
+            press(QKeySequence(u"Ctrl+F"_s));
+            type(opened.section(u'\n', 0, 0));
+            settle();
+            if (opened.endsWith(u'\n')) {
+                QVERIFY(tabTo(isInListOrGrid));
+                QTest::keyClick(window, Qt::Key_Return);
+                QTRY_COMPARE(stack(tab).size(), 2);
+            }
+        }
         settle();
     }
 
@@ -284,26 +311,34 @@ private slots:
     }
 
     // F5 and Ctrl+R ask the server again where the screen can refresh (the
-    // catalogue's download, a list's pull to refresh), and nothing where it cannot.
+    // catalogue's download, a list's pull to refresh, a player's, a clan's
+    // and a vehicle's page), and nothing where it cannot.
     void refreshByKeyboard_data()
     {
         QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("opened"); // as everyControlNamedAndReachable takes it
         QTest::addColumn<QString>("keys");
         QTest::addColumn<bool>("sends");
         for (const QString &keys : {u"F5"_s, u"Ctrl+R"_s}) {
-            QTest::addRow("guides, %s", qPrintable(keys)) << int(GuidesTab) << keys << true;
-            QTest::addRow("catalogue, %s", qPrintable(keys)) << int(HullbookTab) << keys << true;
+            QTest::addRow("guides, %s", qPrintable(keys)) << int(GuidesTab) << QString() << keys << true;
+            QTest::addRow("catalogue, %s", qPrintable(keys)) << int(HullbookTab) << QString() << keys << true;
+            QTest::addRow("player page, %s", qPrintable(keys)) << int(PlayersTab) << u"PlayerOne\n"_s << keys << true;
+            QTest::addRow("clan page, %s", qPrintable(keys)) << int(ClansTab) << u"Iron\n"_s << keys << true;
+            QTest::addRow("vehicle page, %s", qPrintable(keys)) << int(HullbookTab) << u"cell"_s << keys << true;
         }
-        QTest::newRow("menu, F5") << int(MenuTab) << u"F5"_s << false;
+        QTest::newRow("menu, F5") << int(MenuTab) << QString() << u"F5"_s << false;
     }
     void refreshByKeyboard()
     {
         QFETCH(int, tab);
+        QFETCH(QString, opened);
         QFETCH(QString, keys);
         QFETCH(bool, sends);
         openTab(tab);
+        open(tab, opened);
         QTest::qWait(300);
-        Screen *root = stack(tab).value(0);
+        const QList<Screen *> shown = stack(tab);
+        window->contentItem()->forceActiveFocus(); // out of the search field
         server->clearRequestLog();
         press(QKeySequence(keys));
         if (sends) {
@@ -313,8 +348,9 @@ private slots:
             QVERIFY(server->requestLog().isEmpty());
         }
         settle();
-        QCOMPARE(stack(tab), (QList<Screen *>{root}));
+        QCOMPARE(stack(tab), shown);
         QVERIFY(!t->overlay.isVisible());
+        QVERIFY(!t->alerts.isShowing());
     }
 
     // The menus: Enter on the Menu button opens the drop-down with the focus on
@@ -428,6 +464,92 @@ private slots:
         QCOMPARE(stack(HullbookTab).size(), 2);
     }
 
+    // Esc gives up what the loading overlay waits for, at once, on every
+    // screen, with the focus in a search field too; and a wait the user gave
+    // up shows nothing: no alert, no "No answer … in time" on the screen.
+    void escGivesUpTheWait_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("typed"); // into the search field; empty: the tab's first load
+        QTest::newRow("player search, in its field") << int(PlayersTab) << u"/ivl/account/list/"_s << u"PlayerOne"_s;
+        QTest::newRow("clan search, in its field") << int(ClansTab) << u"/pbn/clans/list/"_s << u"Iron"_s;
+        QTest::newRow("catalogue download") << int(HullbookTab) << u"/ivl/encyclopedia/vehicles/"_s << QString();
+        QTest::newRow("guides") << int(GuidesTab) << u"/api/IVL/getGuide.php"_s << QString();
+    }
+    void escGivesUpTheWait()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, route);
+        QFETCH(QString, typed);
+        QVERIFY(server->addFault(u"route=%1;kind=delay;ms=3000"_s.arg(route)));
+        if (typed.isEmpty()) {
+            press(QKeySequence(u"Ctrl+%1"_s.arg(tab + 1)));
+        } else {
+            openTab(tab);
+            press(QKeySequence(u"Ctrl+F"_s));
+            type(typed);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(t->overlay.isVisible() && !t->overlay.isSuccess(), 10000);
+        QQuickItem *field = focused();
+        QCOMPARE(isSearchField(field), !typed.isEmpty());
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!t->overlay.isVisible());
+        QVERIFY(!t->alerts.isShowing());
+        QVERIFY(t->alerts.history().isEmpty());
+        QVERIFY(!showsTextWith(page(tab), u"in time"_s));
+        QVERIFY(!showsTextWith(page(tab), u"Can not load data"_s));
+        QCOMPARE(stack(tab).size(), 1); // Esc gave up the wait, it did not go back
+        QCOMPARE(focused(), field);
+        server->clearFaults();
+    }
+
+    // An alert takes the keyboard: the focus goes to it (Tab and Shift+Tab stay
+    // among its buttons), Enter presses its default button and Esc its cancel
+    // one, and the screen behind gets none of these keys.
+    void alertsTakeTheKeyboard()
+    {
+        openTab(MenuTab);
+        QVERIFY(tabTo([](QQuickItem *i) { return accessibleName(i) == u"Forum"_s; }));
+        QQuickItem *forum = focused();
+        QQuickItem *website = nullptr;
+        const auto websites = visibleItems(page(MenuTab), [](QQuickItem *i) {
+            return i->property("name").toString() == u"Official website"_s;
+        });
+        QVERIFY(!websites.isEmpty());
+        website = websites.first();
+        QQuickItem *alertHost = nullptr;
+
+        // Esc: the cancel button ("Stay"); the focus comes back.
+        tap(website);
+        QTRY_VERIFY(t->alerts.isShowing());
+        QTRY_COMPARE(accessibleName(focused()), u"Open in browser"_s);
+        alertHost = focused();
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(accessibleName(focused()), u"Stay"_s);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(focused(), alertHost);
+        QTest::keyClick(window, Qt::Key_Backtab);
+        QCOMPARE(accessibleName(focused()), u"Stay"_s);
+        press(QKeySequence(u"Ctrl+2"_s)); // a tab behind the alert: not now
+        QCOMPARE(t->navigator.currentTab(), int(MenuTab));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!t->alerts.isShowing());
+        QVERIFY(t->system.openedUrls.isEmpty());
+        QCOMPARE(focused(), forum);
+
+        // Enter: the default button, not the row behind that held the focus.
+        tap(website);
+        QTRY_VERIFY(t->alerts.isShowing());
+        QTRY_COMPARE(accessibleName(focused()), u"Open in browser"_s);
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(!t->alerts.isShowing());
+        QCOMPARE(t->system.openedUrls.size(), 1);
+        settle();
+        QCOMPARE(stack(MenuTab).size(), 1);
+    }
+
     // What a screen reader finds on the main screens: every control and row
     // named, every control within reach of Tab. A failure lists the paths.
     void everyControlNamedAndReachable_data()
@@ -449,21 +571,7 @@ private slots:
         QFETCH(int, tab);
         QFETCH(QString, opened);
         openTab(tab);
-        if (opened == u"cell"_s) {
-            QTRY_VERIFY_WITH_TIMEOUT(cell(tab, 0), 20000);
-            settle();
-            QTest::mouseClick(window, Qt::LeftButton, {}, cell(tab, 0)->mapToScene(QPointF(10, 10)).toPoint());
-        } else if (!opened.isEmpty()) {
-            press(QKeySequence(u"Ctrl+F"_s));
-            type(opened.section(u'\n', 0, 0));
-            settle();
-            if (opened.endsWith(u'\n')) {
-                QVERIFY(tabTo(isInListOrGrid));
-                QTest::keyClick(window, Qt::Key_Return);
-                QTRY_COMPARE(stack(tab).size(), 2);
-            }
-        }
-        settle();
+        open(tab, opened);
         QTest::qWait(600);
 
         Findings found;

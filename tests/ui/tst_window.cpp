@@ -102,9 +102,9 @@ private slots:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
 
-    // The keyboard: Ctrl+<n> chooses tab n when its screen is part of the build,
-    // Esc and Alt+Left go back one screen (and no further than the tab's root),
-    // Ctrl+Q quits.
+    // The keyboard: Ctrl+<n> chooses tab n when its screen is part of the build
+    // (on the current tab, back to its root), Esc and Alt+Left go back one
+    // screen (and no further than the tab's root), Ctrl+Q quits.
     void keyboardChoosesTabsGoesBackAndQuits()
     {
         window->requestActivate();
@@ -132,6 +132,13 @@ private slots:
         QTest::keyClick(window, Qt::Key_Escape); // at the root: stays
         QCOMPARE(stack(2), (QList<Screen *>{root}));
         QVERIFY(showsText(page(2), u"Hullbook"_s));
+        // The current tab's Ctrl+<n>, as a tap on it: back to its root.
+        tap(cell(2, 1));
+        settle();
+        QCOMPARE(stack(2).size(), 2);
+        QTest::keyClick(window, Qt::Key_3, Qt::ControlModifier);
+        settle();
+        QCOMPARE(stack(2), (QList<Screen *>{root}));
 
         QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(t->navigator.currentTab(), 0);
