@@ -137,6 +137,7 @@ Item {
             anchors.centerIn: parent
             visible: button.glyph.length > 0
             text: button.glyph
+            textFormat: Text.PlainText
             color: Theme.text
             font.pixelSize: button.glyphSize
         }
