@@ -243,9 +243,12 @@ Item {
                                             height: parent.height * 0.38
                                             visible: parent.cell !== null && parent.cell.change.length > 0
                                             text: parent.cell ? parent.cell.change : ""
-                                            color: parent.cell && parent.cell.better > 0 ? "#00ff00" : Theme.danger
+                                            textFormat: Text.PlainText
+                                            color: !parent.cell || parent.cell.better === 0 ? "#b8bdc4" : parent.cell.better > 0 ? "#00ff00" : Theme.danger
                                             font.family: Theme.fontFamily
                                             font.pixelSize: view.tablet ? 13 : 11
+                                            fontSizeMode: Text.HorizontalFit
+                                            minimumPixelSize: 8
                                             horizontalAlignment: Text.AlignHCenter
                                             verticalAlignment: Text.AlignVCenter
                                         }
