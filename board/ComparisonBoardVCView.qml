@@ -79,9 +79,45 @@ Item {
         }
     }
 
+    // A board from a link: the user's own board is kept until this one is.
+    Rectangle {
+        id: sharedBar
+        objectName: "sharedBar"
+        anchors.top: topBar.bottom
+        width: parent.width
+        height: visible ? Math.max(44, sharedText.implicitHeight + 12) : 0
+        visible: view.screen !== null && view.screen.shared
+        z: 2
+        color: "#e6302a1a"
+        Text {
+            id: sharedText
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            anchors.right: keepButton.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: AppContext.tr("A shared board. Your own board is kept.")
+            textFormat: Text.PlainText
+            color: Theme.accent
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            wrapMode: Text.WordWrap
+        }
+        BoardButton {
+            id: keepButton
+            objectName: "keepBoardButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: AppContext.tr("Keep as my board")
+            fontSize: 14
+            onClicked: view.screen.keepAsMyBoard()
+        }
+    }
+
     Text {
         objectName: "boardHint"
-        anchors.top: topBar.bottom
+        anchors.top: sharedBar.bottom
         anchors.topMargin: 24
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 48
@@ -97,7 +133,7 @@ Item {
     Flickable {
         id: scroll
         objectName: "boardScroll"
-        anchors.top: topBar.bottom
+        anchors.top: sharedBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: status.top
@@ -265,7 +301,7 @@ Item {
     }
 
     Flickable {
-        anchors.top: topBar.bottom
+        anchors.top: sharedBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: status.top
@@ -282,6 +318,46 @@ Item {
             screen: view.screen
             tablet: view.tablet
         }
+    }
+
+    // The entries' names stay in sight once their headers have scrolled away,
+    // and follow the columns sideways.
+    Rectangle {
+        id: stickyNames
+        objectName: "stickyNames"
+        anchors.top: scroll.top
+        width: parent.width
+        height: 30
+        z: 1
+        visible: scroll.visible && scroll.contentY > view.headerHeight - 24
+        color: "#f0121417"
+        Item {
+            x: 4 + view.titleWidth
+            width: parent.width - x - 4
+            height: parent.height
+            clip: true
+            Row {
+                x: -columns.contentX
+                Repeater {
+                    model: view.entries.length
+                    delegate: Text {
+                        required property int index
+                        objectName: "stickyName_" + index
+                        width: view.cellWidth
+                        height: stickyNames.height
+                        text: view.entries[index] ? view.entries[index].name : ""
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.family: Theme.boldFontFamily
+                        font.pixelSize: view.tablet ? 16 : 13
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+            }
+        }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#40d9a441" }
     }
 
     // What the last share did.

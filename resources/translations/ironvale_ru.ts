@@ -1359,5 +1359,29 @@
         <source>Untitled</source>
         <translation>Без названия</translation>
     </message>
+    <message>
+        <source>Shared board</source>
+        <translation>Общая доска</translation>
+    </message>
+    <message>
+        <source>Replace your board?</source>
+        <translation>Заменить вашу доску?</translation>
+    </message>
+    <message>
+        <source>Your own board is replaced by this one.</source>
+        <translation>Ваша доска будет заменена этой.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>A shared board. Your own board is kept.</source>
+        <translation>Общая доска. Ваша доска сохранена.</translation>
+    </message>
+    <message>
+        <source>Keep as my board</source>
+        <translation>Сделать моей доской</translation>
+    </message>
 </context>
 </TS>
