@@ -1151,17 +1151,25 @@
         <source>%1 XP</source>
         <translation>%1 опыта</translation>
     </message>
-    <message>
-        <source>%1 battles</source>
-        <translation>%1 боёв</translation>
+    <message numerus="yes">
+        <source>%n battles</source>
+        <translation>
+            <numerusform>%n бой</numerusform>
+            <numerusform>%n боя</numerusform>
+            <numerusform>%n боёв</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 damage</source>
         <translation>%1 урона</translation>
     </message>
-    <message>
-        <source>%1 snapshots since %2</source>
-        <translation>%1 снимков с %2</translation>
+    <message numerus="yes">
+        <source>%n snapshots since %1</source>
+        <translation>
+            <numerusform>%n снимок с %1</numerusform>
+            <numerusform>%n снимка с %1</numerusform>
+            <numerusform>%n снимков с %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Average damage</source>
