@@ -14,6 +14,7 @@
 #include "services/Navigator.h"
 #include "services/ProgressOverlay.h"
 #include "services/ScreenFactory.h"
+#include "services/Localizer.h"
 #include "services/Services.h"
 #include "services/SystemServices.h"
 #include "services/UserDefaults.h"
@@ -168,7 +169,7 @@ void ComparisonBoardVC::load()
 bool ComparisonBoardVC::coreFromCache(Entry &entry)
 {
     // The vehicle's own record, else its line of the stored catalogue.
-    const DataCache::ReadResult own = services().cache.load(DataCache::vehicleFile(entry.choice.tankId));
+    const DataCache::ReadResult own = services().cache.load(DataCache::vehicleFile(entry.choice.tankId, services().localizer.language()));
     if (own.ok() && Unit::isPresent(own.document.toObject())) {
         entry.core = Unit::core(own.document.toObject());
         coreKnown(entry);
