@@ -323,9 +323,8 @@ void TankVC::proccessTank(int column)
     ProfileColumn &c = col(column);
     ModuleChoice &modules = c.modules();
     updateTitle();
-    c.fillHeader(m_iconPath);
-
     const auto tr = [this](const QString &key) { return localizedText(key); };
+    c.fillHeader(m_iconPath, tr);
     const VehicleTable::ColumnFill fill =
         VehicleTable::fill(c.unit(), modules.allModules(), modules.ammoIndex(), tr);
     for (auto it = fill.texts.constBegin(); it != fill.texts.constEnd(); ++it)

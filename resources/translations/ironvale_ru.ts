@@ -1391,5 +1391,61 @@
         <source>Keep as my board</source>
         <translation>Сделать моей доской</translation>
     </message>
+    <message>
+        <source>tip</source>
+        <translation>Советы</translation>
+    </message>
+    <message>
+        <source>guide</source>
+        <translation>Руководства</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>patch</source>
+        <translation>Обновления</translation>
+    </message>
+    <message>
+        <source>action</source>
+        <translation>Акции</translation>
+    </message>
+    <message>
+        <source>Community</source>
+        <translation>Сообщество</translation>
+    </message>
+    <message>
+        <source>battle</source>
+        <translation>Боевые</translation>
+    </message>
+    <message>
+        <source>epic</source>
+        <translation>Эпические</translation>
+    </message>
+    <message>
+        <source>special</source>
+        <translation>Особые</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>Классность</translation>
+    </message>
+    <message>
+        <source>memorial</source>
+        <translation>Памятные</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>Групповые</translation>
+    </message>
+    <message>
+        <source>[No Title]</source>
+        <translation>[Без заголовка]</translation>
+    </message>
+    <message>
+        <source>[No Summary]</source>
+        <translation>[Без описания]</translation>
+    </message>
 </context>
 </TS>

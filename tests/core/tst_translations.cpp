@@ -5,6 +5,8 @@
 // covered by the tour in each language, which fails on every text it shows
 // untranslated.)
 
+#include "vocabulary/Vocabulary.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -184,6 +186,8 @@ private slots:
     void everyTableIsFinishedAndSound();
     void everyLiteralOfTheCodeIsTranslated_data();
     void everyLiteralOfTheCodeIsTranslated();
+    void wordsLookedUpThroughTablesAreTranslated_data();
+    void wordsLookedUpThroughTablesAreTranslated();
 };
 
 // The scan itself, on a small tree with each form the code uses.
@@ -278,6 +282,38 @@ void TestTranslations::everyLiteralOfTheCodeIsTranslated()
     }
     QVERIFY2(missing.isEmpty(),
              qPrintable(QFileInfo(table).fileName() + u" lacks:\n"_s + missing.join(u'\n')));
+}
+
+void TestTranslations::wordsLookedUpThroughTablesAreTranslated_data()
+{
+    addTableRows();
+}
+
+// What the code looks up by a value rather than a literal: the class titles of
+// the vocabulary, the section keys the lists' answers group by, and the
+// stand-ins for a feed item without title or summary.
+void TestTranslations::wordsLookedUpThroughTablesAreTranslated()
+{
+    QFETCH(QString, table);
+    QString error;
+    QSet<QString> finished;
+    for (const Message &m : readTable(table, &error)) {
+        if (m.type.isEmpty() && !m.translation.isEmpty() && !m.numerus)
+            finished.insert(m.source);
+    }
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList words{u"[No Title]"_s, u"[No Summary]"_s};
+    for (const Vocabulary::VehicleClass &c : Vocabulary::vehicleClasses())
+        words.append(c.title);
+    // Sections of the guides, news, forums and achievements answers.
+    words << u"tip"_s << u"guide"_s << u"video"_s << u"patch"_s << u"action"_s << u"Community"_s
+          << u"battle"_s << u"epic"_s << u"special"_s << u"class"_s << u"memorial"_s << u"group"_s;
+    QStringList missing;
+    for (const QString &word : std::as_const(words)) {
+        if (!finished.contains(word))
+            missing.append(u'"' + word + u'"');
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QFileInfo(table).fileName() + u" lacks "_s + missing.join(u", "_s)));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

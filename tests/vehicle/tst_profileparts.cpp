@@ -255,8 +255,10 @@ void TstProfileParts::columnForTheView()
     QCOMPARE(Unit::wiki(column.unit()).size(), 1);
     QCOMPARE(column.notesId(), u"1001"_s);
 
-    column.fillHeader(u"http://content.example/images/Icons/"_s);
+    column.fillHeader(u"http://content.example/images/Icons/"_s, [](const QString &key) -> QString { return u"<"_s + key + u">"_s; });
     QCOMPARE(column.title().text, u"Alpha Mk. I"_s);
+    // The class title of the vocabulary, through the table.
+    QCOMPARE(column.type().text, u"<Medium Tank>"_s);
     QVERIFY(changed.size() >= 1);
 }
 
