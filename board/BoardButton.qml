@@ -11,7 +11,10 @@ Rectangle {
     property real fontSize: 13
     signal clicked()
 
-    implicitWidth: Math.max(32, row.implicitWidth + 16)
+    // The picture's room beside the text; the size follows the text alone, so
+    // a narrow width never feeds back into what the text needs.
+    readonly property real imageRoom: image.length > 0 ? implicitHeight - 10 + row.spacing : 0
+    implicitWidth: Math.max(32, imageRoom + label.implicitWidth + 16)
     implicitHeight: 30
     radius: 6
     color: selected ? "#60d9a441" : tap.pressed ? "#40ffffff" : "#26ffffff"
@@ -22,7 +25,6 @@ Rectangle {
     Row {
         id: row
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, control.width - 8)
         spacing: 4
         Image {
             visible: control.image.length > 0
@@ -33,9 +35,12 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
         }
         Text {
+            id: label
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, control.width - 12 - (control.image.length > 0 ? control.height : 0))
+            width: Math.min(implicitWidth, Math.max(0, control.width - 16 - control.imageRoom))
+            visible: text.length > 0
             text: control.text
+            textFormat: Text.PlainText
             color: "white"
             font.family: Theme.fontFamily
             font.pixelSize: control.fontSize

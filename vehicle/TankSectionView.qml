@@ -123,11 +123,17 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.rightMargin: 4
                     height: parent.height
+                    objectName: "moduleTitle" + (moduleButton.index + 1) + "-" + section.moduleKind
                     text: moduleButton.button.title
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: section.screen ? section.screen.moduleButtonFontSize : 14
                     verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
+                    // A long module name takes two lines, smaller if need be, before it is cut.
+                    wrapMode: Text.Wrap
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 8
+                    lineHeight: 0.9
                 }
                 TapArea {
                     id: tap
@@ -214,13 +220,17 @@ Rectangle {
                     x: 8
                     width: section.titleWidth - 12
                     height: parent.height
+                    objectName: "rowTitle_" + valueRow.index
                     text: valueRow.title
+                    textFormat: Text.PlainText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: section.tablet ? 17 : 13
-                    wrapMode: Text.WordWrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
+                    // Two lines, smaller if need be, before a title is cut.
+                    wrapMode: Text.Wrap
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 8
+                    lineHeight: 0.9
                     verticalAlignment: Text.AlignVCenter
                 }
                 Text {

@@ -53,6 +53,43 @@ bool tap(QQuickView &view, const QString &name)
     return true;
 }
 
+// The first text shown inside an item.
+QQuickItem *textInside(QQuickItem *from)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty())
+            return child;
+        if (QQuickItem *found = textInside(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// Chips `prefix`0, 1, …: each shows its whole text inside itself, clear of the next.
+QString chipsOverlap(QQuickView &view, const QString &prefix)
+{
+    for (int i = 0;; ++i) {
+        QQuickItem *chip = item(view, prefix + QString::number(i));
+        if (!chip)
+            return i > 0 ? QString() : u"no "_s + prefix + u"0"_s;
+        QQuickItem *text = textInside(chip);
+        if (!text)
+            continue;
+        // What the text needs, drawn from its left edge (a text narrower than that
+        // is cut short or runs past its box).
+        const qreal needed = text->implicitWidth();
+        const qreal textRight = text->mapToScene(QPointF(needed, 0)).x();
+        const qreal chipRight = chip->mapToScene(QPointF(chip->width(), 0)).x();
+        if (text->width() < needed - 0.5 || textRight > chipRight + 0.5)
+            return u"%1%2: its text \"%3\" does not fit"_s.arg(prefix).arg(i).arg(text->property("text").toString());
+        if (QQuickItem *next = item(view, prefix + QString::number(i + 1))) {
+            if (next->mapToScene(QPointF(0, 0)).x() < chipRight - 0.5
+                && qAbs(next->mapToScene(QPointF(0, 0)).y() - chip->mapToScene(QPointF(0, 0)).y()) < 1)
+                return u"%1%2 covers %1%3"_s.arg(prefix).arg(i + 1).arg(i);
+        }
+    }
+}
+
 } // namespace
 
 class TstBoardViews : public QObject
@@ -117,6 +154,9 @@ private slots:
         const QList<QList<double>> chances = f.board->penetrationChances();
         QCOMPARE(textOf(*view, u"penetrationCell_0_0"_s), Penetration::percentText(chances.at(0).at(0)));
         QCOMPARE(textOf(*view, u"penetrationCell_2_2"_s), Penetration::percentText(chances.at(2).at(2)));
+        // The shell chips show their words ("AP", "HE") beside their pictures, none under the next.
+        const QString overlap = chipsOverlap(*view, u"shellChip_"_s);
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
         ViewHarness::settle(*view, QString::fromLatin1(QTest::currentDataTag()) + u"-penetration"_s);
         QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
     }
