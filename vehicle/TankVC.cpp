@@ -502,6 +502,11 @@ void TankVC::segmentedControlChanged(int index)
         segmentedControlChanged2(m_segment2);
 }
 
+QString TankVC::notesPlaceholder() const
+{
+    return m_notes->rowCount() == 0 ? localizedText(u"No notes"_s) : QString();
+}
+
 void TankVC::segmentedControlChanged2(int index)
 {
     if (index == 1 && !segment2SecondEnabled())

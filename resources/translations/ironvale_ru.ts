@@ -1447,5 +1447,9 @@
         <source>[No Summary]</source>
         <translation>[Без описания]</translation>
     </message>
+    <message>
+        <source>No notes</source>
+        <translation>Нет заметок</translation>
+    </message>
 </context>
 </TS>

@@ -164,6 +164,31 @@ private slots:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
 
+    // A vehicle without a description or notes says so on INFO, not a blank page.
+    void infoWithoutNotesSaysSo()
+    {
+        TestServices ts;
+        ts.device.setScreenSize(375, 623);
+        registerVehicleScreens(ts.factory);
+        auto *screen = static_cast<TankVC *>(ts.factory.create(u"TankVC"_s, ts.services));
+        QJsonObject record = vehicleFixture(u"alpha_record.json"_s);
+        QJsonObject core = record.value(u"Core"_s).toObject();
+        core.remove(u"description"_s);
+        record.insert(u"Core"_s, core);
+        screen->setUnits(0, record);
+        ts.navigator.setRoot(0, screen);
+        const auto view = show(screen, QSize(375, 667));
+        ts.http.respondTo(u"/vehicleprofile//"_s, vehicleFixture(u"alpha_profile.json"_s));
+        ts.http.respondTo(u"getWiki.php"_s, QJsonObject{{u"data"_s, QJsonArray{}}});
+        screen->segmentedControlChanged(1);
+        settle(*view, u"info-no-notes"_s);
+        QQuickItem *placeholder = ViewHarness::find(view->rootObject(), u"notesPlaceholder"_s);
+        QVERIFY(placeholder);
+        QTRY_VERIFY(placeholder->isVisible());
+        QCOMPARE(placeholder->property("text").toString(), u"No notes"_s);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
     // What the characteristics show comes from the rows model, and the module
     // and shell buttons act on the column they stand in.
     void tapsOnTheCharacteristics()
