@@ -9,6 +9,8 @@ Rectangle {
     property string image: ""
     property bool selected: false
     property real fontSize: 13
+    // What a screen reader says and the pointer shows for a symbol ("Remove" for ✕).
+    property string spokenName: text
     signal clicked()
 
     // The picture's room beside the text; the size follows the text alone, so
@@ -50,7 +52,8 @@ Rectangle {
     TapArea {
         id: tap
         anchors.fill: parent
-        name: control.text
+        name: control.spokenName
+        toolTip: control.spokenName !== control.text || control.text.length === 0 ? control.spokenName : ""
         Accessible.checkable: true
         Accessible.checked: control.selected
         ringRadius: 6

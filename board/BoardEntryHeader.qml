@@ -84,6 +84,7 @@ Rectangle {
         spacing: 4
         BoardButton {
             objectName: "moveLeft_" + header.index
+            spokenName: AppContext.tr("Move left")
             text: "\u25c0"
             width: 26
             fontSize: 11
@@ -100,6 +101,7 @@ Rectangle {
         }
         BoardButton {
             objectName: "removeButton_" + header.index
+            spokenName: AppContext.tr("Remove")
             text: "\u2715"
             width: 26
             fontSize: 11
@@ -107,6 +109,7 @@ Rectangle {
         }
         BoardButton {
             objectName: "moveRight_" + header.index
+            spokenName: AppContext.tr("Move right")
             text: "\u25b6"
             width: 26
             fontSize: 11

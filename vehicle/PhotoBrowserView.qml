@@ -76,6 +76,9 @@ Rectangle {
             visible: browser.screen ? browser.screen.displayNavArrows : false
             text: "\u2039"
             Accessible.name: AppContext.tr("Previous photo")
+            ToolTip.text: Accessible.name
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
             onClicked: browser.screen.previous()
         }
         RoundButton {
@@ -85,6 +88,9 @@ Rectangle {
             visible: browser.screen ? browser.screen.displayNavArrows : false
             text: "\u203a"
             Accessible.name: AppContext.tr("Next photo")
+            ToolTip.text: Accessible.name
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
             onClicked: browser.screen.next()
         }
         RoundButton {
@@ -94,6 +100,9 @@ Rectangle {
             visible: browser.screen ? browser.screen.enableGrid : false
             text: "\u25a6"
             Accessible.name: AppContext.tr("All photos")
+            ToolTip.text: Accessible.name
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
             onClicked: browser.screen.showGrid(true)
         }
     }

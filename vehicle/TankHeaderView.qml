@@ -96,6 +96,7 @@ Item {
                 anchors.fill: parent
                 enabled: header.column !== null && header.column.weakspot.enabled
                 name: AppContext.tr("Weak spots")
+                toolTip: AppContext.tr("Weak spots")
                 ringRadius: 15
                 onActivated: header.weakspotPressed()
             }

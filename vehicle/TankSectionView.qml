@@ -191,6 +191,7 @@ Rectangle {
                             anchors.fill: parent
                             name: shellButton.shell.title.length > 0 ? shellButton.shell.title
                                                                       : shellButton.shell.image.replace("Shells_", "")
+                            toolTip: name
                             Accessible.checkable: true
                             Accessible.checked: shellButton.shell.selected
                             ringRadius: 6

@@ -137,6 +137,27 @@ private slots:
         QTest::qWait(30);
         QCOMPARE(textOf(*view, u"entrySetup_0"_s), u"G3"_s);
 
+        // The symbol buttons are named by their words, shown when the pointer rests on them.
+        {
+            QQuickItem *remove = item(*view, u"removeButton_0"_s);
+            QQuickItem *area = nullptr;
+            for (QQuickItem *child : remove->childItems())
+                if (child->property("toolTip").isValid())
+                    area = child;
+            QVERIFY(area);
+            QCOMPARE(area->property("name").toString(), u"Remove"_s);
+            QCOMPARE(area->property("toolTip").toString(), u"Remove"_s);
+            QTest::mouseMove(view.get(), remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2)).toPoint());
+            const auto tipShown = [&] {
+                for (QObject *o : area->findChildren<QObject *>())
+                    if (o->inherits("QQuickToolTip") && o->property("text").toString() == u"Remove"_s)
+                        return true;
+                return false;
+            };
+            QTRY_VERIFY2(tipShown(), qPrintable(u"hovered %1"_s.arg(area->property("containsMouse").toBool())));
+            QTest::mouseMove(view.get(), QPoint(1, 1));
+        }
+
         // Move the G2 entry first, then remove the last one.
         QVERIFY(tap(*view, u"moveLeft_1"_s));
         QCOMPARE(textOf(*view, u"entrySetup_0"_s), u"G2"_s);
