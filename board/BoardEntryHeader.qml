@@ -31,6 +31,7 @@ Rectangle {
         font.pixelSize: 17
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
+        CopyArea { objectName: "copyName_" + header.index; anchors.fill: parent; text: name.text }
     }
     Text {
         id: setup

@@ -262,6 +262,7 @@ Item {
                                             visible: !valueRow.modelData.heading
                                             text: parent.cell ? parent.cell.text : ""
                                             textFormat: Text.PlainText
+                                            CopyArea { anchors.fill: parent; text: parent.text }
                                             color: parent.cell && parent.cell.best ? "#00ff00" : "white"
                                             font.family: parent.cell && parent.cell.best ? Theme.boldFontFamily : Theme.fontFamily
                                             font.pixelSize: view.tablet ? 17 : 14

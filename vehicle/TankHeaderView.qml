@@ -28,6 +28,7 @@ Item {
         anchors.margins: 6
         height: 26
         text: header.column ? header.column.title.text : ""
+        CopyArea { anchors.fill: parent; text: header.column ? header.column.title.text : "" }
         opacity: header.column ? header.column.title.opacity : 1
         color: "white"
         font.family: Theme.boldFontFamily

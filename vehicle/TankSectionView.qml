@@ -240,6 +240,7 @@ Rectangle {
                     height: parent.height
                     text: valueRow.value1.text
                     color: valueRow.value1.color
+                    CopyArea { anchors.fill: parent; text: valueRow.value1.text }
                     font.family: Theme.fontFamily
                     font.pixelSize: section.tablet ? 18 : 14
                     fontSizeMode: Text.HorizontalFit
@@ -254,6 +255,7 @@ Rectangle {
                     height: parent.height
                     text: valueRow.value2.text
                     color: valueRow.value2.color
+                    CopyArea { anchors.fill: parent; text: valueRow.value2.text }
                     font.family: Theme.fontFamily
                     font.pixelSize: section.tablet ? 18 : 14
                     fontSizeMode: Text.HorizontalFit

@@ -4,6 +4,7 @@
 #include "BoardFixtures.h"
 
 #include "ViewHarness.h"
+#include "services/AppContext.h"
 #include "services/MenuPresenter.h"
 
 #include <QQuickItem>
@@ -113,7 +114,8 @@ private slots:
         QFETCH(QSize, size);
         ThreeEntryBoard f;
         f.ts.device.setScreenSize(size.width(), size.height() - 44);
-        const auto view = harness.show(f.board, size);
+        AppContext context(&f.ts.services);
+        const auto view = harness.show(f.board, size, &context);
         f.answerAll();
         ViewHarness::settle(*view, QString::fromLatin1(QTest::currentDataTag()));
 
@@ -156,6 +158,17 @@ private slots:
             };
             QTRY_VERIFY2(tipShown(), qPrintable(u"hovered %1"_s.arg(area->property("containsMouse").toBool())));
             QTest::mouseMove(view.get(), QPoint(1, 1));
+        }
+
+        // A name shown is copied with a right click, through the system services.
+        {
+            QQuickItem *copy = item(*view, u"copyName_1"_s);
+            QVERIFY(copy);
+            const int before = int(f.ts.system.clipboard.size());
+            QTest::mouseClick(view.get(), Qt::RightButton, {},
+                              copy->mapToScene(QPointF(copy->width() / 2, copy->height() / 2)).toPoint());
+            QCOMPARE(f.ts.system.clipboard.size(), before + 1);
+            QCOMPARE(f.ts.system.clipboard.last().first, textOf(*view, u"entryName_1"_s));
         }
 
         // Move the G2 entry first, then remove the last one.
