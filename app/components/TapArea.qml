@@ -17,6 +17,10 @@ MouseArea {
     signal activated()
 
     hoverEnabled: toolTip.length > 0
+    // A press hides the word until the pointer leaves and comes back.
+    property bool tipAllowed: true
+    onPressed: tipAllowed = false
+    onExited: tipAllowed = true
 
     activeFocusOnTab: enabled && tabStop
     onClicked: area.fire(false)
@@ -38,7 +42,7 @@ MouseArea {
 
     // Made only while the pointer rests on the control.
     Loader {
-        active: area.toolTip.length > 0 && area.containsMouse
+        active: area.toolTip.length > 0 && area.containsMouse && area.tipAllowed
         source: "HoverTip.qml"
         onLoaded: {
             const tip = item as HoverTip
