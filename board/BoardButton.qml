@@ -11,6 +11,9 @@ Rectangle {
     property real fontSize: 13
     // What a screen reader says and the pointer shows for a symbol ("Remove" for ✕).
     property string spokenName: text
+    // A long text takes two lines, smaller if need be, instead of being cut
+    // (a button with a width of its own, such as a module's).
+    property bool fitText: false
     signal clicked()
 
     // The picture's room beside the text; the size follows the text alone, so
@@ -39,14 +42,21 @@ Rectangle {
         Text {
             id: label
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, Math.max(0, control.width - 16 - control.imageRoom))
+            width: control.fitText ? Math.max(0, control.width - 12 - control.imageRoom)
+                                   : Math.min(implicitWidth, Math.max(0, control.width - 8 - control.imageRoom))
+            height: control.fitText ? control.height - 4 : implicitHeight
+            wrapMode: control.fitText ? Text.Wrap : Text.NoWrap
+            fontSizeMode: control.fitText ? Text.Fit : Text.FixedSize
+            minimumPixelSize: 8
+            lineHeight: control.fitText ? 0.85 : 1
+            verticalAlignment: Text.AlignVCenter
             visible: text.length > 0
             text: control.text
             textFormat: Text.PlainText
             color: "white"
             font.family: Theme.fontFamily
             font.pixelSize: control.fontSize
-            elide: Text.ElideRight
+            elide: control.fitText ? Text.ElideNone : Text.ElideRight
         }
     }
     TapArea {

@@ -143,6 +143,7 @@ Rectangle {
                     image: moduleRow.modelData.image
                     selected: !moduleRow.modelData.stock
                     fontSize: 12
+                    fitText: true
                     enabled: moduleRow.modelData.enabled
                     onClicked: {
                         var r = moduleButton.mapToItem(null, 0, 0, moduleButton.width, moduleButton.height)

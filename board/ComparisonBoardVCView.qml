@@ -203,9 +203,12 @@ Item {
                                 font.family: titleRow.modelData.heading ? Theme.boldFontFamily : Theme.fontFamily
                                 font.bold: titleRow.modelData.heading
                                 font.pixelSize: titleRow.modelData.heading ? (view.tablet ? 18 : 15) : (view.tablet ? 15 : 12)
-                                wrapMode: Text.WordWrap
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
+                                textFormat: Text.PlainText
+                                // Two lines, smaller if need be, before a title is cut.
+                                wrapMode: Text.Wrap
+                                fontSizeMode: Text.Fit
+                                minimumPixelSize: 8
+                                lineHeight: 0.9
                                 verticalAlignment: Text.AlignVCenter
                             }
                         }

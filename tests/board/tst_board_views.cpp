@@ -188,6 +188,14 @@ private slots:
         const QList<QList<double>> chances = f.board->penetrationChances();
         QCOMPARE(textOf(*view, u"penetrationCell_0_0"_s), Penetration::percentText(chances.at(0).at(0)));
         QCOMPARE(textOf(*view, u"penetrationCell_2_2"_s), Penetration::percentText(chances.at(2).at(2)));
+        // Module names are shown whole (on two lines if need be).
+        for (int k = 0; k < 5; ++k) {
+            if (QQuickItem *button = item(*view, u"moduleButton_0_%1"_s.arg(k))) {
+                QQuickItem *text = textInside(button);
+                QVERIFY(text);
+                QVERIFY2(!text->property("truncated").toBool(), qPrintable(text->property("text").toString()));
+            }
+        }
         // The shell chips show their words ("AP", "HE") beside their pictures, none under the next.
         const QString overlap = chipsOverlap(*view, u"shellChip_"_s);
         QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
