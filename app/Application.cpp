@@ -432,6 +432,20 @@ void Application::openLink(const QString &link)
 #endif
 }
 
+void Application::showHandedOver(const QString &link)
+{
+    if (!m_engine || m_engine->rootObjects().isEmpty())
+        return;
+    if (auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst())) {
+        if (window->visibility() == QWindow::Minimized)
+            window->showNormal();
+        window->raise();
+        window->requestActivate();
+    }
+    if (!link.isEmpty())
+        openLink(link);
+}
+
 int Application::run()
 {
     if (!m_startError.isEmpty()) {

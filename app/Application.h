@@ -47,6 +47,9 @@ public:
     ~Application();
 
     int run();
+    // What a later launch on the same profile asked for: the window comes to
+    // the front and opens `link` (none: only the window).
+    void showHandedOver(const QString &link);
 
 private:
     void chooseLanguage();

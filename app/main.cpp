@@ -1,5 +1,7 @@
 #include "Application.h"
 #include "FirstFrameProbe.h"
+#include "InstanceRelay.h"
+#include "services/Profile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -40,7 +42,29 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    // One program per profile: a second launch hands its link to the running
+    // one. The tour runs on a profile of its own and is left out.
+    InstanceRelay relay(InstanceRelay::serverName(
+        (config.profileDirectory.isEmpty() ? Profile::standard() : Profile::under(config.profileDirectory))
+            .settingsFile));
+    if (config.tourDirectory.isEmpty()) {
+        switch (relay.start()) {
+        case InstanceRelay::Start::Listening:
+            break;
+        case InstanceRelay::Start::Running:
+            if (relay.handOver(config.openLink))
+                return 0;
+            std::fprintf(stderr, "Ironvale already runs on this profile but does not answer\n");
+            return 1;
+        case InstanceRelay::Start::Failed:
+            // Nothing to hand over to: this run goes on alone.
+            std::fprintf(stderr, "%s\n", qPrintable(relay.errorString()));
+            break;
+        }
+    }
     FirstFrameProbe::installIfAsked(app);
     Application application(app, std::move(config));
+    QObject::connect(&relay, &InstanceRelay::received, &app,
+                     [&application](const QString &link) { application.showHandedOver(link); });
     return application.run();
 }

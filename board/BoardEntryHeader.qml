@@ -31,6 +31,7 @@ Rectangle {
         font.pixelSize: 17
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
+        CopyArea { objectName: "copyName_" + header.index; anchors.fill: parent; text: name.text }
     }
     Text {
         id: setup
@@ -84,6 +85,7 @@ Rectangle {
         spacing: 4
         BoardButton {
             objectName: "moveLeft_" + header.index
+            spokenName: AppContext.tr("Move left")
             text: "\u25c0"
             width: 26
             fontSize: 11
@@ -100,6 +102,7 @@ Rectangle {
         }
         BoardButton {
             objectName: "removeButton_" + header.index
+            spokenName: AppContext.tr("Remove")
             text: "\u2715"
             width: 26
             fontSize: 11
@@ -107,6 +110,7 @@ Rectangle {
         }
         BoardButton {
             objectName: "moveRight_" + header.index
+            spokenName: AppContext.tr("Move right")
             text: "\u25b6"
             width: 26
             fontSize: 11
@@ -139,6 +143,7 @@ Rectangle {
                     image: moduleRow.modelData.image
                     selected: !moduleRow.modelData.stock
                     fontSize: 12
+                    fitText: true
                     enabled: moduleRow.modelData.enabled
                     onClicked: {
                         var r = moduleButton.mapToItem(null, 0, 0, moduleButton.width, moduleButton.height)

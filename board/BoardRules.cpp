@@ -5,6 +5,7 @@
 #include "json/Json.h"
 
 #include <QJsonArray>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,42 @@
 using namespace Qt::StringLiterals;
 
 namespace BoardRules {
+
+namespace {
+
+// A signed difference in the style its row is written in: "+12", "−0.04"
+// (a minus sign), "0".
+QString signedNumber(double difference, const QLocale &style)
+{
+    const double size = std::abs(difference);
+    const bool whole = size == std::floor(size);
+    QString number = style.toString(size, 'f', whole ? 0 : 2);
+    if (!whole && number.endsWith(u'0'))
+        number.chop(1);
+    if (difference == 0)
+        return number;
+    return (difference > 0 ? u"+"_s : u"\u2212"_s) + number;
+}
+
+// Hundredths, as the rows show their fractions.
+double hundredths(double value)
+{
+    return std::round(value * 100) / 100;
+}
+
+int partCount(VehicleComparison::Reading reading)
+{
+    switch (reading) {
+    case VehicleComparison::Reading::Sum2:
+        return 2;
+    case VehicleComparison::Reading::Sum3:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+} // namespace
 
 Change change(const QString &row, const QString &text, const QString &stockText, const QLocale &locale)
 {
@@ -25,22 +62,31 @@ Change change(const QString &row, const QString &text, const QString &stockText,
         return {};
     const VehicleTable::Row *tableRow = VehicleTable::row(row);
     const bool grouped = tableRow && tableRow->grouped;
-    const double value = VehicleComparison::read(text, rule->reading, grouped, locale);
-    const double stock = VehicleComparison::read(stockText, rule->reading, grouped, locale);
-    // Hundredths, as the rows show their fractions.
-    const double difference = std::round((value - stock) * 100) / 100;
-    if (difference == 0)
-        return {};
-    const double size = std::abs(difference);
-    const bool whole = size == std::floor(size);
     // The number in the style its row is written in.
     const QLocale style = grouped ? locale : QLocale::c();
-    QString number = style.toString(size, 'f', whole ? 0 : 2);
-    if (!whole && number.endsWith(u'0'))
-        number.chop(1);
+    const double difference = hundredths(VehicleComparison::read(text, rule->reading, grouped, locale)
+                                         - VehicleComparison::read(stockText, rule->reading, grouped, locale));
+    const int parts = partCount(rule->reading);
+    QStringList pieces;
+    bool changed = false;
+    if (parts == 1) {
+        changed = difference != 0;
+        pieces << signedNumber(difference, style);
+    } else {
+        // A row of parts (damage or penetration of the three shells, armour
+        // front/sides/rear, elevation/depression) changes part by part.
+        for (int k = 0; k < parts; ++k) {
+            const double d = hundredths(VehicleComparison::part(text, k) - VehicleComparison::part(stockText, k));
+            changed = changed || d != 0;
+            pieces << signedNumber(d, style);
+        }
+    }
+    if (!changed)
+        return {};
     Change result;
-    result.text = (difference > 0 ? u"+"_s : u"\u2212"_s) + number;
-    result.better = ((difference > 0) == rule->higherWins) ? 1 : -1;
+    result.text = pieces.join(u'/');
+    // Better or worse as the row is compared: by the parts' sum.
+    result.better = difference == 0 ? 0 : ((difference > 0) == rule->higherWins) ? 1 : -1;
     return result;
 }
 

@@ -21,17 +21,15 @@ bool openBoardLink(Services &services, const QString &link)
 {
     Navigator &nav = services.navigator;
     const int tab = BoardTab < nav.tabCount() ? BoardTab : nav.currentTab();
-    // The board already open there shows the link; else a new one.
-    for (Screen *screen : nav.stack(tab)) {
-        if (auto *board = qobject_cast<ComparisonBoardVC *>(screen)) {
-            nav.setCurrentTab(tab);
-            while (nav.top(tab) != board)
-                nav.pop(tab);
-            return board->openLink(link);
-        }
-    }
+    // The link's board opens as a new board beside the user's own, which
+    // stays as it is (and stored) below it.
     auto *board = new ComparisonBoardVC(services);
     const bool ok = board->openLink(link);
+    if (!board->isShared()) {
+        // Not a board link, or a link without entries: nothing to show.
+        delete board;
+        return ok;
+    }
     nav.setCurrentTab(tab);
     if (nav.stack(tab).isEmpty())
         nav.setRoot(tab, board);

@@ -8,7 +8,8 @@ class Services;
 // Registers the comparison board under "ComparisonBoardVC".
 void registerBoardScreens(ScreenFactory &factory);
 
-// Opens an ironvale://board link (from the command line or the desktop entry):
-// the board on the Hullbook tab shows the link's entries. False for a link
-// that is not a board's.
+// Opens an ironvale://board link (from the command line, the desktop entry or
+// a second launch): a new shared board on the Hullbook tab shows the link's
+// entries, above the user's own board, which is kept. False for a link that
+// is not a board's.
 bool openBoardLink(Services &services, const QString &link);

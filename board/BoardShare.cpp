@@ -174,14 +174,17 @@ QImage picture(const BoardSnapshot &board)
         for (int i = 0; i < row.cells.size(); ++i) {
             const BoardCell &cell = row.cells.at(i);
             const int x = Margin + TitleWidth + i * CellWidth;
-            const int changeWidth = cell.change.text.isEmpty() ? 0 : 64;
+            // A change of three parts ("+51/+67/+84") takes the room it needs.
+            const int changeWidth = cell.change.text.isEmpty()
+                ? 0
+                : std::min(CellWidth / 2, std::max(64, QFontMetrics(small).horizontalAdvance(cell.change.text) + 4));
             p.setFont(cell.best ? bold : base);
             p.setPen(cell.best ? better : plain);
             p.drawText(QRect(x, y, CellWidth - changeWidth - 6, RowHeight), Qt::AlignCenter,
                        QFontMetrics(p.font()).elidedText(cell.text, Qt::ElideRight, CellWidth - changeWidth - 6));
             if (changeWidth) {
                 p.setFont(small);
-                p.setPen(cell.change.better > 0 ? better : worse);
+                p.setPen(cell.change.better > 0 ? better : cell.change.better < 0 ? worse : muted);
                 p.drawText(QRect(x + CellWidth - changeWidth - 6, y, changeWidth, RowHeight),
                            Qt::AlignLeft | Qt::AlignVCenter, cell.change.text);
             }

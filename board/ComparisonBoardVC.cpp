@@ -14,6 +14,7 @@
 #include "services/Navigator.h"
 #include "services/ProgressOverlay.h"
 #include "services/ScreenFactory.h"
+#include "services/Localizer.h"
 #include "services/Services.h"
 #include "services/SystemServices.h"
 #include "services/UserDefaults.h"
@@ -26,14 +27,12 @@ ComparisonBoardVC::ComparisonBoardVC(Services &services, QObject *parent)
     : Screen(services, u"ComparisonBoardVC"_s, u"Ironvale/Board"_s, parent)
 {
     // The board of the last run.
-    const BoardLink::Decoded kept = BoardLink::decode(services.defaults.stringForKey(DefaultsKey));
-    for (const BoardEntryChoice &choice : kept.entries) {
-        Entry entry;
-        entry.uid = m_nextUid++;
-        entry.choice = choice;
-        m_entries.append(entry);
-    }
+    setEntries(BoardLink::decode(services.defaults.stringForKey(DefaultsKey)).entries);
     connect(&services.device, &Device::changed, this, &ComparisonBoardVC::layoutChanged);
+    m_shareStatusTimer = new QTimer(this);
+    m_shareStatusTimer->setSingleShot(true);
+    m_shareStatusTimer->setInterval(ShareStatusTime);
+    connect(m_shareStatusTimer, &QTimer::timeout, this, [this] { setShareStatus({}); });
 }
 
 ComparisonBoardVC::~ComparisonBoardVC() = default;
@@ -45,7 +44,7 @@ bool ComparisonBoardVC::isTablet() const
 
 void ComparisonBoardVC::viewDidLoad()
 {
-    setTitle(localizedText(u"Comparison board"_s));
+    setTitle(localizedText(m_shared ? u"Shared board"_s : u"Comparison board"_s));
     ButtonState share;
     share.title = localizedText(u"Share"_s);
     setRightBarButton(share, [this] { presentShareMenu(); });
@@ -59,6 +58,33 @@ int ComparisonBoardVC::indexOf(int uid) const
             return i;
     }
     return -1;
+}
+
+void ComparisonBoardVC::viewWillAppear()
+{
+    // Another board may have been kept as the user's board meanwhile.
+    if (m_shared)
+        return;
+    const QString kept = services().defaults.stringForKey(DefaultsKey);
+    if (kept.isEmpty() || kept == link())
+        return;
+    setEntries(BoardLink::decode(kept).entries);
+    if (isViewLoaded())
+        load();
+    changed();
+}
+
+void ComparisonBoardVC::setEntries(const QList<BoardEntryChoice> &choices)
+{
+    m_entries.clear();
+    for (const BoardEntryChoice &choice : choices) {
+        Entry entry;
+        entry.uid = m_nextUid++;
+        entry.choice = choice;
+        m_entries.append(entry);
+    }
+    m_attacker = 0;
+    m_target = 1;
 }
 
 QList<BoardEntryChoice> ComparisonBoardVC::choices() const
@@ -104,15 +130,11 @@ bool ComparisonBoardVC::openLink(const QString &link)
         return false;
     }
     if (!decoded.entries.isEmpty()) {
-        m_entries.clear();
-        for (const BoardEntryChoice &choice : decoded.entries) {
-            Entry entry;
-            entry.uid = m_nextUid++;
-            entry.choice = choice;
-            m_entries.append(entry);
-        }
-        m_attacker = 0;
-        m_target = 1;
+        setEntries(decoded.entries);
+        // The link's board is shown beside the kept one, which stays stored.
+        m_shared = true;
+        if (isViewLoaded())
+            setTitle(localizedText(u"Shared board"_s));
     }
     if (!decoded.problems.isEmpty()) {
         QStringList texts;
@@ -147,7 +169,7 @@ void ComparisonBoardVC::load()
 bool ComparisonBoardVC::coreFromCache(Entry &entry)
 {
     // The vehicle's own record, else its line of the stored catalogue.
-    const DataCache::ReadResult own = services().cache.load(DataCache::vehicleFile(entry.choice.tankId));
+    const DataCache::ReadResult own = services().cache.load(DataCache::vehicleFile(entry.choice.tankId, services().localizer.language()));
     if (own.ok() && Unit::isPresent(own.document.toObject())) {
         entry.core = Unit::core(own.document.toObject());
         coreKnown(entry);
@@ -559,7 +581,37 @@ void ComparisonBoardVC::changed()
 
 void ComparisonBoardVC::save()
 {
-    services().defaults.setObject(DefaultsKey, link());
+    if (!m_shared)
+        services().defaults.setObject(DefaultsKey, link());
+}
+
+void ComparisonBoardVC::keepAsMyBoard()
+{
+    if (!m_shared)
+        return;
+    const BoardLink::Decoded kept = BoardLink::decode(services().defaults.stringForKey(DefaultsKey));
+    if (kept.entries.isEmpty() || kept.entries == choices()) {
+        keep();
+        return;
+    }
+    AlertRequest request;
+    request.title = localizedText(u"Replace your board?"_s);
+    request.message = localizedText(u"Your own board is replaced by this one."_s);
+    QPointer<ComparisonBoardVC> self(this);
+    request.buttons = {{localizedText(u"Cancel"_s), AlertButton::Cancel, {}},
+                       {localizedText(u"Replace"_s), AlertButton::Destructive, [self] {
+                            if (self)
+                                self->keep();
+                        }}};
+    request.presenter = this;
+    services().alerts.present(std::move(request));
+}
+
+void ComparisonBoardVC::keep()
+{
+    m_shared = false;
+    setTitle(localizedText(u"Comparison board"_s));
+    changed();
 }
 
 void ComparisonBoardVC::alert(const QString &title, const QString &message)
@@ -573,6 +625,11 @@ void ComparisonBoardVC::alert(const QString &title, const QString &message)
 void ComparisonBoardVC::setShareStatus(const QString &text)
 {
     m_shareStatus = text;
+    // What a share did goes after a few seconds.
+    if (text.isEmpty())
+        m_shareStatusTimer->stop();
+    else
+        m_shareStatusTimer->start();
     emit shareStatusChanged();
 }
 

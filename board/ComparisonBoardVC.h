@@ -12,6 +12,7 @@
 #include <QList>
 #include <QRectF>
 #include <QSet>
+#include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -26,7 +27,9 @@ struct HttpError;
 // value that differs from the vehicle's stock setup shows the change, and a
 // penetration table sets one entry's shell against another's hull. The board
 // keeps its entries (identifiers and module choices only) across runs and
-// shares itself as text, CSV, a picture and an ironvale://board link.
+// shares itself as text, CSV, a picture and an ironvale://board link. A board
+// opened from a link is a shared board beside the user's own: it keeps
+// nothing until the user keeps it as their board.
 class ComparisonBoardVC : public Screen, public BoardEntrySink
 {
     Q_OBJECT
@@ -41,22 +44,32 @@ class ComparisonBoardVC : public Screen, public BoardEntrySink
     Q_PROPERTY(QString shareStatus READ shareStatus NOTIFY shareStatusChanged)
     Q_PROPERTY(bool isTablet READ isTablet NOTIFY layoutChanged)
     Q_PROPERTY(int segment READ segment NOTIFY segmentChanged)
+    Q_PROPERTY(bool shared READ isShared NOTIFY boardChanged)
 public:
     // The settings key that keeps the board (its link text).
     static inline const QString DefaultsKey = QStringLiteral("comparisonBoard");
     static constexpr int MaxEntries = BoardLink::MaxEntries;
+    // How long what the last share did stays on screen, in milliseconds.
+    static constexpr int ShareStatusTime = 4000;
 
     explicit ComparisonBoardVC(Services &services, QObject *parent = nullptr);
     ~ComparisonBoardVC() override;
 
     void viewDidLoad() override;
+    void viewWillAppear() override;
 
     // BoardEntrySink: an entry from the profile or the catalogue.
     bool addBoardEntry(const BoardSetup &setup) override;
-    // Shows the board of a link in place of this one; a link without entries
-    // keeps the board as it is. False (and the user told) for a text that is
-    // not a board link.
+    // Shows the board of a link on this board, which becomes a shared board:
+    // the kept board stays as it was stored. A link without entries keeps the
+    // board as it is. False (and the user told) for a text that is not a board
+    // link.
     bool openLink(const QString &link);
+    // A board shown from a link, not (yet) kept as the user's board.
+    bool isShared() const { return m_shared; }
+    // Keeps a shared board as the user's board; asks first when that replaces
+    // a kept board with entries.
+    Q_INVOKABLE void keepAsMyBoard();
 
     // What the user does.
     Q_INVOKABLE void addVehicle();            // opens the catalogue to pick one
@@ -145,6 +158,8 @@ private:
     void alert(const QString &title, const QString &message);
     void setShareStatus(const QString &text);
     void fixPenetrationPair();
+    void setEntries(const QList<BoardEntryChoice> &choices);
+    void keep();
 
     QList<Entry> m_entries;
     int m_nextUid = 1;
@@ -157,5 +172,7 @@ private:
     int m_attacker = 0;
     int m_target = 1;
     QString m_shareStatus;
+    QTimer *m_shareStatusTimer = nullptr;
     int m_segment = 0;
+    bool m_shared = false;
 };

@@ -80,9 +80,45 @@ Item {
         }
     }
 
+    // A board from a link: the user's own board is kept until this one is.
+    Rectangle {
+        id: sharedBar
+        objectName: "sharedBar"
+        anchors.top: topBar.bottom
+        width: parent.width
+        height: visible ? Math.max(44, sharedText.implicitHeight + 12) : 0
+        visible: view.screen !== null && view.screen.shared
+        z: 2
+        color: "#e6302a1a"
+        Text {
+            id: sharedText
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            anchors.right: keepButton.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: AppContext.tr("A shared board. Your own board is kept.")
+            textFormat: Text.PlainText
+            color: Theme.accent
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            wrapMode: Text.WordWrap
+        }
+        BoardButton {
+            id: keepButton
+            objectName: "keepBoardButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: AppContext.tr("Keep as my board")
+            fontSize: 14
+            onClicked: view.screen.keepAsMyBoard()
+        }
+    }
+
     Text {
         objectName: "boardHint"
-        anchors.top: topBar.bottom
+        anchors.top: sharedBar.bottom
         anchors.topMargin: 24
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 48
@@ -99,7 +135,7 @@ Item {
     Flickable {
         id: scroll
         objectName: "boardScroll"
-        anchors.top: topBar.bottom
+        anchors.top: sharedBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: status.top
@@ -171,9 +207,12 @@ Item {
                                 font.family: titleRow.modelData.heading ? Theme.boldFontFamily : Theme.fontFamily
                                 font.bold: titleRow.modelData.heading
                                 font.pixelSize: titleRow.modelData.heading ? (view.tablet ? 18 : 15) : (view.tablet ? 15 : 12)
-                                wrapMode: Text.WordWrap
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
+                                textFormat: Text.PlainText
+                                // Two lines, smaller if need be, before a title is cut.
+                                wrapMode: Text.Wrap
+                                fontSizeMode: Text.Fit
+                                minimumPixelSize: 8
+                                lineHeight: 0.9
                                 verticalAlignment: Text.AlignVCenter
                             }
                         }
@@ -230,6 +269,7 @@ Item {
                                             visible: !valueRow.modelData.heading
                                             text: parent.cell ? parent.cell.text : ""
                                             textFormat: Text.PlainText
+                                            CopyArea { anchors.fill: parent; text: parent.text }
                                             color: parent.cell && parent.cell.best ? "#00ff00" : "white"
                                             font.family: parent.cell && parent.cell.best ? Theme.boldFontFamily : Theme.fontFamily
                                             font.pixelSize: view.tablet ? 17 : 14
@@ -248,9 +288,11 @@ Item {
                                             visible: parent.cell !== null && parent.cell.change.length > 0
                                             text: parent.cell ? parent.cell.change : ""
                                             textFormat: Text.PlainText
-                                            color: parent.cell && parent.cell.better > 0 ? "#00ff00" : Theme.danger
+                                            color: !parent.cell || parent.cell.better === 0 ? "#b8bdc4" : parent.cell.better > 0 ? "#00ff00" : Theme.danger
                                             font.family: Theme.fontFamily
                                             font.pixelSize: view.tablet ? 13 : 11
+                                            fontSizeMode: Text.HorizontalFit
+                                            minimumPixelSize: 8
                                             horizontalAlignment: Text.AlignHCenter
                                             verticalAlignment: Text.AlignVCenter
                                         }
@@ -267,7 +309,7 @@ Item {
     }
 
     Flickable {
-        anchors.top: topBar.bottom
+        anchors.top: sharedBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: status.top
@@ -284,6 +326,46 @@ Item {
             screen: view.screen
             tablet: view.tablet
         }
+    }
+
+    // The entries' names stay in sight once their headers have scrolled away,
+    // and follow the columns sideways.
+    Rectangle {
+        id: stickyNames
+        objectName: "stickyNames"
+        anchors.top: scroll.top
+        width: parent.width
+        height: 30
+        z: 1
+        visible: scroll.visible && scroll.contentY > view.headerHeight - 24
+        color: "#f0121417"
+        Item {
+            x: 4 + view.titleWidth
+            width: parent.width - x - 4
+            height: parent.height
+            clip: true
+            Row {
+                x: -columns.contentX
+                Repeater {
+                    model: view.entries.length
+                    delegate: Text {
+                        required property int index
+                        objectName: "stickyName_" + index
+                        width: view.cellWidth
+                        height: stickyNames.height
+                        text: view.entries[index] ? view.entries[index].name : ""
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.family: Theme.boldFontFamily
+                        font.pixelSize: view.tablet ? 16 : 13
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+            }
+        }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#40d9a441" }
     }
 
     // What the last share did.

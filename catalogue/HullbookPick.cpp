@@ -13,6 +13,7 @@
 #include "services/Navigator.h"
 #include "services/ProgressOverlay.h"
 #include "services/ScreenFactory.h"
+#include "services/Localizer.h"
 #include "services/Services.h"
 #include "ui/Screen.h"
 
@@ -38,7 +39,7 @@ const Screen *HullbookPick::holder() const
 void HullbookPick::pick(const QJsonObject &record)
 {
     m_tankId = Json::text(record.value(u"tank_id"_s));
-    if (m_services.cache.exists(DataCache::vehicleFile(m_tankId)) && loadLocalData3()) {
+    if (m_services.cache.exists(DataCache::vehicleFile(m_tankId, m_services.localizer.language())) && loadLocalData3()) {
         goToDetailView();
         return;
     }
@@ -48,12 +49,12 @@ void HullbookPick::pick(const QJsonObject &record)
 
 QString HullbookPick::getLocalFile3() const
 {
-    return m_services.cache.path(DataCache::vehicleFile(m_tankId));
+    return m_services.cache.path(DataCache::vehicleFile(m_tankId, m_services.localizer.language()));
 }
 
 bool HullbookPick::loadLocalData3()
 {
-    const DataCache::ReadResult result = m_services.cache.load(DataCache::vehicleFile(m_tankId));
+    const DataCache::ReadResult result = m_services.cache.load(DataCache::vehicleFile(m_tankId, m_services.localizer.language()));
     if (!result.ok() || !result.document.isObject()
         || !Unit::isPresent(result.document.toObject())) {
         qCInfo(lcCatalogue).noquote() << u"no local data!!!"_s;

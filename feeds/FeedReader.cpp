@@ -218,8 +218,9 @@ int FeedReader::countChars(int section) const
 FeedSection FeedReader::buildSection(int section) const
 {
     const FeedItem &item = m_itemsToDisplay.at(section);
-    const QString title = FeedRows::titleText(item);
-    const QString summary = FeedRows::summaryText(item);
+    // The stand-ins for a missing title or summary in the table's words.
+    const QString title = item.title ? FeedRows::titleText(item) : localizedText(FeedRows::titleText(item));
+    const QString summary = item.summary ? FeedRows::summaryText(item) : localizedText(FeedRows::summaryText(item));
     const bool picture = m_look.pictures && FeedRows::isPictureItem(title);
     const qreal height = countChars(section);
     const QColor tint = ListRules::rowTint(section);

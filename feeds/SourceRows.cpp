@@ -16,7 +16,9 @@ ShowCell cell(const QJsonObject &record, const QString &arrow, qreal rowHeight)
 {
     ShowCell cell;
     cell.height = rowHeight;
-    cell.setDisclosureIndicator();
+    // The arrow only on a row that opens something.
+    if (openerFor(record).opens())
+        cell.setDisclosureIndicator();
     const QJsonValue title = record.value(u"title"_s);
     if (!title.isNull())
         cell.textBig1.text = Json::text(title);

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QJsonValue>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,8 @@
 // A player's history: the main counters of an account answer, what the
 // battles since the last snapshot give on their own, and the series the
 // history charts draw.
+class Localizer;
+
 namespace PlayerHistory {
 
 // The counters of an account information record (`statistics` → `all`):
@@ -42,8 +45,8 @@ struct Comparison
     Since figures;
 };
 // "Since 12 Mar 14:03: 12 battles, 54.17 % wins, 1 520 damage, 610 XP" and the
-// short forms for no battles and a reset; through `tr` (localizedText).
-QString summary(const Comparison &comparison, const std::function<QString(const QString &)> &tr);
+// short forms for no battles and a reset, in the table's language.
+QString summary(const Comparison &comparison, const Localizer &localizer);
 
 // What a chart can show of the snapshots.
 enum class Measure { Battles, WinRate, AverageDamage, AverageXp, Survival };
@@ -52,20 +55,42 @@ QString measureTitle(Measure measure); // the literal, for localizedText
 // The measure of one snapshot; none when it needs battles and there are none.
 std::optional<double> value(const LocalStore::Counters &counters, Measure measure);
 
+// A value axis of round ticks: every tick a multiple of `step` (1, 2 or 5
+// times a power of ten, never below `minStep`), the first at or below the
+// lowest value and the last at or above the highest, with a margin so that
+// the data never touch the ends; at most `maxTicks` ticks. Values of one
+// sign keep the axis on their side of 0; `ceiling` (a per cent measure) is
+// not passed.
+struct Axis
+{
+    double low = 0;
+    double high = 1;
+    double step = 1;
+    int decimals = 0; // what the step needs to show
+    QList<double> ticks;
+};
+Axis axis(double lowest, double highest, double minStep, std::optional<double> ceiling = std::nullopt,
+          int maxTicks = 5);
+
 // A chart's geometry in unit coordinates: x from the first to the last date,
-// y from the lowest to the highest value (a flat series sits in the middle),
-// 0 at the bottom; date ticks along x and value labels along y.
+// y over the value axis, 0 at the bottom; date ticks along x and value
+// labels along y.
 struct Chart
 {
     struct Point { double x = 0; double y = 0; QString label; };
     struct Tick { double at = 0; QString text; };
     QList<Point> points;
-    QList<Tick> dates;  // at most `maxDates`, the first and the last snapshot among them
-    QList<Tick> values; // lowest, middle, highest
+    // At most `maxDates`, one to a slot of the axis (1 / (maxDates − 1) wide),
+    // each text once; the first and the last snapshot among them.
+    QList<Tick> dates;
+    QList<Tick> values; // the axis' round ticks
 };
-Chart chart(const QList<LocalStore::Snapshot> &snapshots, Measure measure, int maxDates = 4);
+Chart chart(const QList<LocalStore::Snapshot> &snapshots, Measure measure, int maxDates = 4,
+            const QLocale &locale = QLocale(QLocale::English));
 // "12 Mar" within one year of now, "12 Mar 2024" else; the hour too when
-// the whole series lies within two days.
-QString dateText(const QDateTime &when, bool withTime);
+// the whole series lies within two days. Month names in `locale`'s language.
+QString dateText(const QDateTime &when, bool withTime, const QLocale &locale = QLocale(QLocale::English));
+// The locale of the dates for a table's language ("ru"; empty: English).
+QLocale dateLocale(const QString &language);
 
 } // namespace PlayerHistory

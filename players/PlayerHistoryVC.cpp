@@ -1,6 +1,7 @@
 #include "PlayerHistoryVC.h"
 
 #include "services/Device.h"
+#include "services/Localizer.h"
 #include "services/Services.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -37,6 +38,11 @@ void PlayerHistoryVC::setPlayer(const QString &region, qint64 accountId, const Q
     reload();
 }
 
+QLocale PlayerHistoryVC::dates() const
+{
+    return PlayerHistory::dateLocale(services().localizer.language());
+}
+
 void PlayerHistoryVC::viewDidLoad()
 {
     reload();
@@ -46,7 +52,7 @@ void PlayerHistoryVC::reload()
 {
     m_snapshots = services().store.snapshots(m_region, m_accountId);
     m_chart = PlayerHistory::chart(m_snapshots, PlayerHistory::measures().at(m_measure),
-                                   services().device.isTablet() ? 6 : 4);
+                                   services().device.isTablet() ? 6 : 4, dates());
     emit historyChanged();
 }
 
@@ -54,7 +60,7 @@ QString PlayerHistoryVC::sinceTitle() const
 {
     if (!m_comparison)
         return localizedText(u"Since last time: this is the first visit"_s);
-    return localizedText(u"Since %1"_s).arg(PlayerHistory::dateText(m_comparison->since, true));
+    return localizedText(u"Since %1"_s).arg(PlayerHistory::dateText(m_comparison->since, true, dates()));
 }
 
 QVariantList PlayerHistoryVC::sinceRows() const
@@ -118,7 +124,7 @@ QString PlayerHistoryVC::caption() const
 {
     if (m_snapshots.isEmpty())
         return localizedText(u"No snapshots yet"_s);
-    return localizedText(u"%1 snapshots since %2"_s)
-        .arg(m_snapshots.size())
-        .arg(PlayerHistory::dateText(m_snapshots.first().takenAt, true));
+    return services()
+        .localizer.localizedPlural(u"%n snapshot since %1"_s, u"%n snapshots since %1"_s, m_snapshots.size())
+        .arg(PlayerHistory::dateText(m_snapshots.first().takenAt, true, dates()));
 }

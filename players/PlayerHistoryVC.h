@@ -48,6 +48,7 @@ signals:
 
 private:
     void reload();
+    QLocale dates() const; // the month names of the table's language
 
     QString m_region;
     qint64 m_accountId = 0;

@@ -55,6 +55,7 @@ Item {
                 Text {
                     anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
                     text: sinceRow.modelData.value
+                    CopyArea { objectName: "copyValue"; anchors.fill: parent; text: sinceRow.modelData.value }
                     textFormat: Text.PlainText
                     color: "#fff9b8"
                     font.family: Theme.boldFontFamily

@@ -3,6 +3,7 @@
 #include "PlayerHistoryVC.h"
 #include "PlayerVC.h"
 #include "PlayersLog.h"
+#include "services/Localizer.h"
 #include "PlayerTanks.h"
 
 #include "json/Json.h"
@@ -49,8 +50,7 @@ QString PlayerVC::sinceText() const
 {
     if (!m_comparison)
         return m_firstVisit ? localizedText(u"First visit: the history starts now"_s) : QString();
-    return PlayerHistory::summary(*m_comparison,
-                                  [this](const QString &text) { return localizedText(text); });
+    return PlayerHistory::summary(*m_comparison, services().localizer);
 }
 
 QString PlayerVC::offlineText() const
@@ -58,7 +58,7 @@ QString PlayerVC::offlineText() const
     if (!m_storedAt.isValid() || !m_refreshFailed)
         return {};
     return localizedText(u"Offline: data of %1"_s)
-        .arg(PlayerHistory::dateText(m_storedAt, true));
+        .arg(PlayerHistory::dateText(m_storedAt, true, PlayerHistory::dateLocale(services().localizer.language())));
 }
 
 QString PlayerVC::refreshNote() const

@@ -7,6 +7,7 @@
 #include "json/Json.h"
 #include "services/Navigator.h"
 #include "services/ScreenFactory.h"
+#include "services/Localizer.h"
 #include "services/Services.h"
 
 #include <QMetaObject>
@@ -127,7 +128,7 @@ void FavouritesVC::openVehicle(const QString &tankId)
 {
     // The record the profile stored for the vehicle, else its catalogue entry.
     QJsonObject record;
-    const DataCache::ReadResult file = services().cache.load(DataCache::vehicleFile(tankId));
+    const DataCache::ReadResult file = services().cache.load(DataCache::vehicleFile(tankId, services().localizer.language()));
     if (file.ok() && file.document.toObject().value(u"Core"_s).isObject()) {
         record = file.document.toObject();
     } else {

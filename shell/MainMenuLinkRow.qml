@@ -61,6 +61,8 @@ Item {
         anchors.rightMargin: 14
         anchors.verticalCenter: parent.verticalCenter
         width: 8; height: 16
+        // A row that opens nothing has no arrow.
+        visible: row.enabled
         source: Theme.image("disclosureIndicator.png")
         asynchronous: true
     }

@@ -10,6 +10,8 @@
 #include "services/Services.h"
 
 #include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +27,30 @@ void resizeWindow(int width, int height)
         if (window->isVisible())
             window->resize(width, height);
     }
+}
+
+QQuickItem *findNamed(QQuickItem *item, const QString &name)
+{
+    if (!item || (item->objectName() == name && item->isVisible()))
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Scrolls the board shown down by `y` points; false without a board on screen.
+bool scrollBoard(qreal y)
+{
+    for (QWindow *w : QGuiApplication::topLevelWindows()) {
+        auto *window = qobject_cast<QQuickWindow *>(w);
+        if (QQuickItem *scroll = window ? findNamed(window->contentItem(), u"boardScroll"_s) : nullptr) {
+            scroll->setProperty("contentY", y);
+            return true;
+        }
+    }
+    return false;
 }
 
 void closeOverlays(Services &s)
@@ -72,7 +98,14 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
         if (board->setupText(1) == board->setupText(0))
             t->fail(u"the second entry kept the stock setup"_s);
     }, 2000);
+    // Scrolled down: the names of the entries stay on top.
+    tour.addStep(u"board-scrolled-"_s + layout, [sp, t] {
+        closeOverlays(*sp);
+        if (!scrollBoard(420))
+            t->fail(u"no board to scroll"_s);
+    }, 900);
     tour.addStep(u"board-penetration-"_s + layout, [sp, t] {
+        scrollBoard(0);
         ComparisonBoardVC *board = topBoard(*sp);
         if (!board)
             return t->fail(u"no board on top"_s);
@@ -99,6 +132,25 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
         if (!board || !board->shareStatus().contains(u".png"_s))
             t->fail(u"the board's picture was not saved"_s);
     }, 900);
+    // The board of a link is a shared board beside the user's own: keeping it
+    // asks first once the user has a board of their own.
+    tour.addStep(u"board-keep-asks-"_s + layout, [sp, t] {
+        ComparisonBoardVC *board = topBoard(*sp);
+        if (!board || !board->isShared())
+            return t->fail(u"the link did not open a shared board"_s);
+        board->keepAsMyBoard();
+        if (sp->alerts.isShowing())
+            return;
+        // No own board yet: kept at once; the next link then asks.
+        BoardEntryChoice one;
+        one.tankId = u"273"_s;
+        if (!openBoardLink(*sp, BoardLink::encode({one})))
+            return t->fail(u"the second link did not open"_s);
+        if (ComparisonBoardVC *second = topBoard(*sp); second && second != board)
+            second->keepAsMyBoard();
+        if (!sp->alerts.isShowing())
+            t->fail(u"keeping a shared board over the own one did not ask"_s);
+    }, 1200);
 }
 
 } // namespace

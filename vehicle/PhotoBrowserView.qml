@@ -78,6 +78,9 @@ Rectangle {
             visible: browser.screen ? browser.screen.displayNavArrows : false
             text: "\u2039"
             Accessible.name: AppContext.tr("Previous photo")
+            ToolTip.text: Accessible.name
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
             onClicked: browser.screen.previous()
         }
         RoundButton {
@@ -87,6 +90,9 @@ Rectangle {
             visible: browser.screen ? browser.screen.displayNavArrows : false
             text: "\u203a"
             Accessible.name: AppContext.tr("Next photo")
+            ToolTip.text: Accessible.name
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
             onClicked: browser.screen.next()
         }
         RoundButton {
@@ -96,6 +102,9 @@ Rectangle {
             visible: browser.screen ? browser.screen.enableGrid : false
             text: "\u25a6"
             Accessible.name: AppContext.tr("All photos")
+            ToolTip.text: Accessible.name
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
             onClicked: browser.screen.showGrid(true)
         }
     }

@@ -40,17 +40,19 @@ void ProfileColumn::updateWeakSpots()
     m_weakspot.enabled = has;
 }
 
-void ProfileColumn::fillHeader(const QString &iconPath)
+void ProfileColumn::fillHeader(const QString &iconPath, const VehicleTable::Translate &tr)
 {
     const QJsonObject core = Unit::core(m_unit);
     updateWeakSpots();
     m_title.text = Json::text(core.value(u"name"_s));
     m_title.opacity = 1.0;
     const QString type = Json::text(core.value(u"type"_s));
-    m_type.text = type;
+    // The class by its title ("Heavy Tank"); a class outside the five as the server wrote it.
+    const Vocabulary::VehicleClass *vehicleClass = Vocabulary::vehicleClass(type);
+    m_type.text = vehicleClass ? tr(vehicleClass->title) : type;
 
     // A class outside the five leaves the icon as it was.
-    if (Vocabulary::vehicleClass(type))
+    if (vehicleClass)
         m_classImage = ImageState::bundled(
             Vocabulary::classIcon(type, Json::text(core.value(u"is_premium"_s)) == u"1"_s));
     m_tierImage = ImageState::bundled(Helper::getTierImage(Json::text(core.value(u"tier"_s))));

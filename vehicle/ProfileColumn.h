@@ -2,6 +2,7 @@
 
 #include "ModuleChoice.h"
 #include "UnitRecord.h"
+#include "VehicleTable.h"
 #include "ui/ViewState.h"
 
 #include <QObject>
@@ -60,7 +61,7 @@ public:
 
     // Header: everything but the navigation title, from the record. Bundled
     // pictures first, then the network (flags from `iconPath`).
-    void fillHeader(const QString &iconPath);
+    void fillHeader(const QString &iconPath, const VehicleTable::Translate &tr);
     // The faded copy of another column's header (the second column of one
     // vehicle): its name, flag, class icon and picture at 0.3, no weak spots,
     // no module buttons.

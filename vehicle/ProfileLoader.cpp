@@ -8,6 +8,7 @@
 #include "json/Json.h"
 #include "services/HttpClient.h"
 #include "services/ProgressOverlay.h"
+#include "services/Localizer.h"
 #include "services/Services.h"
 
 #include <QPointer>
@@ -119,9 +120,10 @@ void ProfileLoader::requestNotesFor(Services &services, const UnitRecord &record
 {
     QPointer<ProfileLoader> self(loader);
     DataCache *cache = &services.cache;
+    const QString language = services.localizer.language();
     services.http.send(
         services.contentServer().wiki(notesRequestId(vehicleId)), nullptr,
-        [self, column, vehicleId, record, cache](const QJsonValue &document) {
+        [self, column, vehicleId, record, cache, language](const QJsonValue &document) {
             const QJsonValue data = Json::at(document, u"data"_s);
             if (self) {
                 emit self->notesArrived(column, data, vehicleId);
@@ -129,15 +131,15 @@ void ProfileLoader::requestNotesFor(Services &services, const UnitRecord &record
                 UnitRecord stored = record;
                 if (const QJsonArray list = notesOf(record, data); !list.isEmpty())
                     stored.insert(Unit::Wiki, list);
-                cache->save(DataCache::vehicleFile(vehicleId), stored);
+                cache->save(DataCache::vehicleFile(vehicleId, language), stored);
             }
         },
-        [self, column, vehicleId, record, cache](const HttpError &error) {
+        [self, column, vehicleId, record, cache, language](const HttpError &error) {
             qCInfo(lcVehicle).noquote() << u"Error X: %1"_s.arg(error.message);
             if (self)
                 emit self->notesFailed(column, vehicleId);
             else if (!vehicleId.isEmpty())
-                cache->save(DataCache::vehicleFile(vehicleId), record);
+                cache->save(DataCache::vehicleFile(vehicleId, language), record);
         });
 }
 
@@ -145,10 +147,10 @@ void ProfileLoader::save(const UnitRecord &record, const QString &vehicleId) con
 {
     if (vehicleId.isEmpty())
         return;
-    m_services.cache.save(DataCache::vehicleFile(vehicleId), record);
+    m_services.cache.save(DataCache::vehicleFile(vehicleId, m_services.localizer.language()), record);
 }
 
 QString ProfileLoader::filePath(const QString &vehicleId) const
 {
-    return m_services.cache.path(DataCache::vehicleFile(vehicleId));
+    return m_services.cache.path(DataCache::vehicleFile(vehicleId, m_services.localizer.language()));
 }

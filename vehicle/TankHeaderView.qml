@@ -29,6 +29,7 @@ Item {
         height: 26
         text: header.column ? header.column.title.text : ""
         textFormat: Text.PlainText
+        CopyArea { anchors.fill: parent; text: header.column ? header.column.title.text : "" }
         opacity: header.column ? header.column.title.opacity : 1
         color: "white"
         font.family: Theme.boldFontFamily
@@ -97,6 +98,7 @@ Item {
                 anchors.fill: parent
                 enabled: header.column !== null && header.column.weakspot.enabled
                 name: AppContext.tr("Weak spots")
+                toolTip: AppContext.tr("Weak spots")
                 ringRadius: 15
                 onActivated: header.weakspotPressed()
             }

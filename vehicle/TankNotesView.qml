@@ -25,6 +25,22 @@ Item {
         onPicked: index => notes.screen.segmentedControlChanged2(index)
     }
 
+    Text {
+        objectName: "notesPlaceholder"
+        anchors.top: whose.bottom
+        anchors.topMargin: 40
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 48
+        visible: text.length > 0
+        text: notes.screen ? notes.screen.notesPlaceholder : ""
+        textFormat: Text.PlainText
+        color: Theme.secondaryText
+        font.family: Theme.fontFamily
+        font.pixelSize: 18
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+    }
+
     KeyListView {
         id: table
         anchors.top: whose.bottom

@@ -125,12 +125,17 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.rightMargin: 4
                     height: parent.height
+                    objectName: "moduleTitle" + (moduleButton.index + 1) + "-" + section.moduleKind
                     text: moduleButton.button.title
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: section.screen ? section.screen.moduleButtonFontSize : 14
                     verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
+                    // A long module name takes two lines, smaller if need be, before it is cut.
+                    wrapMode: Text.Wrap
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 8
+                    lineHeight: 0.9
                 }
                 TapArea {
                     id: tap
@@ -188,6 +193,7 @@ Rectangle {
                             anchors.fill: parent
                             name: shellButton.shell.title.length > 0 ? shellButton.shell.title
                                                                       : shellButton.shell.image.replace("Shells_", "")
+                            toolTip: name
                             Accessible.checkable: true
                             Accessible.checked: shellButton.shell.selected
                             ringRadius: 6
@@ -217,14 +223,17 @@ Rectangle {
                     x: 8
                     width: section.titleWidth - 12
                     height: parent.height
+                    objectName: "rowTitle_" + valueRow.index
                     text: valueRow.title
                     textFormat: Text.PlainText
                     color: Theme.secondaryText
                     font.family: Theme.fontFamily
                     font.pixelSize: section.tablet ? 17 : 13
-                    wrapMode: Text.WordWrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
+                    // Two lines, smaller if need be, before a title is cut.
+                    wrapMode: Text.Wrap
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 8
+                    lineHeight: 0.9
                     verticalAlignment: Text.AlignVCenter
                 }
                 Text {
@@ -234,6 +243,7 @@ Rectangle {
                     text: valueRow.value1.text
                     textFormat: Text.PlainText
                     color: valueRow.value1.color
+                    CopyArea { anchors.fill: parent; text: valueRow.value1.text }
                     font.family: Theme.fontFamily
                     font.pixelSize: section.tablet ? 18 : 14
                     fontSizeMode: Text.HorizontalFit
@@ -249,6 +259,7 @@ Rectangle {
                     text: valueRow.value2.text
                     textFormat: Text.PlainText
                     color: valueRow.value2.color
+                    CopyArea { anchors.fill: parent; text: valueRow.value2.text }
                     font.family: Theme.fontFamily
                     font.pixelSize: section.tablet ? 18 : 14
                     fontSizeMode: Text.HorizontalFit

@@ -323,9 +323,8 @@ void TankVC::proccessTank(int column)
     ProfileColumn &c = col(column);
     ModuleChoice &modules = c.modules();
     updateTitle();
-    c.fillHeader(m_iconPath);
-
     const auto tr = [this](const QString &key) { return localizedText(key); };
+    c.fillHeader(m_iconPath, tr);
     const VehicleTable::ColumnFill fill =
         VehicleTable::fill(c.unit(), modules.allModules(), modules.ammoIndex(), tr);
     for (auto it = fill.texts.constBegin(); it != fill.texts.constEnd(); ++it)
@@ -501,6 +500,11 @@ void TankVC::segmentedControlChanged(int index)
     emit modeChanged();
     if (m_segment == 1)
         segmentedControlChanged2(m_segment2);
+}
+
+QString TankVC::notesPlaceholder() const
+{
+    return m_notes->rowCount() == 0 ? localizedText(u"No notes"_s) : QString();
 }
 
 void TankVC::segmentedControlChanged2(int index)

@@ -57,6 +57,8 @@ class TankVC : public Screen, public PhotoBrowserDelegate
     Q_PROPERTY(LabelState segmentNormal READ segmentNormal CONSTANT)
     Q_PROPERTY(LabelState segmentSelected READ segmentSelected CONSTANT)
     Q_PROPERTY(int animationKind READ animationKind NOTIFY notesChanged)
+    // What INFO says in place of notes: "No notes" for a vehicle without any.
+    Q_PROPERTY(QString notesPlaceholder READ notesPlaceholder NOTIFY notesChanged)
     Q_PROPERTY(QString compareTitle READ compareTitle CONSTANT)
     Q_PROPERTY(bool run_Default_Module1 READ runDefaultModule1 NOTIFY tableChanged)
     Q_PROPERTY(bool run_Default_Module2 READ runDefaultModule2 NOTIFY tableChanged)
@@ -208,6 +210,7 @@ public:
     LabelState segmentNormal() const;
     LabelState segmentSelected() const;
     int animationKind() const { return m_animationKind; }
+    QString notesPlaceholder() const;
     QString compareTitle() const { return localizedText(QStringLiteral("compare")); }
 
     static constexpr qreal ButtonsHeight = 44;

@@ -41,6 +41,8 @@ Item {
         id: tap
         anchors.fill: parent
         name: control.spokenName
+        // A picture or a symbol: its word when the pointer rests on it.
+        toolTip: control.hasImage || control.spokenName !== label.text ? control.spokenName : ""
         onActivated: control.clicked()
     }
 }

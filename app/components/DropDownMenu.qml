@@ -51,6 +51,15 @@ Item {
         opacity: menu.open ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 160 } }
 
+        // A panel behind the rows: the screen below never shows through them.
+        Rectangle {
+            objectName: "menuPanel"
+            width: parent.width
+            height: barItems.height + 6
+            color: "#fa15181c"
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.separator }
+        }
+
         Column {
             id: barItems
             width: parent.width
@@ -87,8 +96,9 @@ Item {
             return Math.max(8, Math.min(menu.width - width - 8, left))
         }
         y: Math.max(menu.topInset, Math.min(menu.height - height - 8, menu.anchorRect.y + menu.anchorRect.height + 4))
+        objectName: "menuPanel"
         radius: 10
-        color: "#f01b1e23"
+        color: "#fa1b1e23"
         border.color: Theme.separator
         clip: true
         Column {

@@ -75,7 +75,7 @@ Item {
                 anchors.leftMargin: Theme.margin
                 anchors.rightMargin: Theme.margin
                 verticalAlignment: Text.AlignVCenter
-                text: parent.section
+                text: view.screen ? view.screen.sectionTitle(parent.section) : parent.section
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: view.screen ? view.screen.headerTextColor : "cyan"

@@ -34,7 +34,10 @@ Item {
         height: indicatorBox.height + (statusText.text.length > 0 ? statusText.implicitHeight + 14 : 0)
                 + (cancelButton.visible ? cancelButton.height + 16 : 0) + 40
         radius: 12
-        color: hud.overlay ? hud.overlay.backgroundColor : "#c8000000"
+        objectName: "hudBox"
+        // The success mark always has a backdrop, whatever the screen chose.
+        color: !hud.overlay ? "#c8000000"
+               : hud.overlay.success && hud.overlay.backgroundColor.a < 0.5 ? "#e0000000" : hud.overlay.backgroundColor
         // Keeps a dark box apart from the dark screens behind it.
         border.color: "#4dffffff"
         border.width: color.a > 0.05 ? 1 : 0

@@ -82,6 +82,7 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: -8
                 name: bar.clearTitle
+                toolTip: name
                 onActivated: { field.text = ""; bar.textEdited("") }
             }
         }

@@ -13,29 +13,37 @@ Rectangle {
     signal starClicked()
     signal buttonClicked(int index)
 
-    implicitHeight: Math.max(48, lines.implicitHeight + 10)
+    // On a narrow screen (a phone) the buttons go under the text, which then
+    // has the whole width.
+    readonly property bool narrow: width < 560 && buttons.length > 0
+    implicitHeight: narrow ? Math.max(48, lines.implicitHeight + buttonRow.height + 16)
+                           : Math.max(48, lines.implicitHeight + 10)
     color: "#101010"
 
     StarButton {
         id: starButton
         objectName: "starButton"
         visible: strip.showsStar
-        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+        anchors { left: parent.left; verticalCenter: strip.narrow ? lines.verticalCenter : parent.verticalCenter }
         starred: strip.starred
         onClicked: strip.starClicked()
     }
     Column {
         id: lines
         anchors { left: strip.showsStar ? starButton.right : parent.left; leftMargin: 8
-                  right: buttonRow.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                  right: strip.narrow ? parent.right : buttonRow.left; rightMargin: 8
+                  verticalCenter: strip.narrow ? undefined : parent.verticalCenter
+                  top: strip.narrow ? parent.top : undefined; topMargin: 6 }
         Text {
             objectName: "stripText"
             width: lines.width
             visible: text.length > 0
-            text: strip.text
+            // A figure keeps its per cent sign on its line.
+            text: strip.text.replace(/ %/g, "\u00a0%")
             textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
+            // Lines break between words only.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 3
             elide: Text.ElideRight
             color: "#fff9b8"
             font.pixelSize: 14
@@ -53,7 +61,9 @@ Rectangle {
     }
     Row {
         id: buttonRow
-        anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+        anchors { right: parent.right; rightMargin: 6
+                  verticalCenter: strip.narrow ? undefined : parent.verticalCenter
+                  top: strip.narrow ? lines.bottom : undefined; topMargin: 4 }
         spacing: 6
         Repeater {
             model: strip.buttons

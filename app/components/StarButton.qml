@@ -20,6 +20,7 @@ Rectangle {
     TapArea {
         anchors.fill: parent
         name: AppContext.tr("Favourite")
+        toolTip: name
         Accessible.checkable: true
         Accessible.checked: star.starred
         ringRadius: 22

@@ -431,9 +431,11 @@ private:
 
 } // namespace
 
-QString DataCache::vehicleFile(const QString &vehicleId)
+QString DataCache::vehicleFile(const QString &vehicleId, const QString &language)
 {
-    return vehicleId + u"top.dat"_s;
+    if (language.isEmpty() || language == u"en"_s)
+        return vehicleId + u"top.dat"_s;
+    return vehicleId + u"top_"_s + language + u".dat"_s;
 }
 
 DataCache::DataCache(const QString &directory)

@@ -22,8 +22,9 @@ public:
     static inline const QString Achievements = QStringLiteral("achiev.dat");
     static inline const QString Forum = QStringLiteral("forum.dat");
     static inline const QString News = QStringLiteral("news.dat");
-    // "<vehicle id>top.dat"
-    static QString vehicleFile(const QString &vehicleId);
+    // "<vehicle id>top.dat"; "<vehicle id>top_<language>.dat" for a language
+    // other than English (the record's module names are in its language).
+    static QString vehicleFile(const QString &vehicleId, const QString &language = {});
 
     enum class ReadStatus { Ok, NoFile, Invalid };
     struct ReadResult

@@ -220,6 +220,14 @@ void GroupedListScreen::searchBarCancelButtonClicked()
 
 // --- Table ---------------------------------------------------------------------------
 
+QString GroupedListScreen::sectionTitle(const QString &key) const
+{
+    QString title = localizedText(key);
+    if (!title.isEmpty())
+        title[0] = title.at(0).toUpper();
+    return title;
+}
+
 void GroupedListScreen::setCategorized(const Sections &sections)
 {
     m_categorized = sections;

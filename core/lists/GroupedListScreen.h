@@ -104,6 +104,9 @@ public:
     int sectionCount() const { return m_model->sectionCount(); }
     int rowCount() const { return m_model->rowCount(); }
     QStringList sectionTitles() const { return m_model->sectionTitles(); }
+    // The header of a section: its key as the answer gives it ("guide",
+    // "patch", "EU") in the table's words, with a capital first letter.
+    Q_INVOKABLE QString sectionTitle(const QString &key) const;
     // The record and cell at (section, row); empty when out of range.
     QJsonObject record(int section, int row) const;
     ShowCell cell(int section, int row) const;

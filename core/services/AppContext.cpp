@@ -1,6 +1,7 @@
 #include "services/AppContext.h"
 
 #include "services/Services.h"
+#include "services/SystemServices.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -75,4 +76,10 @@ Device *AppContext::device() const
 QString AppContext::tr(const QString &key) const
 {
     return m_services ? m_services->localizedText(key) : key;
+}
+
+void AppContext::copyText(const QString &text) const
+{
+    if (m_services && !text.isEmpty())
+        m_services->system.copyToClipboard(text);
 }

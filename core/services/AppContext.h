@@ -54,6 +54,9 @@ public:
 
     // localizedText(key); the key itself when there are no services.
     Q_INVOKABLE QString tr(const QString &key) const;
+    // Puts a shown text (a name, a number, an address) on the clipboard,
+    // through the system services; nothing without services.
+    Q_INVOKABLE void copyText(const QString &text) const;
 
 signals:
     void servicesChanged();

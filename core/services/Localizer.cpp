@@ -3,6 +3,7 @@
 #include "services/Log.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -89,4 +90,24 @@ QString Localizer::localizedText(const QString &key) const
         m_untranslated.append(key);
     }
     return key;
+}
+
+QString Localizer::localizedPlural(const QString &one, const QString &many, qint64 n) const
+{
+    QString text = n == 1 || n == -1 ? one : many;
+    if (m_translator && !many.isEmpty()) {
+        const QByteArray source = many.toUtf8();
+        // The table picks the form by the count, an int: past a million only
+        // the last digits choose a form.
+        const qint64 size = n < 0 ? -n : n;
+        const int count = int(size > 1000000 ? size % 1000000 + 1000000 : size);
+        const QString translated = m_translator->translate(Context, source.constData(), nullptr, count);
+        if (!translated.isEmpty()) {
+            text = translated;
+        } else if (!m_untranslatedSeen.contains(many)) {
+            m_untranslatedSeen.insert(many);
+            m_untranslated.append(many);
+        }
+    }
+    return text.replace(u"%n"_s, QLocale().toString(n));
 }

@@ -26,6 +26,11 @@ public:
     QString language() const; // empty when no table is loaded
 
     QString localizedText(const QString &key) const;
+    // A text with a count: `many` ("%n battles") is the key, a numerus entry of
+    // the table whose form follows `n` by the language's plural rules; without
+    // a table `one` ("%n battle") for 1 and `many` else. %n becomes the count
+    // in the locale's digits.
+    QString localizedPlural(const QString &one, const QString &many, qint64 n) const;
     // The same look-up for a word that comes from a server's answer (a statistics
     // member, a medal's key): the table may not know every one, so a miss is not
     // counted among the untranslated texts.

@@ -1265,7 +1265,8 @@ bool readTable(const QString &path, Table *table)
             source = xml.readElementText();
         } else if (xml.name() == u"translation"_s) {
             const bool finished = xml.attributes().value(u"type"_s).isEmpty();
-            const QString text = xml.readElementText();
+            // A text with a count holds its forms as elements (no picture shows one).
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             if (finished && !text.isEmpty())
                 table->texts.insert(source, text);
         }

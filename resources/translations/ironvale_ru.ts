@@ -1163,17 +1163,25 @@
         <source>%1 XP</source>
         <translation>%1 опыта</translation>
     </message>
-    <message>
-        <source>%1 battles</source>
-        <translation>%1 боёв</translation>
+    <message numerus="yes">
+        <source>%n battles</source>
+        <translation>
+            <numerusform>%n бой</numerusform>
+            <numerusform>%n боя</numerusform>
+            <numerusform>%n боёв</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 damage</source>
         <translation>%1 урона</translation>
     </message>
-    <message>
-        <source>%1 snapshots since %2</source>
-        <translation>%1 снимков с %2</translation>
+    <message numerus="yes">
+        <source>%n snapshots since %1</source>
+        <translation>
+            <numerusform>%n снимок с %1</numerusform>
+            <numerusform>%n снимка с %1</numerusform>
+            <numerusform>%n снимков с %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Average damage</source>
@@ -1410,6 +1418,104 @@
     <message>
         <source>No program on this system opens %1</source>
         <translation>В системе нет программы, которая открывает %1</translation>
+        <source>Shared board</source>
+        <translation>Общая доска</translation>
+    </message>
+    <message>
+        <source>Replace your board?</source>
+        <translation>Заменить вашу доску?</translation>
+    </message>
+    <message>
+        <source>Your own board is replaced by this one.</source>
+        <translation>Ваша доска будет заменена этой.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>A shared board. Your own board is kept.</source>
+        <translation>Общая доска. Ваша доска сохранена.</translation>
+    </message>
+    <message>
+        <source>Keep as my board</source>
+        <translation>Сделать моей доской</translation>
+    </message>
+    <message>
+        <source>tip</source>
+        <translation>Советы</translation>
+    </message>
+    <message>
+        <source>guide</source>
+        <translation>Руководства</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>patch</source>
+        <translation>Обновления</translation>
+    </message>
+    <message>
+        <source>action</source>
+        <translation>Акции</translation>
+    </message>
+    <message>
+        <source>Community</source>
+        <translation>Сообщество</translation>
+    </message>
+    <message>
+        <source>battle</source>
+        <translation>Боевые</translation>
+    </message>
+    <message>
+        <source>epic</source>
+        <translation>Эпические</translation>
+    </message>
+    <message>
+        <source>special</source>
+        <translation>Особые</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>Классность</translation>
+    </message>
+    <message>
+        <source>memorial</source>
+        <translation>Памятные</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>Групповые</translation>
+    </message>
+    <message>
+        <source>[No Title]</source>
+        <translation>[Без заголовка]</translation>
+    </message>
+    <message>
+        <source>[No Summary]</source>
+        <translation>[Без описания]</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Нет заметок</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Сдвинуть влево</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Сдвинуть вправо</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
     </message>
 </context>
 </TS>

@@ -107,7 +107,7 @@ private slots:
         auto catalogue = harness.show(screen, size);
         ViewHarness::settle(*catalogue, u"catalogue-"_s + tag);
         QVERIFY2(shownTexts(*catalogue).contains(u"Top Gun"_s), qPrintable(shownTexts(*catalogue).join(u'|')));
-        QVERIFY(shownTexts(*catalogue).contains(u"battle"_s)); // a section header
+        QVERIFY(shownTexts(*catalogue).contains(u"Battle"_s)); // a section header, by its title
         QVERIFY(shownTexts(*catalogue).contains(u"Destroy them all. Condition: 6 kills"_s));
 
         // Type in the search bar.

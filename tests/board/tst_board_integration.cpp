@@ -80,6 +80,11 @@ void TstBoardIntegration::threeEntriesFromALink()
     const QString link = board->link();
     QVERIFY(link.startsWith(u"ironvale://board?e=59393&e=59393.g"_s));
     QCOMPARE(BoardLink::decode(link).entries, board->choices());
+    // A board from a link is stored only once kept (with no board stored, at once).
+    QVERIFY(ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey).isEmpty());
+    const int alerts = int(ts.alerts.history().size());
+    board->keepAsMyBoard();
+    QCOMPARE(ts.alerts.history().size(), alerts);
     QCOMPARE(ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey), link);
 }
 

@@ -4,6 +4,7 @@
 #include "BoardFixtures.h"
 
 #include "ViewHarness.h"
+#include "services/AppContext.h"
 #include "services/MenuPresenter.h"
 
 #include <QQuickItem>
@@ -53,6 +54,43 @@ bool tap(QQuickView &view, const QString &name)
     return true;
 }
 
+// The first text shown inside an item.
+QQuickItem *textInside(QQuickItem *from)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty())
+            return child;
+        if (QQuickItem *found = textInside(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// Chips `prefix`0, 1, …: each shows its whole text inside itself, clear of the next.
+QString chipsOverlap(QQuickView &view, const QString &prefix)
+{
+    for (int i = 0;; ++i) {
+        QQuickItem *chip = item(view, prefix + QString::number(i));
+        if (!chip)
+            return i > 0 ? QString() : u"no "_s + prefix + u"0"_s;
+        QQuickItem *text = textInside(chip);
+        if (!text)
+            continue;
+        // What the text needs, drawn from its left edge (a text narrower than that
+        // is cut short or runs past its box).
+        const qreal needed = text->implicitWidth();
+        const qreal textRight = text->mapToScene(QPointF(needed, 0)).x();
+        const qreal chipRight = chip->mapToScene(QPointF(chip->width(), 0)).x();
+        if (text->width() < needed - 0.5 || textRight > chipRight + 0.5)
+            return u"%1%2: its text \"%3\" does not fit"_s.arg(prefix).arg(i).arg(text->property("text").toString());
+        if (QQuickItem *next = item(view, prefix + QString::number(i + 1))) {
+            if (next->mapToScene(QPointF(0, 0)).x() < chipRight - 0.5
+                && qAbs(next->mapToScene(QPointF(0, 0)).y() - chip->mapToScene(QPointF(0, 0)).y()) < 1)
+                return u"%1%2 covers %1%3"_s.arg(prefix).arg(i + 1).arg(i);
+        }
+    }
+}
+
 } // namespace
 
 class TstBoardViews : public QObject
@@ -76,7 +114,8 @@ private slots:
         QFETCH(QSize, size);
         ThreeEntryBoard f;
         f.ts.device.setScreenSize(size.width(), size.height() - 44);
-        const auto view = harness.show(f.board, size);
+        AppContext context(&f.ts.services);
+        const auto view = harness.show(f.board, size, &context);
         f.answerAll();
         ViewHarness::settle(*view, QString::fromLatin1(QTest::currentDataTag()));
 
@@ -100,6 +139,38 @@ private slots:
         QTest::qWait(30);
         QCOMPARE(textOf(*view, u"entrySetup_0"_s), u"G3"_s);
 
+        // The symbol buttons are named by their words, shown when the pointer rests on them.
+        {
+            QQuickItem *remove = item(*view, u"removeButton_0"_s);
+            QQuickItem *area = nullptr;
+            for (QQuickItem *child : remove->childItems())
+                if (child->property("toolTip").isValid())
+                    area = child;
+            QVERIFY(area);
+            QCOMPARE(area->property("name").toString(), u"Remove"_s);
+            QCOMPARE(area->property("toolTip").toString(), u"Remove"_s);
+            QTest::mouseMove(view.get(), remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2)).toPoint());
+            const auto tipShown = [&] {
+                for (QObject *o : area->findChildren<QObject *>())
+                    if (o->inherits("QQuickToolTip") && o->property("text").toString() == u"Remove"_s)
+                        return true;
+                return false;
+            };
+            QTRY_VERIFY2(tipShown(), qPrintable(u"hovered %1"_s.arg(area->property("containsMouse").toBool())));
+            QTest::mouseMove(view.get(), QPoint(1, 1));
+        }
+
+        // A name shown is copied with a right click, through the system services.
+        {
+            QQuickItem *copy = item(*view, u"copyName_1"_s);
+            QVERIFY(copy);
+            const int before = int(f.ts.system.clipboard.size());
+            QTest::mouseClick(view.get(), Qt::RightButton, {},
+                              copy->mapToScene(QPointF(copy->width() / 2, copy->height() / 2)).toPoint());
+            QCOMPARE(f.ts.system.clipboard.size(), before + 1);
+            QCOMPARE(f.ts.system.clipboard.last().first, textOf(*view, u"entryName_1"_s));
+        }
+
         // Move the G2 entry first, then remove the last one.
         QVERIFY(tap(*view, u"moveLeft_1"_s));
         QCOMPARE(textOf(*view, u"entrySetup_0"_s), u"G2"_s);
@@ -117,6 +188,17 @@ private slots:
         const QList<QList<double>> chances = f.board->penetrationChances();
         QCOMPARE(textOf(*view, u"penetrationCell_0_0"_s), Penetration::percentText(chances.at(0).at(0)));
         QCOMPARE(textOf(*view, u"penetrationCell_2_2"_s), Penetration::percentText(chances.at(2).at(2)));
+        // Module names are shown whole (on two lines if need be).
+        for (int k = 0; k < 5; ++k) {
+            if (QQuickItem *button = item(*view, u"moduleButton_0_%1"_s.arg(k))) {
+                QQuickItem *text = textInside(button);
+                QVERIFY(text);
+                QVERIFY2(!text->property("truncated").toBool(), qPrintable(text->property("text").toString()));
+            }
+        }
+        // The shell chips show their words ("AP", "HE") beside their pictures, none under the next.
+        const QString overlap = chipsOverlap(*view, u"shellChip_"_s);
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
         ViewHarness::settle(*view, QString::fromLatin1(QTest::currentDataTag()) + u"-penetration"_s);
         QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
     }

@@ -164,7 +164,16 @@ void TstBoardRules::changeFromStock_data()
     QTest::newRow("grouped thousands") << u"gunPrice"_s << u"1,500,000 Silver"_s << u"0 Silver"_s
                                        << u"+1,500,000"_s << -1;
     QTest::newRow("longer reload") << u"gunReloadTime"_s << u"7.67 sec"_s << u"7.5 sec"_s << u"+0.17"_s << -1;
-    QTest::newRow("armour sum") << u"TurretArmor"_s << u"120/80/60"_s << u"100/80/60"_s << u"+20"_s << 1;
+    // Rows of parts change part by part.
+    QTest::newRow("armour by part") << u"TurretArmor"_s << u"120/80/60"_s << u"100/80/60"_s << u"+20/0/0"_s << 1;
+    QTest::newRow("damage of three shells") << u"gunDamage"_s << u"228/304/380"_s << u"177/237/296"_s
+                                            << u"+51/+67/+84"_s << 1;
+    QTest::newRow("penetration of three shells") << u"gunPenetration"_s << u"150/210/30"_s << u"170/210/30"_s
+                                                 << u"\u221220/0/0"_s << -1;
+    QTest::newRow("elevation and depression") << u"gunDownUpArc"_s << u"20/10 \u00b0"_s << u"18/8 \u00b0"_s
+                                              << u"+2/+2"_s << 1;
+    QTest::newRow("parts that cancel out") << u"gunDamage"_s << u"200/300/400"_s << u"210/290/400"_s
+                                           << u"\u221210/+10/0"_s << 0;
     QTest::newRow("unchanged") << u"HitPoints"_s << u"1,350 HP"_s << u"1,350 HP"_s << QString() << 0;
     QTest::newRow("no stock value") << u"turretHP"_s << u"300 HP"_s << QString() << QString() << 0;
     QTest::newRow("no value") << u"turretHP"_s << QString() << u"300 HP"_s << QString() << 0;

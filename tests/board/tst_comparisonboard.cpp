@@ -21,6 +21,9 @@ private slots:
     void keptAcrossRuns();
     void linkOpensTheSameBoard();
     void badLinkKeepsTheBoard();
+    void linkOpensBesideTheKeptBoard();
+    void keepingASharedBoardAsks();
+    void shareStatusGoes();
     void modulePickAndStock();
     void shellChoiceRefillsWithoutRequest();
     void orderAndRemoval();
@@ -142,6 +145,98 @@ void TstComparisonBoard::badLinkKeepsTheBoard()
     // A board link without entries keeps the board too.
     QVERIFY(f.board->openLink(u"ironvale://board"_s));
     QCOMPARE(f.board->choices(), before);
+}
+
+namespace {
+// The user's own board on the Hullbook tab: Bravo alone, stored.
+struct OwnBoard
+{
+    TestServices ts;
+    ComparisonBoardVC *own = new ComparisonBoardVC(ts.services);
+    QString kept;
+    OwnBoard()
+    {
+        own->addBoardEntry(setupOf(bravoRecord()));
+        ts.navigator.setRoot(2, own);
+        kept = ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey);
+    }
+};
+} // namespace
+
+void TstComparisonBoard::linkOpensBesideTheKeptBoard()
+{
+    OwnBoard f;
+    TestServices &ts = f.ts;
+    ComparisonBoardVC *own = f.own;
+    const QString kept = f.kept;
+    QCOMPARE(kept, u"ironvale://board?e=2002"_s);
+
+    BoardEntryChoice alpha, alphaG2;
+    alpha.tankId = alphaG2.tankId = u"1001"_s;
+    alphaG2.modules[size_t(ModuleKind::Gun)] = u"12"_s;
+    QVERIFY(openBoardLink(ts.services, BoardLink::encode({alpha, alphaG2})));
+    // A new board on top; the own board below keeps its entry, and so do the settings.
+    QCOMPARE(ts.navigator.stack(2).size(), 2);
+    auto *shared = qobject_cast<ComparisonBoardVC *>(ts.navigator.top(2));
+    QVERIFY(shared && shared != own);
+    QVERIFY(shared->isShared());
+    QVERIFY(!own->isShared());
+    QCOMPARE(shared->count(), 2);
+    QCOMPARE(own->choices().size(), 1);
+    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey), kept);
+    // Changing the shared board stores nothing.
+    shared->removeEntry(1);
+    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey), kept);
+    // Neither does a second link: another board beside.
+    QVERIFY(openBoardLink(ts.services, BoardLink::encode({alphaG2})));
+    QCOMPARE(ts.navigator.stack(2).size(), 3);
+    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey), kept);
+    // A text that is not a board link opens nothing.
+    QVERIFY(!openBoardLink(ts.services, u"https://example.com/board?e=1"_s));
+    QCOMPARE(ts.navigator.stack(2).size(), 3);
+}
+
+void TstComparisonBoard::keepingASharedBoardAsks()
+{
+    OwnBoard f;
+    TestServices &ts = f.ts;
+    ComparisonBoardVC *own = f.own;
+    const QString kept = f.kept;
+    BoardEntryChoice alpha;
+    alpha.tankId = u"1001"_s;
+    const QString link = BoardLink::encode({alpha});
+    QVERIFY(openBoardLink(ts.services, link));
+    auto *shared = qobject_cast<ComparisonBoardVC *>(ts.navigator.top(2));
+    QVERIFY(shared);
+
+    // Keeping it would replace a board with entries: asked first; Cancel keeps the own one.
+    shared->keepAsMyBoard();
+    QVERIFY(ts.alerts.isShowing());
+    QCOMPARE(ts.alerts.title(), u"Replace your board?"_s);
+    QCOMPARE(ts.alerts.buttonTitles(), (QStringList{u"Cancel"_s, u"Replace"_s}));
+    ts.alerts.press(0);
+    QVERIFY(shared->isShared());
+    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey), kept);
+
+    shared->keepAsMyBoard();
+    ts.alerts.press(1);
+    QVERIFY(!shared->isShared());
+    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey), link);
+    // The board below shows the kept board when it comes back.
+    ts.navigator.pop(2);
+    QCOMPARE(ts.navigator.top(2), own);
+    QCOMPARE(own->link(), link);
+}
+
+void TstComparisonBoard::shareStatusGoes()
+{
+    ThreeEntryBoard f;
+    f.answerAll();
+    QSignalSpy status(f.board, &ComparisonBoardVC::shareStatusChanged);
+    f.board->copyLink();
+    QVERIFY(!f.board->shareStatus().isEmpty());
+    QVERIFY(status.wait(ComparisonBoardVC::ShareStatusTime + 2000));
+    QVERIFY(f.board->shareStatus().isEmpty());
 }
 
 void TstComparisonBoard::modulePickAndStock()

@@ -16,6 +16,8 @@ private slots:
     void bundledRussianTable_data();
     void bundledRussianTable();
     void unknownLanguageKeepsCurrentTable();
+    void countsTakeTheirForm_data();
+    void countsTakeTheirForm();
     void tableFromMemoryAndClear();
     void brokenTableIsRefused();
 };
@@ -63,6 +65,36 @@ void TestLocalizer::bundledRussianTable()
     QVERIFY(localizer.loadLanguage(u"ru"_s));
     QCOMPARE(localizer.language(), u"ru"_s);
     QCOMPARE(localizer.localizedText(key), expected);
+}
+
+void TestLocalizer::countsTakeTheirForm_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("en 1") << QString() << qint64(1) << u"1 battle"_s;
+    QTest::newRow("en 0") << QString() << qint64(0) << u"0 battles"_s;
+    QTest::newRow("en 2") << QString() << qint64(2) << u"2 battles"_s;
+    QTest::newRow("ru 1") << u"ru"_s << qint64(1) << u"1 бой"_s;
+    QTest::newRow("ru 3") << u"ru"_s << qint64(3) << u"3 боя"_s;
+    QTest::newRow("ru 5") << u"ru"_s << qint64(5) << u"5 боёв"_s;
+    QTest::newRow("ru 11") << u"ru"_s << qint64(11) << u"11 боёв"_s;
+    QTest::newRow("ru 21") << u"ru"_s << qint64(21) << u"21 бой"_s;
+    QTest::newRow("ru 112") << u"ru"_s << qint64(112) << u"112 боёв"_s;
+    QTest::newRow("ru past an int") << u"ru"_s << qint64(10000000001) << u"10000000001 бой"_s;
+}
+
+void TestLocalizer::countsTakeTheirForm()
+{
+    QFETCH(QString, language);
+    QFETCH(qint64, n);
+    QFETCH(QString, expected);
+    QLocale::setDefault(QLocale::c());
+    Localizer localizer;
+    if (!language.isEmpty())
+        QVERIFY(localizer.loadLanguage(language));
+    QCOMPARE(localizer.localizedPlural(u"%n battle"_s, u"%n battles"_s, n), expected);
+    QVERIFY(localizer.untranslated().isEmpty());
 }
 
 void TestLocalizer::unknownLanguageKeepsCurrentTable()

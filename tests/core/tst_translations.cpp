@@ -5,6 +5,8 @@
 // covered by the tour in each language, which fails on every text it shows
 // untranslated.)
 
+#include "vocabulary/Vocabulary.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -15,11 +17,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Keys of texts with a count carry this mark in front.
+const QString PluralMark = u"#"_s;
+
+// How many forms a count text has in a language (Qt's plural rules).
+int formCount(const QString &table)
+{
+    const QString language = QFileInfo(table).completeBaseName().section(u'_', -1);
+    if (language == u"ru"_s || language == u"uk"_s || language == u"pl"_s || language == u"cs"_s)
+        return 3;
+    if (language == u"ja"_s || language == u"zh"_s || language == u"ko"_s)
+        return 1;
+    return 2;
+}
+
 struct Message
 {
     QString source;
     QString translation;
     QString type; // "unfinished", "vanished", "obsolete" or empty
+    bool numerus = false;  // a text with a count: its forms
+    QStringList forms;
 };
 
 QList<Message> readTable(const QString &path, QString *error)
@@ -37,11 +55,22 @@ QList<Message> readTable(const QString &path, QString *error)
             continue;
         if (xml.name() == u"message"_s) {
             messages.append(Message{});
+            messages.last().numerus = xml.attributes().value(u"numerus"_s) == u"yes"_s;
         } else if (xml.name() == u"source"_s && !messages.isEmpty()) {
             messages.last().source = xml.readElementText();
         } else if (xml.name() == u"translation"_s && !messages.isEmpty()) {
             messages.last().type = xml.attributes().value(u"type"_s).toString();
-            messages.last().translation = xml.readElementText();
+            if (!messages.last().numerus) {
+                messages.last().translation = xml.readElementText();
+                continue;
+            }
+            while (xml.readNextStartElement()) {
+                if (xml.name() == u"numerusform"_s)
+                    messages.last().forms.append(xml.readElementText());
+                else
+                    xml.skipCurrentElement();
+            }
+            messages.last().translation = messages.last().forms.join(u'|');
         }
     }
     if (xml.hasError())
@@ -81,6 +110,9 @@ QMap<QString, QString> keysOfTheCode(const QString &root)
     static const QRegularExpression call(
         uR"re(\b(?:localizedText|tr|customString)\(\s*()re"_s + literal + uR"re()\s*[,)])re"_s);
     static const QRegularExpression piece(uR"re("((?:[^"\\]|\\.)*)")re"_s);
+    // localizedPlural(one, many, n): the key is `many`, marked as a count text.
+    static const QRegularExpression plural(
+        uR"re(\blocalizedPlural\(\s*(?:)re"_s + literal + uR"re()\s*,\s*()re"_s + literal + uR"re()\s*,)re"_s);
     QMap<QString, QString> keys;
     const QStringList areas = {u"app"_s, u"core"_s, u"shell"_s, u"catalogue"_s, u"vehicle"_s,
                                u"board"_s, u"players"_s, u"clans"_s, u"achievements"_s,
@@ -100,6 +132,13 @@ QMap<QString, QString> keysOfTheCode(const QString &root)
                     key += unescape(p.capturedView(1));
                 if (!keys.contains(key))
                     keys.insert(key, path.mid(root.size() + 1));
+            }
+            for (const QRegularExpressionMatch &m : plural.globalMatch(code)) {
+                QString key;
+                for (const QRegularExpressionMatch &p : piece.globalMatch(m.capturedView(1)))
+                    key += unescape(p.capturedView(1));
+                if (!keys.contains(PluralMark + key))
+                    keys.insert(PluralMark + key, path.mid(root.size() + 1));
             }
         }
     }
@@ -147,6 +186,8 @@ private slots:
     void everyTableIsFinishedAndSound();
     void everyLiteralOfTheCodeIsTranslated_data();
     void everyLiteralOfTheCodeIsTranslated();
+    void wordsLookedUpThroughTablesAreTranslated_data();
+    void wordsLookedUpThroughTablesAreTranslated();
 };
 
 // The scan itself, on a small tree with each form the code uses.
@@ -165,6 +206,7 @@ auto c = localizedText(QStringLiteral("compare"));
 auto d = Helper::customString(u"tanks"_s, localizer);
 auto e = localizedText(u"Say \"hi\""_s).arg(x);
 auto f = localizedText(title); // no literal: not a key
+auto g = localizer.localizedPlural(u"%n battle"_s, u"%n battles"_s, n);
 )cpp");
     cpp.close();
     QFile qml(root.filePath(u"shell/SampleView.qml"_s));
@@ -173,8 +215,8 @@ auto f = localizedText(title); // no literal: not a key
     qml.close();
 
     const QStringList keys = keysOfTheCode(root.path()).keys();
-    QCOMPARE(keys, (QStringList{u"Back"_s, u"Loading…"_s, u"Menu"_s, u"Say \"hi\""_s,
-                                u"Two pieces"_s, u"compare"_s, u"tanks"_s}));
+    QCOMPARE(keys, (QStringList{PluralMark + u"%n battles"_s, u"Back"_s, u"Loading…"_s, u"Menu"_s,
+                                u"Say \"hi\""_s, u"Two pieces"_s, u"compare"_s, u"tanks"_s}));
 }
 
 void TestTranslations::everyTableIsFinishedAndSound_data()
@@ -195,7 +237,16 @@ void TestTranslations::everyTableIsFinishedAndSound()
         const QString quoted = u"\""_s + m.source + u"\""_s;
         if (!m.type.isEmpty())
             problems.append(quoted + u" is "_s + m.type);
-        else if (m.translation.isEmpty())
+        else if (m.numerus) {
+            if (m.forms.size() != formCount(table))
+                problems.append(quoted + u" has %1 forms of its count, not %2"_s.arg(m.forms.size()).arg(formCount(table)));
+            for (const QString &form : m.forms) {
+                if (form.isEmpty() || !form.contains(u"%n"_s))
+                    problems.append(quoted + u" has a form without its count: \""_s + form + u'"');
+                else if (placeholders(form) != placeholders(m.source))
+                    problems.append(quoted + u" changes its placeholders: \""_s + form + u'"');
+            }
+        } else if (m.translation.isEmpty())
             problems.append(quoted + u" has no translation"_s);
         else if (placeholders(m.translation) != placeholders(m.source))
             problems.append(quoted + u" changes its placeholders: \""_s + m.translation + u'"');
@@ -217,8 +268,9 @@ void TestTranslations::everyLiteralOfTheCodeIsTranslated()
     QString error;
     QSet<QString> finished;
     for (const Message &m : readTable(table, &error)) {
+        // A text with a count is found only under its count key.
         if (m.type.isEmpty() && !m.translation.isEmpty())
-            finished.insert(m.source);
+            finished.insert(m.numerus ? PluralMark + m.source : m.source);
     }
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QMap<QString, QString> keys = keysOfTheCode(QStringLiteral(IRONVALE_SOURCE_DIR));
@@ -230,6 +282,38 @@ void TestTranslations::everyLiteralOfTheCodeIsTranslated()
     }
     QVERIFY2(missing.isEmpty(),
              qPrintable(QFileInfo(table).fileName() + u" lacks:\n"_s + missing.join(u'\n')));
+}
+
+void TestTranslations::wordsLookedUpThroughTablesAreTranslated_data()
+{
+    addTableRows();
+}
+
+// What the code looks up by a value rather than a literal: the class titles of
+// the vocabulary, the section keys the lists' answers group by, and the
+// stand-ins for a feed item without title or summary.
+void TestTranslations::wordsLookedUpThroughTablesAreTranslated()
+{
+    QFETCH(QString, table);
+    QString error;
+    QSet<QString> finished;
+    for (const Message &m : readTable(table, &error)) {
+        if (m.type.isEmpty() && !m.translation.isEmpty() && !m.numerus)
+            finished.insert(m.source);
+    }
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList words{u"[No Title]"_s, u"[No Summary]"_s};
+    for (const Vocabulary::VehicleClass &c : Vocabulary::vehicleClasses())
+        words.append(c.title);
+    // Sections of the guides, news, forums and achievements answers.
+    words << u"tip"_s << u"guide"_s << u"video"_s << u"patch"_s << u"action"_s << u"Community"_s
+          << u"battle"_s << u"epic"_s << u"special"_s << u"class"_s << u"memorial"_s << u"group"_s;
+    QStringList missing;
+    for (const QString &word : std::as_const(words)) {
+        if (!finished.contains(word))
+            missing.append(u'"' + word + u'"');
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QFileInfo(table).fileName() + u" lacks "_s + missing.join(u", "_s)));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

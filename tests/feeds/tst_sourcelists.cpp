@@ -291,6 +291,8 @@ private slots:
             u"RootGuidesVC"_s, {source(u"tip"_s, u"A"_s, {{u"rss"_s, rss}, {u"link"_s, link}})}, 1);
         QVERIFY(guides);
         l.t.navigator.setCurrentTab(0); // the user looks elsewhere meanwhile
+        // The arrow only on a row that opens something.
+        QCOMPARE(guides->cell(0, 0).disclosure, !opens.isEmpty());
         guides->didSelectRow(0);
         Screen *top = l.t.navigator.top(1);
         if (opens.isEmpty()) {

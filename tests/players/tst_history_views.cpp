@@ -83,9 +83,19 @@ private slots:
         ts.http.respondTo(u"/account/achievements/"_s, data(QJsonObject{}));
         ViewHarness::settle(*view, u"players-strip"_s, 200);
         QQuickItem *strip = ViewHarness::find(view->rootObject(), u"profileStrip"_s);
-        const QStringList shown = ViewHarness::texts(strip);
-        QVERIFY2(shown.join(u'|').contains(u"10 battles, 60.00 % wins, 1,500 damage, 700 XP"_s),
-                 qPrintable(shown.join(u'|')));
+        const QString shown = ViewHarness::texts(strip).join(u'|');
+        // A figure keeps its per cent sign on its line (a no-break space).
+        QVERIFY2(shown.contains(u"10 battles, 60.00\u00a0% wins, 1,500 damage, 700 XP"_s), qPrintable(shown));
+        // The whole text is shown; on a phone the buttons go under it.
+        QQuickItem *stripText = ViewHarness::find(strip, u"stripText"_s);
+        QQuickItem *historyButton = ViewHarness::find(strip, u"stripButton0"_s);
+        QVERIFY(!stripText->property("truncated").toBool());
+        const QRectF textBox = stripText->mapRectToScene(QRectF(0, 0, stripText->width(), stripText->height()));
+        const QRectF buttonBox = historyButton->mapRectToScene(QRectF(0, 0, historyButton->width(), historyButton->height()));
+        QVERIFY(!textBox.intersects(buttonBox));
+        QVERIFY(buttonBox.bottom() <= strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height())).bottom());
+        if (size.width() < 560)
+            QVERIFY(buttonBox.top() >= textBox.bottom());
 
         tap(*view, u"starButton"_s);
         QVERIFY(profile->isFavourite());

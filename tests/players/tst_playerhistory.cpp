@@ -11,6 +11,7 @@
 
 #include "TestServices.h"
 #include "cache/DataCache.h"
+#include "services/Localizer.h"
 
 #include <QtTest>
 
@@ -169,14 +170,83 @@ private slots:
     void summaryTexts()
     {
         const QDateTime when(QDate::currentDate(), QTime(9, 5));
-        const auto tr = [](const QString &s) { return s; };
+        const Localizer english;
         const QString day = QLocale(QLocale::English).toString(when.date(), u"d MMM"_s);
         QCOMPARE(PlayerHistory::summary({when.toUTC(), PlayerHistory::since({10, 5, 100, 0, 50, 0},
-                                                                           {14, 8, 5100, 0, 2450, 0})}, tr),
+                                                                           {14, 8, 5100, 0, 2450, 0})}, english),
                  u"Since %1 09:05: 4 battles, 75.00 % wins, 1,250 damage, 600 XP"_s.arg(day));
         QCOMPARE(PlayerHistory::summary({when.toUTC(), PlayerHistory::since({10, 5, 100, 0, 50, 0},
-                                                                           {10, 5, 100, 0, 50, 0})}, tr),
+                                                                           {10, 5, 100, 0, 50, 0})}, english),
                  u"No battles since %1 09:05"_s.arg(day));
+        // One battle is one, in English and in Russian; Russian month names.
+        QVERIFY(PlayerHistory::summary({when.toUTC(), PlayerHistory::since({10, 5, 100, 0, 50, 0},
+                                                                          {11, 6, 1100, 0, 550, 0})}, english)
+                    .contains(u": 1 battle, 100.00 % wins"_s));
+        Localizer russian;
+        QVERIFY(russian.loadLanguage(u"ru"_s));
+        const QString ru = PlayerHistory::summary(
+            {when.toUTC(), PlayerHistory::since({10, 5, 100, 0, 50, 0}, {11, 6, 1100, 0, 550, 0})}, russian);
+        QVERIFY2(ru.contains(u"1 бой,"_s), qPrintable(ru));
+        QVERIFY2(ru.contains(QLocale(u"ru"_s).toString(when.date(), u"d MMM"_s)), qPrintable(ru));
+        QVERIFY(russian.untranslated().isEmpty());
+    }
+
+    void valueAxis_data()
+    {
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        QTest::addColumn<double>("minStep");
+        QTest::addColumn<double>("ceiling"); // 0: none
+        QTest::addColumn<QList<double>>("ticks");
+        QTest::addColumn<int>("decimals");
+
+        // A change of a hundredth of a point: whole hundredths, with room around it.
+        QTest::newRow("win rate by 0.01") << 62.55 << 62.56 << 0.01 << 100.0
+                                          << QList<double>{62.54, 62.55, 62.56, 62.57} << 2;
+        QTest::newRow("flat win rate") << 62.56 << 62.56 << 0.01 << 100.0
+                                       << QList<double>{61.5, 62.0, 62.5, 63.0, 63.5} << 1;
+        QTest::newRow("battles") << 100.0 << 150.0 << 1.0 << 0.0
+                                 << QList<double>{80.0, 100.0, 120.0, 140.0, 160.0} << 0;
+        QTest::newRow("flat battles") << 1200.0 << 1200.0 << 1.0 << 0.0
+                                      << QList<double>{1180.0, 1190.0, 1200.0, 1210.0, 1220.0} << 0;
+        QTest::newRow("never below 0") << 2.0 << 40.0 << 1.0 << 0.0
+                                       << QList<double>{0.0, 20.0, 40.0, 60.0} << 0;
+        QTest::newRow("never above 100 %") << 90.0 << 100.0 << 0.01 << 100.0
+                                           << QList<double>{85.0, 90.0, 95.0, 100.0} << 0;
+        QTest::newRow("small counts keep whole steps") << 3.0 << 4.0 << 1.0 << 0.0
+                                                       << QList<double>{2.0, 3.0, 4.0, 5.0} << 0;
+        QTest::newRow("one battle") << 1.0 << 1.0 << 1.0 << 0.0 << QList<double>{0.0, 1.0, 2.0} << 0;
+        QTest::newRow("nothing yet") << 0.0 << 0.0 << 1.0 << 0.0 << QList<double>{0.0, 1.0} << 0;
+        QTest::newRow("damage") << 1234.0 << 1876.0 << 1.0 << 0.0
+                                << QList<double>{1000.0, 1250.0, 1500.0, 1750.0, 2000.0} << 0;
+    }
+
+    void valueAxis()
+    {
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        QFETCH(double, minStep);
+        QFETCH(double, ceiling);
+        QFETCH(QList<double>, ticks);
+        QFETCH(int, decimals);
+        const PlayerHistory::Axis a =
+            PlayerHistory::axis(lowest, highest, minStep, ceiling > 0 ? std::optional(ceiling) : std::nullopt);
+        QCOMPARE(a.ticks.size(), ticks.size());
+        for (qsizetype i = 0; i < ticks.size(); ++i)
+            QVERIFY2(qFuzzyCompare(1 + a.ticks.at(i), 1 + ticks.at(i)),
+                     qPrintable(u"tick %1: %2"_s.arg(i).arg(a.ticks.at(i))));
+        QCOMPARE(a.decimals, decimals);
+        QCOMPARE(a.low, a.ticks.first());
+        QCOMPARE(a.high, a.ticks.last());
+        // The data lie inside, off the ends unless an end is a bound.
+        QVERIFY(a.low <= lowest && a.high >= highest);
+        QVERIFY(a.low < lowest || lowest == 0);
+        QVERIFY(a.high > highest || highest == ceiling);
+        // Round steps: the labels never repeat.
+        QStringList labels;
+        for (double t : a.ticks)
+            labels.append(QString::number(t, 'f', a.decimals));
+        QCOMPARE(QSet<QString>(labels.cbegin(), labels.cend()).size(), labels.size());
     }
 
     void chartPutsTheDatesOnTheAxis()
@@ -189,19 +259,25 @@ private slots:
         QCOMPARE(battles.points.size(), 6);
         QCOMPARE(battles.points.first().x, 0.0);
         QCOMPARE(battles.points.last().x, 1.0);
-        QCOMPARE(battles.points.first().y, 0.0);
-        QCOMPARE(battles.points.last().y, 1.0);
         QCOMPARE(battles.points.at(2).x, 0.4);
-        QCOMPARE(battles.dates.size(), 4);
+        // The values sit on the round axis 80 … 160, off its ends.
+        QCOMPARE(battles.points.first().y, 0.25);
+        QCOMPARE(battles.points.last().y, 0.875);
+        QCOMPARE(battles.values.first().text, u"80"_s);
+        QCOMPARE(battles.values.first().at, 0.0);
+        QCOMPARE(battles.values.last().text, u"160"_s);
+        QCOMPARE(battles.values.last().at, 1.0);
+        // One date to a slot of a third: 0, 0.4, 0.8 are too near for 4 labels.
+        QCOMPARE(battles.dates.size(), 3);
         QCOMPARE(battles.dates.first().at, 0.0);
         QCOMPARE(battles.dates.last().at, 1.0);
+        for (qsizetype i = 1; i < battles.dates.size(); ++i)
+            QVERIFY(battles.dates.at(i).at - battles.dates.at(i - 1).at >= 1.0 / 3);
         QCOMPARE(battles.dates.first().text, PlayerHistory::dateText(t0, false));
         QVERIFY(battles.dates.first().text.contains(u"May"_s));
-        QCOMPARE(battles.values.first().text, u"100"_s);
-        QCOMPARE(battles.values.last().text, u"150"_s);
 
-        // One snapshot: a point in the middle, its date and value once; a
-        // measure that needs battles skips snapshots without any.
+        // One snapshot: a point in the middle, its date once; a measure that
+        // needs battles skips snapshots without any.
         const PlayerHistory::Chart one = PlayerHistory::chart(
             {{t0, Counters{0, 0, 0, 0, 0, 0}}, {t0.addSecs(3600), Counters{4, 3, 0, 0, 0, 0}}},
             PlayerHistory::Measure::WinRate);
@@ -210,9 +286,29 @@ private slots:
         QCOMPARE(one.points.first().y, 0.5);
         QCOMPARE(one.dates.size(), 1);
         QVERIFY(one.dates.first().text.contains(u':')); // within two days: with the hour
-        QCOMPARE(one.values.size(), 1);
-        QCOMPARE(one.values.first().text, u"75.00 %"_s);
+        QCOMPARE(one.points.first().label, u"75.00 %"_s);
         QVERIFY(PlayerHistory::chart({}, PlayerHistory::Measure::Battles).points.isEmpty());
+    }
+
+    void chartDatesNeverRepeatNorCrowd()
+    {
+        // Three snapshots on one day and one a week later: the day's label once.
+        const QDateTime t0(QDate(2024, 5, 1), QTime(9, 0), Qt::UTC);
+        QList<LocalStore::Snapshot> snapshots;
+        for (int h = 0; h < 3; ++h)
+            snapshots.append({t0.addSecs(h * 3600), Counters{100 + h, 50, 0, 0, 0, 0}});
+        snapshots.append({t0.addDays(7), Counters{120, 60, 0, 0, 0, 0}});
+        const PlayerHistory::Chart c = PlayerHistory::chart(snapshots, PlayerHistory::Measure::Battles, 6);
+        QStringList texts;
+        for (const auto &d : c.dates)
+            texts.append(d.text);
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(QSet<QString>(texts.cbegin(), texts.cend()).size(), texts.size());
+        QCOMPARE(c.dates.last().at, 1.0);
+        // Month names in the table's language.
+        QCOMPARE(PlayerHistory::dateText(t0, false, PlayerHistory::dateLocale(u"ru"_s)),
+                 QLocale(u"ru"_s).toString(t0.toLocalTime().date(), u"d MMM yyyy"_s));
+        QVERIFY(!PlayerHistory::dateText(t0, false, PlayerHistory::dateLocale(u"ru"_s)).contains(u"May"_s));
     }
 
     void breakdownTables_data()
@@ -367,7 +463,12 @@ private slots:
         QCOMPARE(screen->points().size(), 2);
         QCOMPARE(screen->sinceRows().first().toMap().value(u"value"_s).toString(), u"0"_s);
         screen->selectMeasure(1);
-        QCOMPARE(screen->valueTicks().size(), 3);
+        // Round win-rate ticks around both values, each label once.
+        QStringList ticks;
+        for (const QVariant &t : screen->valueTicks())
+            ticks.append(t.toMap().value(u"text"_s).toString());
+        QVERIFY2(ticks.size() >= 2 && ticks.size() <= 5, qPrintable(ticks.join(u'|')));
+        QCOMPARE(QSet<QString>(ticks.cbegin(), ticks.cend()).size(), ticks.size());
     }
 
     // Without a network, a player opened before comes from the database,

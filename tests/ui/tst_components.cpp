@@ -164,8 +164,13 @@ private slots:
         QTRY_VERIFY(drawn(window.get())); // it fades in
         t->overlay.showProgress(0.4, u"Page 2 of 5"_s);
         QVERIFY(drawn(window.get()));
+        // The success mark has a backdrop even on a screen with a clear overlay.
+        t->overlay.setBackgroundColor(Qt::transparent);
         t->overlay.showSuccess(u"Done"_s);
         QVERIFY(drawn(window.get()));
+        auto *box = window->findChild<QQuickItem *>(u"hudBox"_s);
+        QVERIFY(box);
+        QTRY_VERIFY(box->property("color").value<QColor>().alphaF() >= 0.5);
         t->overlay.dismiss();
         QTRY_VERIFY(blank(window.get()));
     }
@@ -235,6 +240,24 @@ private slots:
         }
         QVERIFY(disabled);
         QVERIFY(disabled->opacity() < 0.5);
+        // Every row stands on an (almost) opaque panel: the screen never shows through.
+        QQuickItem *panel = nullptr;
+        QList<QQuickItem *> rows;
+        pending = {window->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (item->isVisible() && item->objectName() == u"menuPanel"_s)
+                panel = item;
+            if (item->property("usable").isValid() && !item->property("label").toString().isEmpty())
+                rows.append(item);
+            pending += item->childItems();
+        }
+        QVERIFY(panel);
+        QVERIFY(panel->property("color").value<QColor>().alphaF() > 0.95);
+        QCOMPARE(rows.size(), 3);
+        const QRectF panelBox = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+        for (QQuickItem *row : std::as_const(rows))
+            QVERIFY(panelBox.contains(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))));
         QTest::mouseClick(window.get(), Qt::LeftButton, {},
                           disabled->mapToScene(QPointF(disabled->width() / 2, disabled->height() / 2)).toPoint());
         QVERIFY(!disabledChosen);

@@ -49,6 +49,8 @@ private slots:
     void loaderEndingsDismissTheOverlay_data();
     void loaderEndingsDismissTheOverlay();
     void loaderAppliesOnlyTheLatestAnswerOfAColumn();
+    void recordFileFollowsTheLanguage_data();
+    void recordFileFollowsTheLanguage();
     void moduleChoiceDefaults();
     void moduleChoiceShells();
     void columnForTheView();
@@ -111,6 +113,39 @@ void TstProfileParts::loaderEndingsDismissTheOverlay()
     }
     QCOMPARE(loader->profileRequestsInFlight(), ending.startsWith(u"superseded"_s) ? 1 : 0);
     delete loader;
+}
+
+void TstProfileParts::recordFileFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("otherFile");
+    // English keeps the file name of earlier versions.
+    QTest::newRow("English") << QString() << u"1001top.dat"_s << u"1001top_ru.dat"_s;
+    QTest::newRow("Russian") << u"ru"_s << u"1001top_ru.dat"_s << u"1001top.dat"_s;
+}
+
+// The record holds module names in the language it was asked in: each
+// language keeps its own file, so a Russian profile never shows the English
+// names stored by an English run.
+void TstProfileParts::recordFileFollowsTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    QFETCH(QString, otherFile);
+    TestServices ts;
+    if (!language.isEmpty())
+        QVERIFY(ts.localizer.loadLanguage(language));
+    auto *loader = new ProfileLoader(ts.services);
+    QCOMPARE(QFileInfo(loader->filePath(u"1001"_s)).fileName(), file);
+    loader->requestProfile(1, alpha(), {}, u"1001"_s);
+    delete loader;
+    // The late answer goes on to the notes and the file of the language.
+    ts.http.respond(0, vehicleFixture(u"alpha_profile.json"_s));
+    ts.http.respond(ts.http.pendingIndex(u"getWiki.php"_s), vehicleFixture(u"wiki.json"_s));
+    ts.cache.waitForWrites();
+    QVERIFY(ts.cache.exists(file));
+    QVERIFY(!ts.cache.exists(otherFile));
 }
 
 void TstProfileParts::loaderAppliesOnlyTheLatestAnswerOfAColumn()
@@ -220,8 +255,10 @@ void TstProfileParts::columnForTheView()
     QCOMPARE(Unit::wiki(column.unit()).size(), 1);
     QCOMPARE(column.notesId(), u"1001"_s);
 
-    column.fillHeader(u"http://content.example/images/Icons/"_s);
+    column.fillHeader(u"http://content.example/images/Icons/"_s, [](const QString &key) -> QString { return u"<"_s + key + u">"_s; });
     QCOMPARE(column.title().text, u"Alpha Mk. I"_s);
+    // The class title of the vocabulary, through the table.
+    QCOMPARE(column.type().text, u"<Medium Tank>"_s);
     QVERIFY(changed.size() >= 1);
 }
 

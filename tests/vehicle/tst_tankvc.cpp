@@ -182,7 +182,8 @@ void TstTankVC::answerFillsTheColumnWithDefaults()
 
     // Header.
     QCOMPARE(f.screen->titleLabel(1).text, u"Alpha Mk. I"_s);
-    QCOMPARE(f.screen->typeLabel(1).text, u"mediumTank"_s);
+    // The class by its title, not the server's key.
+    QCOMPARE(f.screen->typeLabel(1).text, u"Medium Tank"_s);
     QCOMPARE(f.screen->classImage(1).name, u"rapid_med_icon.png"_s);
     QCOMPARE(f.screen->tierImage(1).name, u"6tier.png"_s);
     QCOMPARE(f.screen->flag(1).name, u"nRU.png"_s);

@@ -20,6 +20,20 @@ Q_IMPORT_QML_PLUGIN(Ironvale_VehiclePlugin)
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// The texts under `from` whose object name starts with `prefix` and that are
+// cut short, by name and text.
+QStringList cutTexts(QQuickItem *from, const QString &prefix)
+{
+    QStringList cut;
+    if (from->objectName().startsWith(prefix) && from->isVisible() && from->property("truncated").toBool())
+        cut.append(from->objectName() + u": "_s + from->property("text").toString());
+    for (QQuickItem *child : from->childItems())
+        cut += cutTexts(child, prefix);
+    return cut;
+}
+} // namespace
+
 class TstVehicleViews : public QObject
 {
     Q_OBJECT
@@ -37,17 +51,23 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("compared");
-        QTest::newRow("single-phone") << QSize(375, 667) << false;
-        QTest::newRow("compared-phone") << QSize(375, 667) << true;
-        QTest::newRow("single-tablet") << QSize(1024, 768) << false;
-        QTest::newRow("compared-tablet") << QSize(768, 1024) << true;
+        QTest::addColumn<QString>("language");
+        QTest::newRow("single-phone") << QSize(375, 667) << false << QString();
+        QTest::newRow("compared-phone") << QSize(375, 667) << true << QString();
+        QTest::newRow("single-tablet") << QSize(1024, 768) << false << QString();
+        QTest::newRow("compared-tablet") << QSize(768, 1024) << true << QString();
+        QTest::newRow("single-phone-ru") << QSize(375, 667) << false << u"ru"_s;
+        QTest::newRow("compared-desktop-ru") << QSize(1400, 900) << true << u"ru"_s;
     }
 
     void profile()
     {
         QFETCH(QSize, size);
         QFETCH(bool, compared);
+        QFETCH(QString, language);
         TestServices ts;
+        if (!language.isEmpty())
+            QVERIFY(ts.localizer.loadLanguage(language));
         ts.device.setScreenSize(size.width(), size.height() - 44);
         registerVehicleScreens(ts.factory);
         auto *screen = static_cast<TankVC *>(ts.factory.create(u"TankVC"_s, ts.services));
@@ -60,6 +80,9 @@ private slots:
             ts.http.respondTo(u"/vehicleprofile//"_s, vehicleFixture(u"bravo_profile.json"_s));
         ts.http.respondTo(u"getWiki.php"_s, vehicleFixture(u"wiki.json"_s));
         settle(*view, QString::fromLatin1(QTest::currentDataTag()));
+        // Row titles and module names are shown whole (on two lines if need be).
+        const QStringList cut = cutTexts(view->rootObject(), u"rowTitle_"_s) + cutTexts(view->rootObject(), u"moduleTitle"_s);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
         screen->segmentedControlChanged(1);
         settle(*view, QString::fromLatin1(QTest::currentDataTag()) + u"-info"_s);
@@ -138,6 +161,31 @@ private slots:
         screen->handlePinch(0, 1.6);
         QTest::qWait(100);
         check("zoomed");
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    // A vehicle without a description or notes says so on INFO, not a blank page.
+    void infoWithoutNotesSaysSo()
+    {
+        TestServices ts;
+        ts.device.setScreenSize(375, 623);
+        registerVehicleScreens(ts.factory);
+        auto *screen = static_cast<TankVC *>(ts.factory.create(u"TankVC"_s, ts.services));
+        QJsonObject record = vehicleFixture(u"alpha_record.json"_s);
+        QJsonObject core = record.value(u"Core"_s).toObject();
+        core.remove(u"description"_s);
+        record.insert(u"Core"_s, core);
+        screen->setUnits(0, record);
+        ts.navigator.setRoot(0, screen);
+        const auto view = show(screen, QSize(375, 667));
+        ts.http.respondTo(u"/vehicleprofile//"_s, vehicleFixture(u"alpha_profile.json"_s));
+        ts.http.respondTo(u"getWiki.php"_s, QJsonObject{{u"data"_s, QJsonArray{}}});
+        screen->segmentedControlChanged(1);
+        settle(*view, u"info-no-notes"_s);
+        QQuickItem *placeholder = ViewHarness::find(view->rootObject(), u"notesPlaceholder"_s);
+        QVERIFY(placeholder);
+        QTRY_VERIFY(placeholder->isVisible());
+        QCOMPARE(placeholder->property("text").toString(), u"No notes"_s);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
 
