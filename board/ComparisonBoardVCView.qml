@@ -207,7 +207,6 @@ Item {
                                 font.family: titleRow.modelData.heading ? Theme.boldFontFamily : Theme.fontFamily
                                 font.bold: titleRow.modelData.heading
                                 font.pixelSize: titleRow.modelData.heading ? (view.tablet ? 18 : 15) : (view.tablet ? 15 : 12)
-                                textFormat: Text.PlainText
                                 // Two lines, smaller if need be, before a title is cut.
                                 wrapMode: Text.Wrap
                                 fontSizeMode: Text.Fit
