@@ -1418,6 +1418,8 @@
     <message>
         <source>No program on this system opens %1</source>
         <translation>В системе нет программы, которая открывает %1</translation>
+    </message>
+    <message>
         <source>Shared board</source>
         <translation>Общая доска</translation>
     </message>
