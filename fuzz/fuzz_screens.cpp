@@ -111,6 +111,8 @@ void settle(TestServices &t, Answers &answers)
     for (int round = 0; round < 40; ++round) {
         QCoreApplication::processEvents();
         if (!answers.answerPending(t.http)) {
+            // The local store answers from its own thread: its answers too.
+            t.store.waitForWrites();
             QCoreApplication::processEvents();
             if (t.http.pending().isEmpty())
                 return;
