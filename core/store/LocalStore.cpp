@@ -57,6 +57,7 @@ const QList<QStringList> &tablesOfVersion()
     static const QList<QStringList> tables{
         {u"snapshots"_s, u"favourites"_s},
         {u"snapshots"_s, u"favourites"_s, u"records"_s},
+        {u"snapshots"_s, u"favourites"_s, u"records"_s, u"feed_items"_s},
     };
     return tables;
 }
@@ -811,65 +812,87 @@ void LocalStore::record(const QString &kind, const QString &region, const QStrin
         context, std::move(done));
 }
 
-bool LocalStore::setFeedItems(const QString &feed, const QStringList &items)
+// ---- Feed items --------------------------------------------------------------
+
+void LocalStore::setFeedItems(const QString &feed, const QStringList &items, QObject *context,
+                              Reply<bool> done)
 {
-    return write([&] {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        QSqlQuery q(db);
-        q.prepare(u"UPDATE feed_items SET present = 0 WHERE feed = ?"_s);
-        q.addBindValue(text(feed));
-        if (!run(q))
-            return false;
-        q.prepare(u"INSERT INTO feed_items (feed, item_key, present) VALUES (?, ?, 1)"
-                  " ON CONFLICT (feed, item_key) DO UPDATE SET present = 1"_s);
-        for (const QString &item : items.mid(0, MaxFeedItems)) {
+    const QStringList kept = items.mid(0, MaxFeedItems);
+    run<bool>(
+        true,
+        [=](QSqlDatabase &db, bool &stored) {
+            QSqlQuery q(db);
+            q.prepare(u"UPDATE feed_items SET present = 0 WHERE feed = ?"_s);
+            q.addBindValue(text(feed));
+            Outcome outcome = ::run(q);
+            q.prepare(u"INSERT INTO feed_items (feed, item_key, present) VALUES (?, ?, 1)"
+                      " ON CONFLICT (feed, item_key) DO UPDATE SET present = 1"_s);
+            for (qsizetype i = 0; outcome == Outcome::Done && i < kept.size(); ++i) {
+                q.addBindValue(text(feed));
+                q.addBindValue(text(kept.at(i)));
+                outcome = ::run(q);
+            }
+            if (outcome != Outcome::Done)
+                return outcome;
+            q.prepare(u"DELETE FROM feed_items WHERE feed = ? AND present = 0"_s);
+            q.addBindValue(text(feed));
+            outcome = ::run(q);
+            stored = outcome == Outcome::Done;
+            return outcome;
+        },
+        context, std::move(done));
+}
+
+void LocalStore::markFeedItemRead(const QString &feed, const QString &item, QObject *context,
+                                  Reply<bool> done)
+{
+    const qint64 at = QDateTime::currentMSecsSinceEpoch();
+    run<bool>(
+        true,
+        [=](QSqlDatabase &db, bool &stored) {
+            QSqlQuery q(db);
+            q.prepare(u"INSERT INTO feed_items (feed, item_key, read_at) VALUES (?, ?, ?)"
+                      " ON CONFLICT (feed, item_key) DO UPDATE SET read_at = excluded.read_at"_s);
             q.addBindValue(text(feed));
             q.addBindValue(text(item));
-            if (!run(q))
-                return false;
-        }
-        q.prepare(u"DELETE FROM feed_items WHERE feed = ? AND present = 0"_s);
-        q.addBindValue(text(feed));
-        return run(q);
-    });
+            q.addBindValue(at);
+            const Outcome outcome = ::run(q);
+            stored = outcome == Outcome::Done;
+            return outcome;
+        },
+        context, std::move(done));
 }
 
-bool LocalStore::markFeedItemRead(const QString &feed, const QString &item)
+void LocalStore::readFeedItems(const QString &feed, QObject *context, Reply<QStringList> done)
 {
-    return write([&] {
-        QSqlQuery q(QSqlDatabase::database(m_connection, false));
-        q.prepare(u"INSERT INTO feed_items (feed, item_key, read_at) VALUES (?, ?, ?)"
-                  " ON CONFLICT (feed, item_key) DO UPDATE SET read_at = excluded.read_at"_s);
-        q.addBindValue(text(feed));
-        q.addBindValue(text(item));
-        q.addBindValue(QDateTime::currentMSecsSinceEpoch());
-        return run(q);
-    });
+    run<QStringList>(
+        false,
+        [=](QSqlDatabase &db, QStringList &items) {
+            QSqlQuery q(db);
+            q.prepare(u"SELECT item_key FROM feed_items WHERE feed = ? AND read_at IS NOT NULL"
+                      " ORDER BY item_key"_s);
+            q.addBindValue(text(feed));
+            const Outcome outcome = ::run(q);
+            while (outcome == Outcome::Done && q.next())
+                items.append(q.value(0).toString());
+            return outcome;
+        },
+        context, std::move(done));
 }
 
-QStringList LocalStore::readFeedItems(const QString &feed) const
+void LocalStore::unreadFeedItems(const QString &feed, QObject *context, Reply<int> done)
 {
-    QStringList items;
-    if (!m_open)
-        return items;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(u"SELECT item_key FROM feed_items WHERE feed = ? AND read_at IS NOT NULL"_s);
-    q.addBindValue(text(feed));
-    if (run(q)) {
-        while (q.next())
-            items.append(q.value(0).toString());
-    }
-    return items;
-}
-
-int LocalStore::unreadFeedItems(const QString &feed) const
-{
-    if (!m_open)
-        return -1;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(u"SELECT COUNT(*), COUNT(*) - COUNT(read_at) FROM feed_items WHERE feed = ?"_s);
-    q.addBindValue(text(feed));
-    if (!run(q) || !q.next() || q.value(0).toInt() == 0)
-        return -1;
-    return q.value(1).toInt();
+    run<int>(
+        false,
+        [=](QSqlDatabase &db, int &unread) {
+            QSqlQuery q(db);
+            q.prepare(u"SELECT COUNT(*), COUNT(*) - COUNT(read_at) FROM feed_items WHERE feed = ?"_s);
+            q.addBindValue(text(feed));
+            const Outcome outcome = ::run(q);
+            unread = -1;
+            if (outcome == Outcome::Done && q.next() && q.value(0).toInt() > 0)
+                unread = q.value(1).toInt();
+            return outcome;
+        },
+        context, std::move(done));
 }

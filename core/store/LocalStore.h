@@ -17,8 +17,9 @@ class QSqlError;
 class StoreWorker;
 
 // The program's own database (SQLite through Qt SQL) in the data folder: the
-// history snapshots of players' counters, the favourites, and the last data of
-// every player and clan opened, for offline opening.
+// history snapshots of players' counters, the favourites, the last data of
+// every player and clan opened, for offline opening, and which feed items were
+// opened.
 //
 // All database work runs on one worker thread with its own connection, one
 // piece of work after the other in the order asked; answers come back on the
@@ -207,15 +208,20 @@ public:
     // Busy for a locked file, Failed for every other error.
     static Outcome outcomeOf(const QSqlError &error);
 
-    // Feed items, by feed address and item key (guid, id or link). The items a
-    // feed holds as last read (at most MaxFeedItems; gone ones are forgotten,
-    // the open marks of the others kept), an item opened, and what is known.
+    // ---- Feed items ----
+    // By feed address and item key (guid, id or link): the items a feed holds
+    // as last read (at most MaxFeedItems; gone ones are forgotten, the open
+    // marks of the others kept), an item opened, and what is known. Work keeps
+    // its order, so a read asked after a write answers what the write left.
     static constexpr int MaxFeedItems = 2000;
-    bool setFeedItems(const QString &feed, const QStringList &items);
-    bool markFeedItemRead(const QString &feed, const QString &item);
-    QStringList readFeedItems(const QString &feed) const;
+    void setFeedItems(const QString &feed, const QStringList &items, QObject *context = nullptr,
+                      Reply<bool> done = {});
+    void markFeedItemRead(const QString &feed, const QString &item, QObject *context = nullptr,
+                          Reply<bool> done = {});
+    // The keys of the feed's items opened.
+    void readFeedItems(const QString &feed, QObject *context, Reply<QStringList> done);
     // Items of the feed's last reading not opened since; -1 when it was never read.
-    int unreadFeedItems(const QString &feed) const;
+    void unreadFeedItems(const QString &feed, QObject *context, Reply<int> done);
 
 signals:
     void favouritesChanged();

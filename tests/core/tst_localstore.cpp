@@ -27,35 +27,61 @@ LocalStore::Counters counters(qint64 battles, qint64 wins)
     return {battles, wins, battles * 1000, battles / 2, battles * 500, battles / 3};
 }
 
+// A file of an older program, written by `statements`.
+void writeOldFile(const QString &file, const QStringList &statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"old"_s);
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        for (const QString &sql : statements)
+            QVERIFY2(q.exec(sql), qPrintable(sql));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(u"old"_s);
+}
+
+const QString FirstSnapshots =
+    u"CREATE TABLE snapshots (region TEXT NOT NULL, account_id INTEGER NOT NULL,"
+    " taken_at INTEGER NOT NULL, battles INTEGER NOT NULL, wins INTEGER NOT NULL,"
+    " damage_dealt INTEGER NOT NULL, frags INTEGER NOT NULL, xp INTEGER NOT NULL,"
+    " survived_battles INTEGER NOT NULL)"_s;
+const QString FirstFavourites =
+    u"CREATE TABLE favourites (kind TEXT NOT NULL, region TEXT NOT NULL,"
+    " item_key TEXT NOT NULL, title TEXT NOT NULL, added_at INTEGER NOT NULL,"
+    " PRIMARY KEY (kind, region, item_key))"_s;
+const QString OneSnapshot =
+    u"INSERT INTO snapshots VALUES ('EU', 7, %1, 100, 52, 90000, 60, 50000, 40)"_s.arg(
+        T0.toMSecsSinceEpoch());
+
 // A file as the first version of the program left it: snapshots and
 // favourites without a detail column, no stored records.
 void writeFirstVersion(const QString &file)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"v1"_s);
-        db.setDatabaseName(file);
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        for (const QString &sql : {
-                 u"CREATE TABLE snapshots (region TEXT NOT NULL, account_id INTEGER NOT NULL,"
-                 " taken_at INTEGER NOT NULL, battles INTEGER NOT NULL, wins INTEGER NOT NULL,"
-                 " damage_dealt INTEGER NOT NULL, frags INTEGER NOT NULL, xp INTEGER NOT NULL,"
-                 " survived_battles INTEGER NOT NULL)"_s,
-                 u"CREATE TABLE favourites (kind TEXT NOT NULL, region TEXT NOT NULL,"
-                 " item_key TEXT NOT NULL, title TEXT NOT NULL, added_at INTEGER NOT NULL,"
-                 " PRIMARY KEY (kind, region, item_key))"_s,
-                 u"INSERT INTO snapshots VALUES ('EU', 7, %1, 100, 52, 90000, 60, 50000, 40)"_s.arg(
-                     T0.toMSecsSinceEpoch()),
-                 u"INSERT INTO favourites VALUES ('player', 'EU', '7', 'OldFriend', %1)"_s.arg(
-                     T0.toMSecsSinceEpoch()),
-                 u"PRAGMA user_version = 1"_s}) {
-            QVERIFY2(q.exec(sql), qPrintable(sql));
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(u"v1"_s);
+    writeOldFile(file, {FirstSnapshots, FirstFavourites, OneSnapshot,
+                        u"INSERT INTO favourites VALUES ('player', 'EU', '7', 'OldFriend', %1)"_s.arg(
+                            T0.toMSecsSinceEpoch()),
+                        u"PRAGMA user_version = 1"_s});
 }
 
+// A file as the second version left it: favourites with their detail line and
+// the stored records, no feed items.
+void writeSecondVersion(const QString &file)
+{
+    writeOldFile(file,
+                 {FirstSnapshots, FirstFavourites,
+                  u"ALTER TABLE favourites ADD COLUMN detail TEXT NOT NULL DEFAULT ''"_s,
+                  u"CREATE TABLE records (kind TEXT NOT NULL, region TEXT NOT NULL,"
+                  " item_key TEXT NOT NULL, data TEXT NOT NULL, fetched_at INTEGER NOT NULL,"
+                  " PRIMARY KEY (kind, region, item_key))"_s,
+                  OneSnapshot,
+                  u"INSERT INTO favourites VALUES ('clan', 'EU', '9', 'Anvil', %1, '[ANV]')"_s.arg(
+                      T0.toMSecsSinceEpoch()),
+                  u"INSERT INTO records VALUES ('player', 'EU', '7', '{\"a\":2}', %1)"_s.arg(
+                      T0.toMSecsSinceEpoch()),
+                  u"PRAGMA user_version = 2"_s});
+}
 
 QByteArray contentOf(const QString &file)
 {
@@ -158,6 +184,43 @@ private slots:
         QCOMPARE(StoreWait::snapshots(again, u"EU"_s, 7).size(), 1);
     }
 
+    // The second version's file gains the feed items and keeps what it held.
+    void migratesFromTheSecondVersion()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"ironvale.sqlite"_s);
+        writeSecondVersion(file);
+        if (QTest::currentTestFailed())
+            return;
+        LocalStore store(file);
+        QVERIFY2(StoreWait::opened(store), qPrintable(store.errorString()));
+        QCOMPARE(store.problem(), LocalStore::Problem::None);
+        QCOMPARE(store.schemaVersion(), LocalStore::SchemaVersion);
+        QCOMPARE(StoreWait::snapshots(store, u"EU"_s, 7).size(), 1);
+        QCOMPARE(store.favourites().size(), 1);
+        QCOMPARE(store.favourites().first().detail, u"[ANV]"_s);
+        QCOMPARE(StoreWait::record(store, LocalStore::Player, u"EU"_s, u"7"_s)->data.value(u"a"_s).toInt(), 2);
+
+        const QString feed = u"https://site.example/feed.rss"_s;
+        store.setFeedItems(feed, {u"a"_s, u"b"_s, u"c"_s});
+        store.markFeedItemRead(feed, u"b"_s);
+        const auto unread = [](LocalStore &s, const QString &f) {
+            return await<int>([&](QObject *c, auto reply) { s.unreadFeedItems(f, c, reply); });
+        };
+        QCOMPARE(unread(store, feed).value, 2);
+        QCOMPARE(unread(store, u"https://site.example/other.rss"_s).value, -1); // never read
+        // The next reading forgets the items gone and keeps the marks of the others.
+        store.setFeedItems(feed, {u"b"_s, u"d"_s});
+        QCOMPARE(unread(store, feed).value, 1);
+        store.waitForWrites();
+
+        LocalStore again(file);
+        QVERIFY(StoreWait::opened(again));
+        QCOMPARE(again.problem(), LocalStore::Problem::None);
+        QCOMPARE(await<QStringList>([&](QObject *c, auto reply) { again.readFeedItems(feed, c, reply); }).value,
+                 QStringList{u"b"_s});
+    }
+
     // A file of a newer program is left as it is, and the store stays off.
     void aNewerFileIsLeftAlone()
     {
@@ -205,6 +268,7 @@ private slots:
         QTest::newRow("truncated") << u"truncated"_s;
         QTest::newRow("random bytes") << u"random"_s;
         QTest::newRow("a dropped table") << u"dropped"_s;
+        QTest::newRow("the feed items dropped") << u"dropped feeds"_s;
         QTest::newRow("a folder in its place") << u"folder"_s;
     }
     void aDamagedFileIsSetAside()
@@ -226,9 +290,10 @@ private slots:
             writeStore(file, 40);
             if (QTest::currentTestFailed())
                 return;
-            if (damage == u"dropped"_s) {
+            if (damage.startsWith(u"dropped"_s)) {
                 OtherConnection other(file);
-                QVERIFY(other.exec(u"DROP TABLE favourites"_s));
+                QVERIFY(other.exec(damage == u"dropped"_s ? u"DROP TABLE favourites"_s
+                                                          : u"DROP TABLE feed_items"_s));
             } else {
                 QFile f(file);
                 QVERIFY(f.size() > 16 * 4096);

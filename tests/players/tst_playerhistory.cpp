@@ -464,7 +464,7 @@ private slots:
         }
         ts.defaults.setObject(u"playerSegmentIndex"_s, u"1"_s);
         Profile again(ts);
-        QVERIFY(again.vc->showsStoredData());
+        QTRY_VERIFY(again.vc->showsStoredData()); // once the store answers
         QVERIFY(ts.overlay.isVisible());
         QCOMPARE(again.vc->offlineText(), QString());
         QVERIFY(ts.http.respondTo(u"getHullbook.php"_s, names()));
@@ -502,6 +502,7 @@ private slots:
             online.answer(info(1000, 500, 1000000, 600000));
         }
         Profile again(ts);
+        QTRY_VERIFY(again.vc->showsStoredData()); // once the store answers
         const QJsonObject stats = again.vc->statsData();
         const QJsonArray vehicles = again.vc->tanksData();
         const QStringList paths{u"/account/info/"_s, u"/account/tanks/"_s, u"/account/achievements/"_s};
@@ -519,7 +520,7 @@ private slots:
         QCOMPARE(again.vc->statsData(), stats);
         QCOMPARE(again.vc->tanksData(), vehicles);
         QVERIFY(!again.vc->hasHistory());
-        QCOMPARE(ts.store.snapshots(u"EU"_s, Account).size(), 1);
+        QCOMPARE(StoreWait::snapshots(ts.store, u"EU"_s, Account).size(), 1);
     }
 
     void anAccountNeverOpenedStillAlertsOffline()

@@ -2,6 +2,7 @@
 
 #include "store/LocalStore.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QTest>
 
@@ -41,6 +42,14 @@ inline std::optional<LocalStore::Record> record(LocalStore &store, const QString
     return answer<std::optional<LocalStore::Record>>([&](QObject *context, auto reply) {
                store.record(kind, region, key, context, reply);
            }).value;
+}
+
+// Once every piece of work asked so far went through (or waits for a lock),
+// its answers delivered.
+inline void settle(LocalStore &store)
+{
+    store.waitForWrites();
+    QCoreApplication::sendPostedEvents();
 }
 
 // Whether the opening went through, once it ended.
