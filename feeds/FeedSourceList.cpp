@@ -23,16 +23,8 @@ FeedSourceList::FeedSourceList(Services &services, const QString &className, Mem
 ShowCell FeedSourceList::cellForRecord(const QJsonObject &record) const
 {
     ShowCell cell = SourceRows::cell(record, arrowFor(record), rowHeight());
-    const QString feed = feedOf(record);
-    if (feed.isEmpty())
-        return cell;
-    const auto known = m_unread.constFind(feed);
-    if (known == m_unread.cend()) {
-        if (!m_asked.contains(feed))
-            askUnread(feed);
-        return cell;
-    }
-    if (*known > 0) {
+    const auto known = m_unread.constFind(feedOf(record));
+    if (known != m_unread.cend() && *known > 0) {
         // A feed read before: how many of its items are still unopened, to the right.
         cell.text3.text = localizedText(u"Unread: %1"_s).arg(*known);
         cell.text3.fontSize = 15;
@@ -47,15 +39,25 @@ QString FeedSourceList::feedOf(const QJsonObject &record)
     return opener.screen == u"MyRSS" ? opener.address : QString();
 }
 
-void FeedSourceList::askUnread(const QString &feed) const
+void FeedSourceList::didProcessData()
+{
+    GroupedListScreen::didProcessData();
+    // The rows show no count until the store answers for their feeds.
+    for (const QJsonObject &record : rootDataSource()) {
+        const QString feed = feedOf(record);
+        if (!feed.isEmpty() && !m_asked.contains(feed))
+            askUnread(feed);
+    }
+}
+
+void FeedSourceList::askUnread(const QString &feed)
 {
     const quint64 ask = ++m_lastAsk;
     m_asked.insert(feed, ask);
-    auto *self = const_cast<FeedSourceList *>(this);
-    services().store.unreadFeedItems(feed, self, [self, feed, ask](const LocalStore::Answer<int> &a) {
+    services().store.unreadFeedItems(feed, this, [this, feed, ask](const LocalStore::Answer<int> &a) {
         // A busy store answers again once it went through.
-        if (a.done() && self->m_asked.value(feed) == ask)
-            self->takeUnread(feed, a.value);
+        if (a.done() && m_asked.value(feed) == ask)
+            takeUnread(feed, a.value);
     });
 }
 
