@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "store/StoreProblem.h"
+
 #include "AppFonts.h"
 #include "AreaTours.h"
 #include "BrowserProfile.h"
@@ -191,6 +193,12 @@ Application::Application(QGuiApplication &app, Config config)
                                    m_alerts, *m_navigator, m_menus, m_device, *m_system, m_factory,
                                    m_store);
     m_context.setServices(m_services.get());
+    // The store opens on its own thread; what its opening found is told once
+    // (now, when the opening already ended while the start ran events).
+    const auto tellStoreProblem = [this] { presentStoreProblem(m_store, m_alerts, m_localizer); };
+    QObject::connect(&m_store, &LocalStore::problemFound, &m_alerts, tellStoreProblem);
+    if (m_store.state() != LocalStore::State::Opening)
+        tellStoreProblem();
     registerScreens();
 }
 

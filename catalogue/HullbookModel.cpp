@@ -125,8 +125,10 @@ VehicleCell HullbookModel::cell(int row) const
         cell.shimmerOffset = -VehicleCell::ShimmerLift;
     }
 
+    // Tier and nation come from the server: only a picture bundled by that
+    // name is shown, never a path made of the server's text.
     const QString tier = Helper::getTierImage(Json::text(r.value(u"tier"_s)));
-    if (!tier.isEmpty())
+    if (Pictures::isBundled(tier))
         cell.tierImage = ImageState::bundled(tier);
 
     const QString bigIcon = Json::text(Json::at(r, u"images"_s, u"big_icon"_s));
@@ -143,8 +145,9 @@ VehicleCell HullbookModel::cell(int row) const
     }
 
     const QString nation = Json::text(r.value(u"nation"_s));
-    if (!nation.isEmpty())
-        cell.flag = ImageState::bundled(Helper::getNation(nation) + u".png"_s);
+    const QString flag = Helper::getNation(nation) + u".png"_s;
+    if (!nation.isEmpty() && Pictures::isBundled(flag))
+        cell.flag = ImageState::bundled(flag);
     cell.backgroundColor = QColor(Qt::transparent);
     return cell;
 }

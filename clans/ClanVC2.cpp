@@ -34,6 +34,8 @@ ClanVC2::ClanVC2(Services &services, QObject *parent)
     : RegionListScreen(services, u"ClanVC2"_s, u"Ironvale/Clans"_s, MenuLabels::ClanSearch, parent)
 {
     setTableViewIndexAnimation(ListRules::FlipOver);
+    // The star follows the favourites, also when the store reads them late.
+    connect(&services.store, &LocalStore::favouritesChanged, this, &ClanVC2::favouriteChanged);
 }
 
 void ClanVC2::setClanID(qint64 id)
@@ -55,8 +57,7 @@ void ClanVC2::openClanDetails()
         [this, opener, tab](const QJsonValue &document) { takeAnswer(document, opener, tab); },
         [this, opener, tab](const HttpError &error) {
             // Without an answer, a clan opened before opens from the local database.
-            if (!openStored(opener, tab))
-                failOpening(opener, error.message);
+            openStored(opener, tab, error.message);
         });
 }
 
@@ -412,17 +413,26 @@ QString ClanVC2::offlineText() const
         .arg(QLocale(QLocale::English).toString(m_storedAt.toLocalTime(), u"d MMM yyyy HH:mm"_s));
 }
 
-bool ClanVC2::openStored(QPointer<Screen> opener, int tab)
+void ClanVC2::openStored(QPointer<Screen> opener, int tab, const QString &why)
 {
-    const auto stored = services().store.record(LocalStore::Clan, storedRegion(),
-                                                QString::number(m_clanID));
-    if (!stored || !opener)
-        return false;
-    qCInfo(lcClans).noquote() << u"Stored data of %1"_s.arg(stored->fetchedAt.toString(Qt::ISODate));
-    services().overlay.dismiss();
-    setDataSource(stored->data);
-    m_storedAt = stored->fetchedAt;
-    emit clanChanged();
-    services().navigator.pushOnTab(tab, this, true);
-    return true;
+    // A locked store answers "busy" at once (the opening fails then) and again later.
+    auto decided = std::make_shared<bool>(false);
+    services().store.record(
+        LocalStore::Clan, storedRegion(), QString::number(m_clanID), this,
+        [this, opener, tab, why, decided](const LocalStore::Answer<std::optional<LocalStore::Record>> &a) {
+            if (std::exchange(*decided, true))
+                return;
+            if (!a.done() || !a.value || !opener) {
+                failOpening(opener, why);
+                return;
+            }
+            const LocalStore::Record &stored = *a.value;
+            qCInfo(lcClans).noquote()
+                << u"Stored data of %1"_s.arg(stored.fetchedAt.toString(Qt::ISODate));
+            services().overlay.dismiss();
+            setDataSource(stored.data);
+            m_storedAt = stored.fetchedAt;
+            emit clanChanged();
+            services().navigator.pushOnTab(tab, this, true);
+        });
 }

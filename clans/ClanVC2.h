@@ -100,8 +100,9 @@ private:
     void reloadData();
     void takeAnswer(const QJsonValue &document, QPointer<Screen> opener, int tab);
     void failOpening(QPointer<Screen> opener, const QString &why);
-    // Opens the stored copy instead; false when there is none.
-    bool openStored(QPointer<Screen> opener, int tab);
+    // Opens the stored copy instead, once the store answered; fails the
+    // opening with `why` when there is none.
+    void openStored(QPointer<Screen> opener, int tab, const QString &why);
     bool canOpenPlayers() const;
 
     qint64 m_clanID = 0;

@@ -28,6 +28,17 @@ endif()
 
 # ironvale_add_test(NAME name LABEL label SOURCES ... LIBS ...)
 # One QtTest executable, registered with CTest under its area's label.
+# The leak suppressions of the tests that open the web engine: the common ones
+# and the engine's (LSan reads one file).
+if(IRONVALE_SANITIZE)
+    set(IRONVALE_WEBENGINE_LSAN ${CMAKE_BINARY_DIR}/lsan-webengine.supp)
+    file(READ ${CMAKE_SOURCE_DIR}/cmake/lsan.supp lsan_common)
+    file(READ ${CMAKE_SOURCE_DIR}/cmake/lsan-webengine.supp lsan_engine)
+    file(WRITE ${IRONVALE_WEBENGINE_LSAN} "${lsan_common}\n${lsan_engine}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 ${CMAKE_SOURCE_DIR}/cmake/lsan.supp ${CMAKE_SOURCE_DIR}/cmake/lsan-webengine.supp)
+endif()
+
 function(ironvale_add_test)
     # LABEL takes several ("faults;integration" arrives as two arguments).
     cmake_parse_arguments(T "" "NAME;TIMEOUT" "LABEL;SOURCES;LIBS" ${ARGN})
@@ -46,8 +57,10 @@ function(ironvale_add_test)
     # The web engine (Chromium, not built with the sanitizers) frees some of its
     # own objects with a sized delete of another size when a page goes: that
     # one check is off for the tests that open the engine.
+    # Their leak suppressions add the engine's own (cmake/lsan-webengine.supp).
     if(IRONVALE_SANITIZE AND "Qt6::WebEngineQuick" IN_LIST T_LIBS)
         set_property(TEST ${T_NAME} PROPERTY ENVIRONMENT_MODIFICATION
-                     "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
+                     "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0"
+                     "LSAN_OPTIONS=string_append::suppressions=${IRONVALE_WEBENGINE_LSAN}")
     endif()
 endfunction()

@@ -92,7 +92,7 @@ QByteArray latin1(const QString &base)
                      + utf8(base + u"/web/fans"_s) + "</link>\n";
     static const char *const titles[] = {"R\xE9sum\xE9 de la saison \x96 \x93les lourds\x94",
                                          "Prix: 5 \x80 le t-shirt", "Na\xEFve strat\xE9gies \xE0 \xE9viter",
-                                         "\xC7a roule \x85 ou pas"};
+                                         "\xC7" "a roule \x85 ou pas"};
     for (int i = 0; i < 4; ++i) {
         xml += "<item>\n<title>" + QByteArray(titles[i]) + "</title>\n<link>" + utf8(base + u"/web/fans/"_s)
                + QByteArray::number(i) + "</link>\n<description>Fran\xE7" "ais, \xE9" "crit \xE0 la main.</description>\n<pubDate>"

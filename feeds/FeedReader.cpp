@@ -146,7 +146,8 @@ QString FeedReader::feedKey() const
 void FeedReader::rememberItems()
 {
     // The store learns what the feed holds now (for the lists' unread counts)
-    // and tells which of these items were opened before.
+    // and tells which of these items were opened before. The marks show when
+    // it answers; what is opened meanwhile is marked here and kept.
     LocalStore &store = services().store;
     QStringList keys;
     keys.reserve(m_parsedItems.size());
@@ -155,8 +156,22 @@ void FeedReader::rememberItems()
             keys.append(item.key);
     }
     store.setFeedItems(feedKey(), keys);
-    const QStringList read = store.readFeedItems(feedKey());
-    m_readItems = QSet<QString>(read.cbegin(), read.cend());
+    store.readFeedItems(feedKey(), this, [this](const LocalStore::Answer<QStringList> &answer) {
+        if (!answer.done())
+            return;
+        for (const QString &key : answer.value)
+            m_readItems.insert(key);
+        showReadMarks();
+    });
+}
+
+void FeedReader::showReadMarks()
+{
+    for (int section = 0; section < m_itemsToDisplay.size(); ++section) {
+        const QString &key = m_itemsToDisplay.at(section).key;
+        if (!key.isEmpty() && m_readItems.contains(key))
+            m_sections.setRead(section, true);
+    }
 }
 
 void FeedReader::endLoading()

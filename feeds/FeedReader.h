@@ -85,6 +85,8 @@ private:
     // The feed's address as the store keeps it.
     QString feedKey() const;
     void rememberItems();
+    // The rows of the items opened (m_readItems) shown as read.
+    void showReadMarks();
     // The host of `uurl`: the title of a feed that names none.
     QString fallbackTitle() const;
 

@@ -9,6 +9,8 @@
 
 #include "store/LocalStore.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 FeedSourceList::FeedSourceList(Services &services, const QString &className, Member member,
@@ -21,36 +23,61 @@ FeedSourceList::FeedSourceList(Services &services, const QString &className, Mem
 ShowCell FeedSourceList::cellForRecord(const QJsonObject &record) const
 {
     ShowCell cell = SourceRows::cell(record, arrowFor(record), rowHeight());
-    const int unread = unreadCount(record);
-    if (unread > 0) {
+    const auto known = m_unread.constFind(feedOf(record));
+    if (known != m_unread.cend() && *known > 0) {
         // A feed read before: how many of its items are still unopened, to the right.
-        cell.text3.text = localizedText(u"Unread: %1"_s).arg(unread);
+        cell.text3.text = localizedText(u"Unread: %1"_s).arg(*known);
         cell.text3.fontSize = 15;
         cell.text3.color = QColor(255, 249, 184);
     }
     return cell;
 }
 
-int FeedSourceList::unreadCount(const QJsonObject &record) const
+QString FeedSourceList::feedOf(const QJsonObject &record)
 {
     const SourceRows::Opener opener = SourceRows::openerFor(record);
-    if (opener.screen != u"MyRSS")
-        return -1;
-    const int unread = services().store.unreadFeedItems(opener.address);
-    m_unreadShown.insert(opener.address, unread);
-    return unread;
+    return opener.screen == u"MyRSS" ? opener.address : QString();
+}
+
+void FeedSourceList::didProcessData()
+{
+    GroupedListScreen::didProcessData();
+    // The rows show no count until the store answers for their feeds.
+    for (const QJsonObject &record : rootDataSource()) {
+        const QString feed = feedOf(record);
+        if (!feed.isEmpty() && !m_asked.contains(feed))
+            askUnread(feed);
+    }
+}
+
+void FeedSourceList::askUnread(const QString &feed)
+{
+    const quint64 ask = ++m_lastAsk;
+    m_asked.insert(feed, ask);
+    services().store.unreadFeedItems(feed, this, [this, feed, ask](const LocalStore::Answer<int> &a) {
+        // A busy store answers again once it went through.
+        if (a.done() && m_asked.value(feed) == ask)
+            takeUnread(feed, a.value);
+    });
+}
+
+void FeedSourceList::takeUnread(const QString &feed, int unread)
+{
+    // Only a count that shows differently redraws the rows.
+    const int shown = std::max(m_unread.value(feed, 0), 0);
+    m_unread.insert(feed, unread);
+    if (std::max(unread, 0) != shown)
+        reloadData();
 }
 
 void FeedSourceList::viewWillAppear()
 {
     GroupedListScreen::viewWillAppear();
-    // Back from a feed: its count may have changed; the rows are redrawn only then.
-    for (auto it = m_unreadShown.cbegin(); it != m_unreadShown.cend(); ++it) {
-        if (services().store.unreadFeedItems(it.key()) != it.value()) {
-            reloadData();
-            return;
-        }
-    }
+    // Back from a feed: its count may have changed; the rows are redrawn when
+    // the store answers a different one.
+    const QStringList feeds = m_asked.keys();
+    for (const QString &feed : feeds)
+        askUnread(feed);
 }
 
 QStringList FeedSourceList::searchFields(int kind) const

@@ -35,10 +35,21 @@ protected:
     void didSelectRecord(const QJsonObject &record) override;
     void logFailure(const QString &message) const override;
     void viewWillAppear() override;
+    // Also asks the store for the unread counts of feeds not asked yet.
+    void didProcessData() override;
 
 private:
-    // Items of the record's feed not opened since it was last read; -1 for a
-    // record that is no feed, or a feed never read.
-    int unreadCount(const QJsonObject &record) const;
-    mutable QHash<QString, int> m_unreadShown; // feed address → the count its row shows
+    // The feed a record opens in the reader; empty for a record that is no feed.
+    static QString feedOf(const QJsonObject &record);
+    // Asks the store for the feed's unread count; only the latest answer per
+    // feed is taken, and a count that changed redraws the rows.
+    void askUnread(const QString &feed);
+    void takeUnread(const QString &feed, int unread);
+
+    // Feed address → items of its last reading not opened since (-1: never
+    // read), as the store last answered. A feed not answered yet shows no count.
+    QHash<QString, int> m_unread;
+    // Feed address → the number of its latest question to the store.
+    QHash<QString, quint64> m_asked;
+    quint64 m_lastAsk = 0;
 };

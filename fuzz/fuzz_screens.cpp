@@ -13,6 +13,8 @@
 #include "AchievementsScreens.h"
 #include "CatalogueScreens.h"
 #include "ClansScreens.h"
+#include "FeedParser.h"
+#include "FeedReader.h"
 #include "FeedsScreens.h"
 #include "PlayersScreens.h"
 #include "ShellScreens.h"
@@ -21,6 +23,8 @@
 
 #include "json/Json.h"
 #include "lists/ListScreen.h"
+
+#include <QThreadPool>
 
 namespace {
 
@@ -105,12 +109,27 @@ private:
     qsizetype m_next = 0;
 };
 
+// Whether the screen on top of `tab` is a feed reader still reading its feed
+// (which it does on the thread pool, handing the items over in turns).
+bool reading(TestServices &t, int tab)
+{
+    const auto *reader = qobject_cast<FeedReader *>(t.navigator.top(tab));
+    return reader && reader->feedParser() && reader->feedParser()->isParsing();
+}
+
 // Answers until no request is left open (or the answers have run for long).
-void settle(TestServices &t, Answers &answers)
+void settle(TestServices &t, Answers &answers, int tab)
 {
     for (int round = 0; round < 40; ++round) {
         QCoreApplication::processEvents();
         if (!answers.answerPending(t.http)) {
+            // A feed is read off this thread: its items too, turn after turn.
+            for (int turn = 0; turn < 100000 && t.http.pending().isEmpty() && reading(t, tab); ++turn) {
+                QThreadPool::globalInstance()->waitForDone();
+                QCoreApplication::processEvents();
+            }
+            // The local store answers from its own thread: its answers too.
+            t.store.waitForWrites();
             QCoreApplication::processEvents();
             if (t.http.pending().isEmpty())
                 return;
@@ -147,14 +166,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     screen->loadViewIfNeeded();
     if (!flow.search.isEmpty())
         QMetaObject::invokeMethod(screen, "searchBarTextDidChange", Q_ARG(QString, flow.search));
-    settle(t, answers);
+    settle(t, answers, flow.tab);
 
     // One tap further down where there is something to tap: the first row or cell.
     const int rows = screen->property("rowCount").isValid() ? screen->property("rowCount").toInt()
                                                             : screen->property("count").toInt();
     if (rows > 0 && !QMetaObject::invokeMethod(screen, "didSelectRow", Q_ARG(int, 0)))
         QMetaObject::invokeMethod(screen, "didSelectItem", Q_ARG(int, 0));
-    settle(t, answers);
+    settle(t, answers, flow.tab);
     Fuzz::require(!t.overlay.isVisible(), "the overlay goes once every request has ended");
 
     // The next input starts as the first opening did: nothing stored, no screen.

@@ -50,7 +50,19 @@ void PlayerHistoryVC::viewDidLoad()
 
 void PlayerHistoryVC::reload()
 {
-    m_snapshots = services().store.snapshots(m_region, m_accountId);
+    const int asked = ++m_asked;
+    services().store.snapshots(m_region, m_accountId, this,
+                               [this, asked](const LocalStore::Answer<QList<LocalStore::Snapshot>> &a) {
+                                   if (asked != m_asked)
+                                       return;
+                                   m_unavailable = !a.done();
+                                   m_snapshots = a.value;
+                                   drawChart();
+                               });
+}
+
+void PlayerHistoryVC::drawChart()
+{
     m_chart = PlayerHistory::chart(m_snapshots, PlayerHistory::measures().at(m_measure),
                                    services().device.isTablet() ? 6 : 4, dates());
     emit historyChanged();
@@ -99,7 +111,7 @@ void PlayerHistoryVC::selectMeasure(int index)
     if (index < 0 || index >= PlayerHistory::measures().size() || index == m_measure)
         return;
     m_measure = index;
-    reload();
+    drawChart();
 }
 
 QVariantList PlayerHistoryVC::points() const
@@ -122,6 +134,8 @@ QVariantList PlayerHistoryVC::valueTicks() const
 
 QString PlayerHistoryVC::caption() const
 {
+    if (m_unavailable)
+        return localizedText(u"History is unavailable right now"_s);
     if (m_snapshots.isEmpty())
         return localizedText(u"No snapshots yet"_s);
     return services()

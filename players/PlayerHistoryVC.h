@@ -42,13 +42,16 @@ public:
     QString caption() const;
     const PlayerHistory::Chart &chart() const { return m_chart; }
     int snapshotCount() const { return int(m_snapshots.size()); }
+    bool isUnavailable() const { return m_unavailable; }
 
 signals:
     void historyChanged();
 
 private:
+    // Asks the store; a locked store answers "busy" first, then the snapshots.
     void reload();
     QLocale dates() const; // the month names of the table's language
+    void drawChart();
 
     QString m_region;
     qint64 m_accountId = 0;
@@ -56,4 +59,6 @@ private:
     QList<LocalStore::Snapshot> m_snapshots;
     PlayerHistory::Chart m_chart;
     int m_measure = 0;
+    int m_asked = 0;            // the latest request to the store
+    bool m_unavailable = false; // the store could not answer it (yet)
 };

@@ -37,6 +37,8 @@ PlayerVC::PlayerVC(Services &services, QObject *parent)
                        parent)
 {
     connect(&services.device, &Device::changed, this, [this] { redraw(false); });
+    // The star follows the favourites, also when the store reads them late.
+    connect(&services.store, &LocalStore::favouritesChanged, this, &PlayerVC::favouriteChanged);
 }
 
 void PlayerVC::setMytitle(const QString &title)
@@ -78,6 +80,11 @@ void PlayerVC::failed(const HttpError &error)
 {
     qCInfo(lcPlayers).noquote() << u"Error: %1"_s.arg(error.message);
     m_pendingInfo = m_pendingTanks = QJsonValue();
+    // The stored copy, still being read, decides between itself and the alert.
+    if (m_readingStored) {
+        m_failureWaits = true;
+        return;
+    }
     // Stored data stays on screen, marked with its time, instead of the alert.
     if (showsStoredData()) {
         m_refreshFailed = true;

@@ -136,6 +136,7 @@ signals:
 private:
     void failed(const HttpError &error);
     void showStoredData();
+    void takeStoredData(const LocalStore::Record &stored);
     void takeCounters(const QJsonValue &accountRecord);
     void storeRecord();
     QString favouriteTitle() const;
@@ -170,4 +171,9 @@ private:
     std::optional<PlayerHistory::Comparison> m_comparison;
     QDateTime m_storedAt; // valid while stored data is shown
     bool m_firstVisit = false; // this opening stored the account's first snapshot
+    bool m_historyUnavailable = false; // the store could not answer this opening's visit
+    int m_visit = 0;                   // the latest visit asked of the store
+    bool m_liveData = false;           // an answer came: the stored copy is not shown any more
+    bool m_readingStored = false;      // the stored copy is being read
+    bool m_failureWaits = false;       // the chain failed while it was
 };

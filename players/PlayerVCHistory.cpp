@@ -8,6 +8,7 @@
 
 #include "json/Json.h"
 #include "services/Navigator.h"
+#include "services/ProgressOverlay.h"
 #include "services/Services.h"
 #include "store/LocalStore.h"
 
@@ -26,6 +27,7 @@ bool PlayerVC::isFavourite() const
                                         QString::number(m_accountID));
 }
 
+// The store's favouritesChanged tells the star.
 void PlayerVC::toggleFavourite()
 {
     LocalStore &store = services().store;
@@ -34,7 +36,6 @@ void PlayerVC::toggleFavourite()
         store.removeFavourite(LocalStore::Player, storedRegion(), key);
     else
         store.addFavourite({LocalStore::Player, storedRegion(), key, favouriteTitle(), storedRegion(), {}});
-    emit favouriteChanged();
 }
 
 QString PlayerVC::favouriteTitle() const
@@ -48,6 +49,8 @@ QString PlayerVC::favouriteTitle() const
 
 QString PlayerVC::sinceText() const
 {
+    if (m_historyUnavailable)
+        return localizedText(u"History is unavailable right now"_s);
     if (!m_comparison)
         return m_firstVisit ? localizedText(u"First visit: the history starts now"_s) : QString();
     return PlayerHistory::summary(*m_comparison, services().localizer);
@@ -70,18 +73,30 @@ void PlayerVC::takeCounters(const QJsonValue &accountRecord)
 {
     m_infoRecord = accountRecord;
     m_storedAt = {};
+    m_liveData = true;
     const auto counters = PlayerHistory::counters(accountRecord);
     if (counters) {
-        LocalStore &store = services().store;
-        const auto latest = store.latestSnapshot(storedRegion(), m_accountID);
-        if (latest)
-            m_comparison = PlayerHistory::Comparison{latest->takenAt,
-                                                     PlayerHistory::since(latest->counters, *counters)};
-        else
-            m_comparison.reset();
-        m_firstVisit = !latest;
-        store.addSnapshotIfChanged(storedRegion(), m_accountID, *counters,
-                                   QDateTime::currentDateTimeUtc());
+        // The comparison comes when the store answered; a locked store
+        // answers "busy" at once and again when the visit went through.
+        const int visit = ++m_visit;
+        m_comparison.reset();
+        m_firstVisit = false;
+        m_historyUnavailable = false;
+        services().store.addVisit(
+            storedRegion(), m_accountID, *counters, QDateTime::currentDateTimeUtc(), this,
+            [this, visit, now = *counters](const LocalStore::Answer<std::optional<LocalStore::Snapshot>> &a) {
+                if (visit != m_visit)
+                    return;
+                m_historyUnavailable = !a.done();
+                const auto &latest = a.value;
+                if (latest)
+                    m_comparison = PlayerHistory::Comparison{latest->takenAt,
+                                                             PlayerHistory::since(latest->counters, now)};
+                else
+                    m_comparison.reset();
+                m_firstVisit = a.done() && !latest;
+                emit historyChanged();
+            });
     }
     emit historyChanged();
 }
@@ -98,11 +113,31 @@ void PlayerVC::storeRecord()
 
 void PlayerVC::showStoredData()
 {
-    const auto stored = services().store.record(LocalStore::Player, storedRegion(),
-                                                QString::number(m_accountID));
-    if (!stored)
-        return;
-    const QJsonObject &data = stored->data;
+    m_readingStored = true;
+    services().store.record(
+        LocalStore::Player, storedRegion(), QString::number(m_accountID), this,
+        [this](const LocalStore::Answer<std::optional<LocalStore::Record>> &a) {
+            // A locked store may still answer later; the chain's failure does
+            // not wait for it.
+            const bool failureWaited = std::exchange(m_failureWaits, false);
+            m_readingStored = false;
+            const bool shown = a.done() && a.value && !m_liveData;
+            if (shown)
+                takeStoredData(*a.value);
+            if (failureWaited) {
+                if (shown) {
+                    m_refreshFailed = true;
+                    emit historyChanged();
+                    lowerOverlay();
+                } else
+                    displayLoadFailure();
+            }
+        });
+}
+
+void PlayerVC::takeStoredData(const LocalStore::Record &stored)
+{
+    const QJsonObject &data = stored.data;
     m_infoRecord = data.value(InfoKey);
     m_tanksAnswer = data.value(TanksKey);
     m_namesData = data.value(NamesKey);
@@ -112,8 +147,8 @@ void PlayerVC::showStoredData()
     const QJsonValue achievements = data.value(AchievementsKey);
     m_achievData = achievements.isObject() ? achievements : QJsonValue(QJsonObject());
     m_achievDataSaved = PlayerStats::medals(m_achievData, services().localizer);
-    m_storedAt = stored->fetchedAt;
-    qCInfo(lcPlayers).noquote() << u"Stored data of %1"_s.arg(stored->fetchedAt.toString(Qt::ISODate));
+    m_storedAt = stored.fetchedAt;
+    qCInfo(lcPlayers).noquote() << u"Stored data of %1"_s.arg(stored.fetchedAt.toString(Qt::ISODate));
     emit historyChanged();
     segmentValueChange(m_segment);
 }

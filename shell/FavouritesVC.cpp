@@ -61,6 +61,8 @@ void FavouritesVC::reload()
 
 QString FavouritesVC::emptyText() const
 {
+    if (!services().store.favouritesReady())
+        return localizedText(u"Favourites are unavailable right now"_s);
     return localizedText(u"Nothing starred yet. Tap the star on a player, clan or vehicle."_s);
 }
 

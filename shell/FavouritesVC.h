@@ -15,7 +15,7 @@ class FavouritesVC : public ListScreen
     QML_ELEMENT
     QML_UNCREATABLE("Screens are built in C++")
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
-    Q_PROPERTY(QString emptyText READ emptyText CONSTANT)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY rowsChanged)
 public:
     static inline const QString ScreenName = QStringLiteral("FavouritesVC");
 
@@ -26,6 +26,7 @@ public:
     // [{header: true, title} | {header: false, index, title, detail, kind}]
     QVariantList rows() const;
     int count() const { return int(m_favourites.size()); }
+    // Nothing starred, or favourites the store could not read (yet).
     QString emptyText() const;
     Q_INVOKABLE bool canOpen(int index) const;
     Q_INVOKABLE void open(int index);

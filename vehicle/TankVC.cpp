@@ -31,6 +31,8 @@ TankVC::TankVC(Services &services, QObject *parent)
     , m_loader(new ProfileLoader(services, this))
 {
     connect(m_loader, &ProfileLoader::profileArrived, this, &TankVC::applyProfile);
+    // The star follows the favourites, also when the store reads them late.
+    connect(&services.store, &LocalStore::favouritesChanged, this, &TankVC::favouriteChanged);
     connect(m_loader, &ProfileLoader::apiError, this, [](int, const QString &message) {
         qCInfo(lcVehicle).noquote() << u"JSON error message: %1"_s.arg(message);
     });

@@ -1212,6 +1212,26 @@
         <translation>Первое посещение: история начинается сейчас</translation>
     </message>
     <message>
+        <source>History is unavailable right now</source>
+        <translation>История сейчас недоступна</translation>
+    </message>
+    <message>
+        <source>Favourites are unavailable right now</source>
+        <translation>Избранное сейчас недоступно</translation>
+    </message>
+    <message>
+        <source>History and favourites</source>
+        <translation>История и избранное</translation>
+    </message>
+    <message>
+        <source>The saved history and favourites were damaged and could not be read. The damaged file was kept aside and a new one started.</source>
+        <translation>Сохранённые история и избранное повреждены и не могут быть прочитаны. Повреждённый файл отложен в сторону, начат новый.</translation>
+    </message>
+    <message>
+        <source>The saved history and favourites were written by a newer version of the program (database version %1). They are left as they are, and history and favourites are off.</source>
+        <translation>Сохранённые история и избранное записаны более новой версией программы (версия базы данных %1). Они оставлены как есть, история и избранное отключены.</translation>
+    </message>
+    <message>
         <source>Group</source>
         <translation>Группа</translation>
     </message>

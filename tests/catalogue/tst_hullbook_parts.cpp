@@ -165,6 +165,35 @@ private slots:
         QVERIFY(model.cell(2).shimmering);
     }
 
+    // A tier or nation the pictures do not know shows no picture: the
+    // server's text never becomes a path among the bundled pictures.
+    void modelShowsOnlyBundledTierAndFlag_data()
+    {
+        QTest::addColumn<QString>("tier");
+        QTest::addColumn<QString>("nation");
+        QTest::addColumn<QString>("tierImage");
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("known") << u"8"_s << u"germany"_s << u"8tier.png"_s << u"nGE.png"_s;
+        QTest::newRow("markup") << u"<img src='file:///etc/hosts'>"_s << u"<b>x</b>"_s << QString() << QString();
+        QTest::newRow("a path") << u"../../qt/qml/Main.qml"_s << u"../flags/x"_s << QString() << QString();
+    }
+    void modelShowsOnlyBundledTierAndFlag()
+    {
+        QFETCH(QString, tier);
+        QFETCH(QString, nation);
+        QFETCH(QString, tierImage);
+        QFETCH(QString, flag);
+        QJsonObject r = record(1, u"T-34"_s);
+        r.insert(u"tier"_s, tier);
+        r.insert(u"nation"_s, nation);
+        HullbookModel model;
+        model.setCatalogue({r});
+        model.redraw();
+        const VehicleCell cell = model.cell(0);
+        QCOMPARE(cell.tierImage.name, tierImage);
+        QCOMPARE(cell.flag.name, flag);
+    }
+
     // --- HullbookFilterMenu --------------------------------------------------------
 
     void menuSelectionFollowsTheTappedRows()

@@ -116,7 +116,8 @@ private slots:
         else
             ts->http.respondLast(answer);
         QCOMPARE(ts->navigator.stack(4).size(), 1);
-        QVERIFY(!ts->overlay.isVisible());
+        // A transport failure first asks the store for a stored copy.
+        QTRY_VERIFY(!ts->overlay.isVisible());
         QVERIFY(ts->alerts.isShowing());
         QCOMPARE(ts->alerts.title(), u"Error"_s);
         QCOMPARE(ts->alerts.message(), u"Can not load data"_s);

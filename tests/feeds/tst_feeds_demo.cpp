@@ -104,12 +104,13 @@ private slots:
         QTest::addColumn<QString>("feedTitle");
         QTest::addColumn<QString>("titleText"); // in every title, or in the first one
         QTest::addColumn<int>("thumbnails");
-        QTest::newRow("RSS 1.0") << u"/feeds/radio.rss"_s << u"Ironvale Radio"_s << u"Hull-down"_s << 0;
-        QTest::newRow("zoned dates, namespaced") << u"/feeds/podcast.rss"_s << u"Tank Talk"_s << u"Episode 12: "_s << 6;
+        QTest::addColumn<QString>("oldestTitle"); // the last item's whole title, when checked
+        QTest::newRow("RSS 1.0") << u"/feeds/radio.rss"_s << u"Ironvale Radio"_s << u"Hull-down"_s << 0 << QString();
+        QTest::newRow("zoned dates, namespaced") << u"/feeds/podcast.rss"_s << u"Tank Talk"_s << u"Episode 12: "_s << 6 << QString();
         QTest::newRow("Windows-1252") << u"/feeds/fans-latin1.rss"_s << u"Café des Chars"_s
-                                      << u"Résumé de la saison – “les lourds”"_s << 0;
-        QTest::newRow("relative links") << u"/feeds/releases.atom"_s << u"Companion releases"_s << u"v3.9.0"_s << 0;
-        QTest::newRow("media pictures") << u"/feeds/gallery.rss"_s << u"Screenshot Gallery"_s << u"Screenshot"_s << 6;
+                                      << u"Résumé de la saison – “les lourds”"_s << 0 << u"Ça roule … ou pas"_s;
+        QTest::newRow("relative links") << u"/feeds/releases.atom"_s << u"Companion releases"_s << u"v3.9.0"_s << 0 << QString();
+        QTest::newRow("media pictures") << u"/feeds/gallery.rss"_s << u"Screenshot Gallery"_s << u"Screenshot"_s << 6 << QString();
     }
     void publishedFeeds()
     {
@@ -117,6 +118,7 @@ private slots:
         QFETCH(QString, feedTitle);
         QFETCH(QString, titleText);
         QFETCH(int, thumbnails);
+        QFETCH(QString, oldestTitle);
         m_server.clearFaults();
         DemoReader demo(m_server, path, u"MyRSS"_s);
         TestServices &t = demo.t;
@@ -137,6 +139,8 @@ private slots:
             pictures += !item.thumbnail.isEmpty();
         }
         QCOMPARE(pictures, thumbnails);
+        if (!oldestTitle.isEmpty())
+            QCOMPARE(FeedRows::titleText(items.last()), oldestTitle);
     }
 
     void rawFetchStopsPastItsLimit()

@@ -9,10 +9,13 @@
 #include "RootNewsVC.h"
 #include "ShellScreens.h"
 #include "SourceRows.h"
+#include "StoreWait.h"
 #include "TestServices.h"
 #include "UniversalWebView.h"
 
 #include <QJsonArray>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -320,6 +323,7 @@ private slots:
         FeedSourceList *news = l.open(u"RootNewsVC"_s, {source(u"news"_s, u"Feed"_s, {{u"rss"_s, 1}, {u"link"_s, feed}}),
                                                          source(u"news"_s, u"Page"_s)});
         QVERIFY(news);
+        StoreWait::settle(l.t.store);
         QVERIFY(news->cell(0, 0).text3.text.isEmpty()); // never read: no count
         news->didSelectRow(0);
         auto *reader = qobject_cast<FeedReader *>(l.t.navigator.top());
@@ -330,19 +334,66 @@ private slots:
                                            {u"c"_s, u"Mon, 15 Dec 2025 09:00:00 +0000"_s, u"https://site.example/c"_s}})));
         QTRY_VERIFY(!reader->feedParser()->isParsing());
         QCOMPARE(reader->sections()->count(), 3);
+        StoreWait::settle(l.t.store);
         QVERIFY(!reader->sections()->at(0).read);
         reader->didSelectRow(0);
         QVERIFY(reader->sections()->at(0).read);
         l.t.navigator.pop(); // the browser
         l.t.navigator.pop(); // the reader
         QCOMPARE(l.t.navigator.top(), news);
-        QCOMPARE(news->cell(0, 0).text3.text, u"Unread: 2"_s);
+        QTRY_COMPARE(news->cell(0, 0).text3.text, u"Unread: 2"_s);
         QVERIFY(news->cell(1, 0).text3.text.isEmpty() || news->model().rowsInSection(1) == 0);
 
+        // The reader opened again shows the opened item read once the store answers.
+        news->didSelectRow(0);
+        reader = qobject_cast<FeedReader *>(l.t.navigator.top());
+        QVERIFY(reader);
+        QVERIFY(l.t.http.respondRaw(l.t.http.pending().last(),
+                                    rssOf({{u"a"_s, u"Wed, 17 Dec 2025 09:00:00 +0000"_s, u"https://site.example/a"_s},
+                                           {u"b"_s, u"Tue, 16 Dec 2025 09:00:00 +0000"_s, u"https://site.example/b"_s}})));
+        QTRY_VERIFY(reader->sections()->count() == 2 && reader->sections()->at(0).read);
+        QVERIFY(!reader->sections()->at(1).read);
+        l.t.navigator.pop();
+        // The item gone from the feed no longer counts.
+        QTRY_COMPARE(news->cell(0, 0).text3.text, u"Unread: 1"_s);
+
         // Another run of the program: the same store file still knows.
+        l.t.store.waitForWrites();
         LocalStore again(l.t.store.fileName());
-        QCOMPARE(again.readFeedItems(feed), QStringList{u"https://site.example/a"_s});
-        QCOMPARE(again.unreadFeedItems(feed), 2);
+        QCOMPARE(StoreWait::answer<QStringList>([&](QObject *context, auto reply) {
+                     again.readFeedItems(feed, context, reply);
+                 }).value,
+                 QStringList{u"https://site.example/a"_s});
+        QCOMPARE(StoreWait::answer<int>([&](QObject *context, auto reply) {
+                     again.unreadFeedItems(feed, context, reply);
+                 }).value,
+                 1);
+    }
+
+    // A locked store file answers "busy": the list shows no count until the
+    // store answers, and the reader's marks are not lost.
+    void aBusyStoreShowsTheCountOnceItAnswers()
+    {
+        Lists l;
+        const QString feed = u"https://site.example/feed.rss"_s;
+        l.t.store.setRetryInterval(20);
+        QVERIFY(StoreWait::opened(l.t.store));
+        l.t.store.setFeedItems(feed, {u"x"_s, u"y"_s});
+        l.t.store.waitForWrites();
+        QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"locker"_s);
+        other.setDatabaseName(l.t.store.fileName());
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(u"BEGIN EXCLUSIVE"_s));
+        FeedSourceList *news =
+            l.open(u"RootNewsVC"_s, {source(u"news"_s, u"Feed"_s, {{u"rss"_s, 1}, {u"link"_s, feed}})});
+        QVERIFY(news);
+        StoreWait::settle(l.t.store);
+        QVERIFY(news->cell(0, 0).text3.text.isEmpty());
+        QVERIFY(QSqlQuery(other).exec(u"ROLLBACK"_s));
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(u"locker"_s);
+        QTRY_COMPARE(news->cell(0, 0).text3.text, u"Unread: 2"_s);
     }
 
     void failedRefreshKeepsRowsAndFile()

@@ -7,6 +7,7 @@
 #include "PlayersScreens.h"
 
 #include "DemoServer.h"
+#include "StoreWait.h"
 #include "TestServices.h"
 #include "services/QtHttpClient.h"
 
@@ -69,13 +70,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!live.ts.overlay.isVisible(), 10000);
         QCOMPARE(live.ts.alerts.history().size(), 0);
         QVERIFY(!first->hasHistory());
-        QCOMPARE(live.ts.store.snapshots(u"EU"_s, account).size(), 1);
+        QCOMPARE(StoreWait::snapshots(live.ts.store, u"EU"_s, account).size(), 1);
 
         demo->playBattles(account, 20);
         PlayerVC *second = openProfile(live, account);
         QTRY_VERIFY_WITH_TIMEOUT(second->hasHistory(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!live.ts.overlay.isVisible(), 10000);
-        const QList<LocalStore::Snapshot> history = live.ts.store.snapshots(u"EU"_s, account);
+        const QList<LocalStore::Snapshot> history = StoreWait::snapshots(live.ts.store, u"EU"_s, account);
         QCOMPARE(history.size(), 2);
         QCOMPARE(history.at(1).counters.battles - history.at(0).counters.battles, 20);
         const PlayerHistory::Since &since = second->comparison()->figures;
@@ -88,13 +89,13 @@ private slots:
         second->openHistory();
         auto *chart = qobject_cast<PlayerHistoryVC *>(live.navigator.top(3));
         QVERIFY(chart);
-        QCOMPARE(chart->points().size(), 2);
+        QTRY_COMPARE(chart->points().size(), 2);
         QVERIFY(!chart->dateTicks().isEmpty());
 
         // The backend is gone: the player opens from the database.
         demo.reset();
         PlayerVC *offline = openProfile(live, account);
-        QVERIFY(offline->showsStoredData());
+        QTRY_VERIFY(offline->showsStoredData());
         QVERIFY(offline->numberOfSections() > 0);
         QTRY_VERIFY_WITH_TIMEOUT(!live.ts.overlay.isVisible(), 10000);
         QCOMPARE(live.ts.alerts.history().size(), 0);

@@ -8,11 +8,14 @@
 
 #include "FavouritesVC.h"
 #include "ShellScreens.h"
+#include "StoreWait.h"
 #include "TestServices.h"
 #include "ViewHarness.h"
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -140,6 +143,51 @@ private slots:
         QVERIFY(opened && opened != profile);
         QCOMPARE(opened->accountID(), 5);
         QCOMPARE(opened->client(), ts.config.value(Config::apiHostKey(u"EU"_s)));
+        QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
+    }
+
+    // Favourites while another program holds the database locked from the
+    // start: the list says they are unavailable (not "nothing starred"), and
+    // shows the starred player once the lock is gone.
+    void favouritesOfALockedStore()
+    {
+        harness.warnings.clear();
+        TestServices ts;
+        registerShellScreens(ts.factory);
+        const QString file = ts.dir.filePath(u"locked.sqlite"_s);
+        {
+            LocalStore seed(file);
+            QVERIFY(StoreWait::opened(seed));
+            QVERIFY(seed.addFavourite({LocalStore::Player, u"EU"_s, u"5"_s, u"Ace"_s, u"EU"_s, {}}));
+            seed.waitForWrites();
+        }
+        QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"other"_s);
+        other.setDatabaseName(file);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(u"BEGIN EXCLUSIVE"_s));
+        LocalStore store(file);
+        store.setRetryInterval(20);
+        Services services(ts.config, ts.localizer, ts.http, ts.defaults, ts.cache, ts.overlay,
+                          ts.alerts, ts.navigator, ts.menus, ts.device, ts.system, ts.factory, store);
+
+        Screen *list = ts.factory.create(FavouritesVC::ScreenName, services);
+        ts.navigator.setRoot(3, list);
+        auto fview = harness.show(list, QSize(390, 800));
+        ViewHarness::settle(*fview, u"favourites-locked"_s, 200);
+        QQuickItem *empty = ViewHarness::find(fview->rootObject(), u"emptyText"_s);
+        QVERIFY(empty && empty->isVisible());
+        QCOMPARE(empty->property("text").toString(), u"Favourites are unavailable right now"_s);
+
+        QVERIFY(QSqlQuery(other).exec(u"COMMIT"_s));
+        QTRY_VERIFY(ViewHarness::texts(fview->rootObject()).contains(u"Ace"_s));
+        QVERIFY(!empty->isVisible());
+        // The list goes before the services it was made with.
+        fview.reset();
+        ts.navigator.setRoot(3, new Screen(ts.services, u"Empty"_s, u"Ironvale/Core"_s));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(u"other"_s);
         QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
     }
 };

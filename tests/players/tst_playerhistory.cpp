@@ -9,10 +9,13 @@
 #include "PlayerVC.h"
 #include "PlayersScreens.h"
 
+#include "StoreWait.h"
 #include "TestServices.h"
 #include "cache/DataCache.h"
 #include "services/Localizer.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -438,20 +441,20 @@ private slots:
         {
             Profile first(ts);
             first.answer(info(1000, 500, 1000000, 600000));
-            QCOMPARE(first.vc->sinceText(), u"First visit: the history starts now"_s);
+            QTRY_COMPARE(first.vc->sinceText(), u"First visit: the history starts now"_s);
             QVERIFY(!first.vc->hasHistory());
         }
         {
             Profile second(ts);
             second.answer(info(1012, 509, 1018000, 609000));
-            QVERIFY(second.vc->hasHistory());
+            QTRY_VERIFY(second.vc->hasHistory());
             QCOMPARE(second.vc->comparison()->figures.battles, 12);
             QVERIFY(second.vc->sinceText().contains(u"12 battles, 75.00 % wins, 1,500 damage, 750 XP"_s));
         }
         Profile third(ts);
         third.answer(info(1012, 509, 1018000, 609000));
-        QVERIFY(third.vc->sinceText().startsWith(u"No battles since"_s));
-        const QList<LocalStore::Snapshot> history = ts.store.snapshots(u"EU"_s, Account);
+        QTRY_VERIFY(third.vc->sinceText().startsWith(u"No battles since"_s));
+        const QList<LocalStore::Snapshot> history = StoreWait::snapshots(ts.store, u"EU"_s, Account);
         QCOMPARE(history.size(), 2);
         QCOMPARE(history.last().counters.battles, 1012);
 
@@ -459,7 +462,7 @@ private slots:
         third.vc->openHistory();
         auto *screen = qobject_cast<PlayerHistoryVC *>(ts.navigator.top(3));
         QVERIFY(screen);
-        QCOMPARE(screen->snapshotCount(), 2);
+        QTRY_COMPARE(screen->snapshotCount(), 2);
         QCOMPARE(screen->points().size(), 2);
         QCOMPARE(screen->sinceRows().first().toMap().value(u"value"_s).toString(), u"0"_s);
         screen->selectMeasure(1);
@@ -469,6 +472,44 @@ private slots:
             ticks.append(t.toMap().value(u"text"_s).toString());
         QVERIFY2(ticks.size() >= 2 && ticks.size() <= 5, qPrintable(ticks.join(u'|')));
         QCOMPARE(QSet<QString>(ticks.cbegin(), ticks.cend()).size(), ticks.size());
+    }
+
+    // Another program holds the database locked: the profile says the history
+    // is unavailable (not a first visit) and the window goes on; once the lock
+    // is gone the comparison comes, and the history screen likewise.
+    void aLockedStoreSaysSoAndCatchesUp()
+    {
+        TestServices ts;
+        registerPlayersScreens(ts.factory);
+        ts.store.setRetryInterval(20);
+        {
+            Profile first(ts);
+            first.answer(info(1000, 500, 1000000, 600000));
+            QTRY_VERIFY(!first.vc->sinceText().isEmpty());
+        }
+        ts.store.waitForWrites();
+        QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"other"_s);
+        other.setDatabaseName(ts.dir.filePath(u"ironvale.sqlite"_s));
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(u"BEGIN EXCLUSIVE"_s));
+
+        Profile second(ts);
+        second.answer(info(1012, 509, 1018000, 609000));
+        QTRY_COMPARE(second.vc->sinceText(), u"History is unavailable right now"_s);
+        QVERIFY(!second.vc->hasHistory());
+        second.vc->openHistory();
+        auto *screen = qobject_cast<PlayerHistoryVC *>(ts.navigator.top(3));
+        QVERIFY(screen);
+        QTRY_COMPARE(screen->caption(), u"History is unavailable right now"_s);
+
+        QVERIFY(QSqlQuery(other).exec(u"COMMIT"_s));
+        QTRY_VERIFY(second.vc->hasHistory());
+        QCOMPARE(second.vc->comparison()->figures.battles, 12);
+        QTRY_COMPARE(screen->snapshotCount(), 2);
+        QVERIFY(!screen->isUnavailable());
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(u"other"_s);
     }
 
     // Without a network, a player opened before comes from the database,
@@ -484,13 +525,14 @@ private slots:
             ts.http.respondTo(u"getHullbook.php"_s, names()); // no-op unless TANKS is shown
         }
         const QString key = ts.config.apiKey(u"EU"_s);
+        ts.store.waitForWrites();
         // Nothing in the database holds the application key.
         QFile file(ts.dir.filePath(u"ironvale.sqlite"_s));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains(key.toUtf8()));
 
         Profile offline(ts);
-        QVERIFY(offline.vc->showsStoredData());
+        QTRY_VERIFY(offline.vc->showsStoredData());
         QCOMPARE(offline.vc->offlineText(), QString()); // not known to be offline yet
         QVERIFY(offline.vc->numberOfSections() > 0); // the stored statistics
         QVERIFY(ts.http.failTo(u"/account/info/"_s));
@@ -506,6 +548,7 @@ private slots:
         offline.answer(info(1003, 502, 1004500, 602000));
         QVERIFY(!offline.vc->showsStoredData());
         QCOMPARE(offline.vc->offlineText(), QString());
+        QTRY_VERIFY(offline.vc->hasHistory());
         QCOMPARE(offline.vc->comparison()->figures.battles, 3);
     }
 
@@ -522,7 +565,7 @@ private slots:
         }
         ts.defaults.setObject(u"playerSegmentIndex"_s, u"1"_s);
         Profile again(ts);
-        QVERIFY(again.vc->showsStoredData());
+        QTRY_VERIFY(again.vc->showsStoredData()); // once the store answers
         QVERIFY(ts.overlay.isVisible());
         QCOMPARE(again.vc->offlineText(), QString());
         QVERIFY(ts.http.respondTo(u"getHullbook.php"_s, names()));
@@ -560,6 +603,7 @@ private slots:
             online.answer(info(1000, 500, 1000000, 600000));
         }
         Profile again(ts);
+        QTRY_VERIFY(again.vc->showsStoredData()); // once the store answers
         const QJsonObject stats = again.vc->statsData();
         const QJsonArray vehicles = again.vc->tanksData();
         const QStringList paths{u"/account/info/"_s, u"/account/tanks/"_s, u"/account/achievements/"_s};
@@ -577,7 +621,7 @@ private slots:
         QCOMPARE(again.vc->statsData(), stats);
         QCOMPARE(again.vc->tanksData(), vehicles);
         QVERIFY(!again.vc->hasHistory());
-        QCOMPARE(ts.store.snapshots(u"EU"_s, Account).size(), 1);
+        QCOMPARE(StoreWait::snapshots(ts.store, u"EU"_s, Account).size(), 1);
     }
 
     void anAccountNeverOpenedStillAlertsOffline()
@@ -587,7 +631,7 @@ private slots:
         Profile p(ts);
         QVERIFY(!p.vc->showsStoredData());
         QVERIFY(ts.http.failTo(u"/account/info/"_s));
-        QVERIFY(ts.alerts.isShowing());
+        QTRY_VERIFY(ts.alerts.isShowing());
     }
 
     void starringRoundTrip()

@@ -149,7 +149,8 @@ private slots:
             f.ts.http.respond(i, envelope(i == 0 ? QJsonValue(info()) : QJsonValue(tanks())));
         f.ts.http.fail(step);
         QCOMPARE(f.ts.http.count(), step + 1);
-        QVERIFY(!f.ts.overlay.isVisible());
+        // The alert waits for the store's answer: no stored copy to show instead.
+        QTRY_VERIFY(!f.ts.overlay.isVisible());
         QCOMPARE(f.ts.alerts.history().size(), 1);
         QCOMPARE(f.ts.alerts.message(), u"Can not load data"_s);
         QCOMPARE(f.vc->numberOfSections(), 0);

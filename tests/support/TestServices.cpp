@@ -1,6 +1,7 @@
 #include "TestServices.h"
 
 #include "SecretWatch.h"
+#include "StoreWait.h"
 
 #include <QDebug>
 #include <QStandardPaths>
@@ -24,12 +25,15 @@ TestServices::TestServices()
     , services(config, localizer, http, defaults, cache, overlay, alerts, navigator, menus, device,
                system, factory, store)
 {
+    // Screens find the favourites read, as a window does a moment after start.
+    StoreWait::opened(store);
     SecretWatch::servicesCreated();
 }
 
 TestServices::~TestServices()
 {
     cache.waitForWrites();
+    store.waitForWrites();
     SecretWatch::servicesFinished(config.secrets(), alerts, dir.path());
 }
 
