@@ -15,6 +15,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Ironvale_CorePlugin)
@@ -112,6 +113,23 @@ private slots:
                            {{u"sample"_s, QVariant::fromValue(cell)}});
         QVERIFY(window);
         QVERIFY(drawn(window.get()));
+        // The address answers nobody: its picture fails (and Qt says so) and
+        // the placeholder stays. Waited for, so the failure never lands in a
+        // later check.
+        QQuickItem *remote = nullptr;
+        const std::function<void(QQuickItem *)> findRemote = [&](QQuickItem *item) {
+            if (item->inherits("QQuickImage") && item->property("source").toUrl() == cell.icon2.url)
+                remote = item;
+            for (QQuickItem *child : item->childItems())
+                findRemote(child);
+        };
+        findRemote(window->contentItem());
+        QVERIFY(remote);
+        QTRY_COMPARE_WITH_TIMEOUT(remote->property("status").toInt(), 3, 20000); // Image.Error
+        for (const QString &problem : TourLog::problems())
+            QVERIFY2(problem.contains(u"ShowCellImage.qml"_s) && problem.contains(u"Connection refused"_s),
+                     qPrintable(problem));
+        TourLog::clear();
         // Framed and empty parts.
         ShowCell framed;
         framed.textBig1.text = u"Framed"_s;
