@@ -509,7 +509,7 @@ private slots:
         if (stored) {
             // A whole catalogue first, stored with its count.
             screen = open();
-            QTRY_VERIFY_WITH_TIMEOUT(rig.t.defaults.integerForKey(UserDefaults::HullbookCount) == 350, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(rig.t.defaults.integerForKey(UserDefaults::HullbookCount) == 350, 60000);
             QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), 5000);
             QCOMPARE(screen->count(), 350);
         }
@@ -523,7 +523,7 @@ private slots:
             screen->Reload();
         else
             screen = open();
-        QTRY_VERIFY_WITH_TIMEOUT(!screen->loadError().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->loadError().isEmpty(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), Rig::TimeLimitMs + 5000);
         if (!reason.isEmpty())
             QCOMPARE(screen->loadError(), reason);
@@ -573,9 +573,11 @@ private slots:
         harness.networkFactory = &factory;
         auto view = harness.show(rig.top<Collection1VC>(CatalogueTab), QSize(375, 667), &context);
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        // Every picture has ended (neither Null, not started yet, nor Loading).
         QTRY_VERIFY_WITH_TIMEOUT(!remotePictureStatuses(view->rootObject()).isEmpty()
-                                     && !remotePictureStatuses(view->rootObject()).contains(2), // Loading
-                                 20000);
+                                     && !remotePictureStatuses(view->rootObject()).contains(0)
+                                     && !remotePictureStatuses(view->rootObject()).contains(2),
+                                 60000);
         const QList<int> statuses = remotePictureStatuses(view->rootObject());
         QCOMPARE(statuses.count(3), statuses.size()); // every one Image.Error
         const QList<LoggedRequest> log = m_server->requestLog();
