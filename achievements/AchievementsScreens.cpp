@@ -1,7 +1,7 @@
 #include "AchievementsScreens.h"
 
-#include "AchiementsVC2.h"
-#include "RootAchiementsVC.h"
+#include "AchievementDetailScreen.h"
+#include "AchievementListScreen.h"
 
 #include "services/ScreenFactory.h"
 
@@ -9,8 +9,8 @@ using namespace Qt::StringLiterals;
 
 void registerAchievementsScreens(ScreenFactory &factory)
 {
-    factory.registerScreen(u"RootAchiementsVC"_s,
-                           [](Services &services) -> Screen * { return new RootAchiementsVC(services); });
-    factory.registerScreen(u"AchiementsVC2"_s,
-                           [](Services &services) -> Screen * { return new AchiementsVC2(services); });
+    factory.registerScreen(u"AchievementListScreen"_s,
+                           [](Services &services) -> Screen * { return new AchievementListScreen(services); });
+    factory.registerScreen(u"AchievementDetailScreen"_s,
+                           [](Services &services) -> Screen * { return new AchievementDetailScreen(services); });
 }

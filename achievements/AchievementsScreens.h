@@ -2,5 +2,5 @@
 
 class ScreenFactory;
 
-// "RootAchiementsVC" (the catalogue) and "AchiementsVC2" (its detail).
+// "AchievementListScreen" (the catalogue) and "AchievementDetailScreen" (its detail).
 void registerAchievementsScreens(ScreenFactory &factory);

@@ -463,7 +463,7 @@ int Application::run()
     loadFonts();
     m_delegate = std::make_unique<AppDelegate>(*m_services);
     AppDelegate::setInstance(m_delegate.get());
-    m_delegate->didFinishLaunching();
+    m_delegate->launch();
     m_delegate->installTabs();
 
     if (!loadWindow()) {

@@ -4,7 +4,7 @@
 // local demo server beside the same page requests made back to back.
 //
 //   build/release/bench/bench_catalogue --benchmark_counters_tabular=true
-#include "Collection1VC.h"
+#include "CatalogueScreen.h"
 #include "HullbookProgress.h"
 
 #include "BenchRig.h"
@@ -91,17 +91,17 @@ void BM_FilterChangeAndResort(benchmark::State &state)
 {
     Env env;
     HullbookProgress progress;
-    Collection1VC screen(env.services, progress);
+    CatalogueScreen screen(env.services, progress);
     screen.filterAndSortSetup();
     screen.processData(world(int(state.range(0))));
     screen.resetSearch();
-    screen.didSelectMenuRow(1, 0); // OR
-    screen.didSelectMenuRow(2, 4); // Tier
-    screen.didSelectMenuRow(0, 6);
+    screen.tapMenuRow(1, 0); // OR
+    screen.tapMenuRow(2, 4); // Tier
+    screen.tapMenuRow(0, 6);
     for (auto _ : state) {
-        screen.didSelectMenuRow(0, 10); // Germany on, then off again
+        screen.tapMenuRow(0, 10); // Germany on, then off again
         benchmark::DoNotOptimize(screen.count());
-        screen.didSelectMenuRow(0, 10);
+        screen.tapMenuRow(0, 10);
     }
     state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
 }
@@ -134,7 +134,7 @@ void BM_SearchKeystroke(benchmark::State &state)
 {
     Env env;
     HullbookProgress progress;
-    Collection1VC screen(env.services, progress);
+    CatalogueScreen screen(env.services, progress);
     screen.filterAndSortSetup();
     screen.processData(world(int(state.range(0))));
     screen.resetSearch();
@@ -168,7 +168,7 @@ void BM_ReadHullbookIntoGrid(benchmark::State &state)
     env.cache.save(DataCache::Hullbook, world(int(state.range(0))));
     env.cache.waitForWrites();
     HullbookProgress progress;
-    Collection1VC screen(env.services, progress);
+    CatalogueScreen screen(env.services, progress);
     screen.filterAndSortSetup();
     for (auto _ : state) {
         screen.loadLocalData();
@@ -194,7 +194,7 @@ void BM_DownloadFromDemo(benchmark::State &state)
     for (auto _ : state) {
         env.defaults.setObject(UserDefaults::HullbookCount, 0);
         HullbookProgress progress;
-        Collection1VC screen(services, progress);
+        CatalogueScreen screen(services, progress);
         screen.filterAndSortSetup();
         screen.checkAndLoad();
         pump([&] { return env.overlay.isSuccess() || (!env.overlay.isVisible() && screen.count() > 0); });

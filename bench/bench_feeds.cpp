@@ -165,8 +165,8 @@ void BM_ReaderWindowStall(benchmark::State &state)
         benchmark::DoNotOptimize(bareXmlPass(bytes));
         bareNs += bare.nsecsElapsed();
 
-        auto *reader = qobject_cast<FeedReader *>(env.factory.create(QStringLiteral("MyRSS"), services));
-        reader->setProperty("uurl", QStringLiteral("https://bench.example/feed.xml"));
+        auto *reader = qobject_cast<FeedReader *>(env.factory.create(QStringLiteral("SourceFeedScreen"), services));
+        reader->setProperty("feedAddress", QStringLiteral("https://bench.example/feed.xml"));
         QElapsedTimer load, gap;
         load.start();
         gap.start();

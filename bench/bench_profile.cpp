@@ -2,7 +2,7 @@
 // and the comparison, for both columns of a comparison.
 #include "BenchRig.h"
 
-#include "TankVC.h"
+#include "VehicleProfileScreen.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -95,7 +95,7 @@ void BM_ProfileAnswersOfAComparison(benchmark::State &state)
     http.profiles.insert(u"12"_s, profile(12, 1.1));
     Services services(env.config, env.localizer, http, env.defaults, env.cache, env.overlay, env.alerts,
                       env.navigator, env.menus, env.device, env.system, env.factory, env.store);
-    auto *screen = new TankVC(services);
+    auto *screen = new VehicleProfileScreen(services);
     screen->setUnits(2, record(11, false), record(12, true));
     env.navigator.setRoot(0, screen); // loads: both columns are answered once
     for (auto _ : state) {

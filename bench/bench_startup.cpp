@@ -5,7 +5,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/release/bin/bench_startup
 #include "BenchRig.h"
-#include "Collection1VC.h"
+#include "CatalogueScreen.h"
 #include "HullbookProgress.h"
 #include "ProgramRig.h"
 
@@ -60,7 +60,7 @@ bool prepare(const ProgramProfile &profile)
                       env.alerts, env.navigator, env.menus, env.device, env.system, env.factory,
                       env.store);
     HullbookProgress progress;
-    Collection1VC screen(services, progress);
+    CatalogueScreen screen(services, progress);
     screen.filterAndSortSetup();
     screen.checkAndLoad();
     QElapsedTimer clock;

@@ -10,7 +10,7 @@ Rectangle {
     id: header
     property var entry: null
     property int index: 0
-    required property ComparisonBoardVC screen
+    required property ComparisonBoardScreen screen
     property real moduleHeight: 30
 
     color: "#30d9a441"
@@ -147,7 +147,7 @@ Rectangle {
                     enabled: moduleRow.modelData.enabled
                     onClicked: {
                         var r = moduleButton.mapToItem(null, 0, 0, moduleButton.width, moduleButton.height)
-                        header.screen.btnShowList(header.index, moduleRow.modelData.kind, r)
+                        header.screen.tapModuleButton(header.index, moduleRow.modelData.kind, r)
                     }
                 }
             }
@@ -172,7 +172,7 @@ Rectangle {
                 image: modelData.image
                 selected: modelData.selected
                 fontSize: 11
-                onClicked: header.screen.btnAmmo(header.index, index + 1)
+                onClicked: header.screen.tapShellButton(header.index, index + 1)
             }
         }
     }

@@ -9,7 +9,7 @@ import Ironvale.Board
 // worked out.
 Rectangle {
     id: panel
-    required property ComparisonBoardVC screen
+    required property ComparisonBoardScreen screen
     property var pen: screen ? screen.penetration : ({})
     property var entries: screen ? screen.entries : []
     property bool tablet: false
@@ -76,7 +76,7 @@ Rectangle {
                             else if (role === "target")
                                 panel.screen.setPenetrationTarget(index)
                             else
-                                panel.screen.btnAmmo(panel.pen.attacker, index + 1)
+                                panel.screen.tapShellButton(panel.pen.attacker, index + 1)
                         }
                     }
                 }

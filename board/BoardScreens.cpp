@@ -1,7 +1,7 @@
 #include "BoardScreens.h"
 
 #include "BoardHandOver.h"
-#include "ComparisonBoardVC.h"
+#include "ComparisonBoardScreen.h"
 #include "services/Navigator.h"
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
@@ -14,7 +14,7 @@ constexpr int BoardTab = 2;
 void registerBoardScreens(ScreenFactory &factory)
 {
     factory.registerScreen(BoardHandOver::ScreenName,
-                           [](Services &services) -> Screen * { return new ComparisonBoardVC(services); });
+                           [](Services &services) -> Screen * { return new ComparisonBoardScreen(services); });
 }
 
 bool openBoardLink(Services &services, const QString &link)
@@ -23,7 +23,7 @@ bool openBoardLink(Services &services, const QString &link)
     const int tab = BoardTab < nav.tabCount() ? BoardTab : nav.currentTab();
     // The link's board opens as a new board beside the user's own, which
     // stays as it is (and stored) below it.
-    auto *board = new ComparisonBoardVC(services);
+    auto *board = new ComparisonBoardScreen(services);
     const bool ok = board->openLink(link);
     if (!board->isShared()) {
         // Not a board link, or a link without entries: nothing to show.

@@ -5,7 +5,7 @@
 class ScreenFactory;
 class Services;
 
-// Registers the comparison board under "ComparisonBoardVC".
+// Registers the comparison board under "ComparisonBoardScreen".
 void registerBoardScreens(ScreenFactory &factory);
 
 // Opens an ironvale://board link (from the command line, the desktop entry or

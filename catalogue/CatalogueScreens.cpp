@@ -1,7 +1,7 @@
 #include "CatalogueScreens.h"
 
-#include "Collection1VC.h"
-#include "CollectionVC.h"
+#include "CatalogueScreen.h"
+#include "CataloguePicker.h"
 #include "HullbookProgress.h"
 
 #include "services/ScreenFactory.h"
@@ -15,10 +15,10 @@ void registerCatalogueScreens(ScreenFactory &factory)
     // The page counter every catalogue screen of this factory shares, owned by
     // the factory's entries (the application's factory: the program's one).
     auto progress = std::make_shared<HullbookProgress>();
-    factory.registerScreen(u"Collection1VC"_s, [progress](Services &services) -> Screen * {
-        return new Collection1VC(services, *progress);
+    factory.registerScreen(u"CatalogueScreen"_s, [progress](Services &services) -> Screen * {
+        return new CatalogueScreen(services, *progress);
     });
-    factory.registerScreen(u"CollectionVC"_s, [progress](Services &services) -> Screen * {
-        return new CollectionVC(services, *progress);
+    factory.registerScreen(u"CataloguePicker"_s, [progress](Services &services) -> Screen * {
+        return new CataloguePicker(services, *progress);
     });
 }

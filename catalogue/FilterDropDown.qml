@@ -7,7 +7,7 @@ import Ironvale.Components
 // hanging below the column's title. Tapping the backdrop closes the menu.
 Item {
     id: menu
-    required property Collection1VC screen
+    required property CatalogueScreen screen
     readonly property int column: screen ? screen.openColumn : -1
     visible: column >= 0
 
@@ -37,7 +37,7 @@ Item {
             // tap leaves it, so no ring shows for the mouse.
             onVisibleChanged: if (visible && Theme.keyboardActivation) list.forceActiveFocus(Qt.TabFocusReason)
             Accessible.name: menu.screen && menu.column >= 0 ? menu.screen.columnHeader(menu.column).text : ""
-            onEntered: function(index) { menu.screen.didSelectMenuRow(menu.column, index) }
+            onEntered: function(index) { menu.screen.tapMenuRow(menu.column, index) }
             model: menu.column >= 0 && menu.screen ? menu.screen.numberOfRowsInColumn(menu.column) : 0
             boundsBehavior: Flickable.StopAtBounds
             delegate: FilterSelectRow {
@@ -47,7 +47,7 @@ Item {
                 rowState: menu.screen ? (menu.screen.menuRevision, menu.screen.menuRow(menu.column, index)) : null
                 rowBackground: menu.screen ? menu.screen.menuRowBackground(menu.column, index) : "transparent"
                 entranceDelay: index * 12
-                onClicked: menu.screen.didSelectMenuRow(menu.column, index)
+                onClicked: menu.screen.tapMenuRow(menu.column, index)
             }
         }
     }

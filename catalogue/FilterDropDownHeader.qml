@@ -7,7 +7,7 @@ import Ironvale.Components
 // column (or closes it when it is open).
 Rectangle {
     id: header
-    required property Collection1VC screen
+    required property CatalogueScreen screen
     implicitHeight: 40
     color: "#000000"
     border.color: screen ? screen.menuBorderColor : "#fff9b8"

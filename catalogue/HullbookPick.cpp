@@ -3,7 +3,7 @@
 
 #include "BoardHandOver.h"
 #include "CatalogueLog.h"
-#include "TankVC.h"
+#include "VehicleProfileScreen.h"
 
 #include "cache/DataCache.h"
 #include "json/Json.h"
@@ -83,7 +83,7 @@ void HullbookPick::LoadTank(const QJsonObject &record)
         },
         [this](const HttpError &error) {
             qCInfo(lcCatalogue).noquote() << u"no internet Error: "_s + error.message;
-            displayData(localizedText(u"Error"_s), localizedText(u"Can not load data"_s));
+            showFailureAlert(localizedText(u"Error"_s), localizedText(u"Can not load data"_s));
         });
 }
 
@@ -105,7 +105,7 @@ void HullbookPick::noData()
     m_services.alerts.present(std::move(alert));
 }
 
-void HullbookPick::displayData(const QString &title, const QString &message)
+void HullbookPick::showFailureAlert(const QString &title, const QString &message)
 {
     m_services.overlay.dismiss();
     AlertRequest alert;
@@ -126,9 +126,9 @@ void HullbookPick::goToDetailView()
         qCWarning(lcCatalogue).noquote() << u"no comparison board to add the vehicle to"_s;
         return;
     }
-    const QString name = s.device.isTablet() ? u"TankVC_iPad"_s : u"TankVC"_s;
+    const QString name = s.device.isTablet() ? u"VehicleProfileTablet"_s : u"VehicleProfileScreen"_s;
     Screen *screen = s.factory.create(name, s);
-    auto *tank = qobject_cast<TankVC *>(screen);
+    auto *tank = qobject_cast<VehicleProfileScreen *>(screen);
     if (!tank) {
         qCWarning(lcCatalogue).noquote() << u"no profile screen \"%1\" to open"_s.arg(name);
         delete screen;

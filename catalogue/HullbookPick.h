@@ -33,7 +33,7 @@ public:
     void LoadTank(const QJsonObject &record);
     // The profile answer held no profile: an alert offering a Reload.
     void noData();
-    void displayData(const QString &title, const QString &message);
+    void showFailureAlert(const QString &title, const QString &message);
     // Hands zqTANK on: the board, or the profile screen on the catalogue's tab.
     void goToDetailView();
 

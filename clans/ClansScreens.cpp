@@ -1,11 +1,11 @@
 #include "ClansScreens.h"
 
-#include "ClanVC.h"
-#include "ClanVC2.h"
+#include "ClanSearchScreen.h"
+#include "ClanScreen.h"
 #include "services/ScreenFactory.h"
 
 void registerClansScreens(ScreenFactory &factory)
 {
-    factory.registerScreen(QStringLiteral("ClanVC"), [](Services &s) -> Screen * { return new ClanVC(s); });
-    factory.registerScreen(QStringLiteral("ClanVC2"), [](Services &s) -> Screen * { return new ClanVC2(s); });
+    factory.registerScreen(QStringLiteral("ClanSearchScreen"), [](Services &s) -> Screen * { return new ClanSearchScreen(s); });
+    factory.registerScreen(QStringLiteral("ClanScreen"), [](Services &s) -> Screen * { return new ClanScreen(s); });
 }

@@ -2,5 +2,5 @@
 
 class ScreenFactory;
 
-// Registers the clan search "ClanVC" (the Clans tab) and the clan details "ClanVC2".
+// Registers the clan search "ClanSearchScreen" (the Clans tab) and the clan details "ClanScreen".
 void registerClansScreens(ScreenFactory &factory);

@@ -3,7 +3,7 @@
 #include "FeedParser.h"
 #include "FeedRows.h"
 #include "FeedsLog.h"
-#include "services/GlobalMethod.h"
+#include "services/GlobalActions.h"
 #include "HtmlText.h"
 #include "lists/ListRules.h"
 #include "services/Navigator.h"
@@ -40,17 +40,17 @@ FeedReader::~FeedReader()
     endLoading();
 }
 
-void FeedReader::setUurl(const QString &address)
+void FeedReader::setFeedAddress(const QString &address)
 {
-    if (address == m_uurl)
+    if (address == m_feedAddress)
         return;
-    m_uurl = address;
-    emit uurlChanged();
+    m_feedAddress = address;
+    emit feedAddressChanged();
 }
 
-void FeedReader::viewDidLoad()
+void FeedReader::setUp()
 {
-    Screen::viewDidLoad();
+    Screen::setUp();
     ProgressOverlay &overlay = services().overlay;
     overlay.dismiss();
     overlay.setBackgroundColor(Qt::transparent);
@@ -65,7 +65,7 @@ void FeedReader::viewDidLoad()
     refreshButton.title = u"\u21BB"_s; // the refresh symbol
     setRightBarButton(refreshButton, [this] { refresh(); });
 
-    m_feedParser = new FeedParser(services().http, QUrl(m_uurl.trimmed()), this);
+    m_feedParser = new FeedParser(services().http, QUrl(m_feedAddress.trimmed()), this);
     connect(m_feedParser, &FeedParser::parsingStarted, this, [this] {
         qCInfo(lcFeeds).noquote() << u"Started Parsing: %1"_s.arg(m_feedParser->url().toString());
     });
@@ -78,9 +78,9 @@ void FeedReader::viewDidLoad()
     updateTableWithParsedItems();
 }
 
-void FeedReader::viewWillDisappear()
+void FeedReader::aboutToHide()
 {
-    Screen::viewWillDisappear();
+    Screen::aboutToHide();
     // Closed (or covered) while reading: the overlay must not outlive the screen's turn.
     endLoading();
 }
@@ -123,7 +123,7 @@ void FeedReader::parsingFailed(const QString &error)
     if (!m_parsedItems.isEmpty()) {
         if (m_feedTitle.isEmpty())
             setTitle(fallbackTitle());
-        GlobalMethod(services()).displayAlertView(
+        GlobalActions(services()).showAlert(
             localizedText(u"Parsing Incomplete"_s),
             localizedText(u"There was an error during the parsing of this feed. Not all of the "
                           u"feed items could parsed."_s),
@@ -140,7 +140,7 @@ void FeedReader::parsingFailed(const QString &error)
 
 QString FeedReader::feedKey() const
 {
-    return m_uurl.trimmed();
+    return m_feedAddress.trimmed();
 }
 
 void FeedReader::rememberItems()
@@ -184,8 +184,8 @@ void FeedReader::endLoading()
 
 QString FeedReader::fallbackTitle() const
 {
-    const QString host = QUrl(m_uurl.trimmed()).host();
-    return host.isEmpty() ? m_uurl : host;
+    const QString host = QUrl(m_feedAddress.trimmed()).host();
+    return host.isEmpty() ? m_feedAddress : host;
 }
 
 void FeedReader::updateTableWithParsedItems()
@@ -266,7 +266,7 @@ FeedSection FeedReader::buildSection(int section) const
         const QUrl address = FeedRows::pictureAddress(item.summary.value_or(QString()));
         if (!address.isEmpty()) {
             cell.icon2 = ImageState::remote(address, u"placeholder.png"_s);
-            cell.achtivity2 = true;
+            cell.spinning2 = true;
         }
     } else {
         cell.textBig1.text = summary;
@@ -274,7 +274,7 @@ FeedSection FeedReader::buildSection(int section) const
         cell.textBig1.fontSize = m_look.rowFontSize;
         cell.textBig1.alignment = Qt::AlignLeft | Qt::AlignTop;
         cell.textBig1.lines = FeedRows::MaxSummaryLines;
-        cell.isOtstup = true;
+        cell.labelsShifted = true;
         // The item's own picture beside its text, when it carries one.
         if (!item.thumbnail.isEmpty())
             cell.icon1 = ImageState::remote(item.thumbnail, u"placeholder.png"_s);
@@ -285,7 +285,7 @@ FeedSection FeedReader::buildSection(int section) const
     return s;
 }
 
-void FeedReader::didSelectRow(int section)
+void FeedReader::tapRow(int section)
 {
     if (section < 0 || section >= m_itemsToDisplay.size())
         return;
@@ -293,15 +293,15 @@ void FeedReader::didSelectRow(int section)
     if (!Helper::isWebAddress(QUrl(link))) {
         // No browser for an address it could not open: the reader says so instead.
         qCInfo(lcFeeds).noquote() << u"Item link not openable: \u201C%1\u201D"_s.arg(link);
-        GlobalMethod(services()).displayAlertView(
+        GlobalActions(services()).showAlert(
             localizedText(u"Cannot Open This Item"_s),
             localizedText(u"This item has no web address that can be opened."_s),
             localizedText(u"Dismiss"_s));
         return;
     }
-    Screen *page = services().factory.create(u"UniversalWebView"_s, services());
+    Screen *page = services().factory.create(u"BrowserScreen"_s, services());
     if (!page) {
-        qCInfo(lcFeeds).noquote() << u"Screen UniversalWebView is not available"_s;
+        qCInfo(lcFeeds).noquote() << u"Screen BrowserScreen is not available"_s;
         return;
     }
     page->setProperty("link", link);

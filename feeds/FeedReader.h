@@ -13,21 +13,21 @@
 class FeedParser;
 class Services;
 
-// The feed reader both GrinboxRSS and MyRSS are: one RSS or Atom feed, newest
+// The feed reader both HumourFeedScreen and SourceFeedScreen are: one RSS or Atom feed, newest
 // item first, one section per item (title above, text or picture, date below).
-// The opener sets `uurl` (QObject::setProperty("uurl", address)) before
-// pushing; a tap opens the item's link in UniversalWebView and marks the item
+// The opener sets `feedAddress` (QObject::setProperty("feedAddress", address)) before
+// pushing; a tap opens the item's link in BrowserScreen and marks the item
 // read in the local store (kept across runs). The feed itself is not cached.
 class FeedReader : public Screen
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the screen factory")
-    Q_PROPERTY(QString uurl READ uurl WRITE setUurl NOTIFY uurlChanged)
+    Q_PROPERTY(QString feedAddress READ feedAddress WRITE setFeedAddress NOTIFY feedAddressChanged)
     Q_PROPERTY(FeedSectionsModel *sections READ sections CONSTANT)
     Q_PROPERTY(qreal tableOpacity READ tableOpacity NOTIFY tableStateChanged)
     Q_PROPERTY(bool tableEnabled READ tableEnabled NOTIFY tableStateChanged)
-    Q_PROPERTY(int tableViewIndexAnimation READ tableViewIndexAnimation CONSTANT)
+    Q_PROPERTY(int rowEntrance READ rowEntrance CONSTANT)
     // Goes up by one whenever the rows should play their entrance.
     Q_PROPERTY(int entranceRevision READ entranceRevision NOTIFY tableStateChanged)
 public:
@@ -46,12 +46,12 @@ public:
                QObject *parent = nullptr);
     ~FeedReader() override;
 
-    QString uurl() const { return m_uurl; }
-    void setUurl(const QString &address);
+    QString feedAddress() const { return m_feedAddress; }
+    void setFeedAddress(const QString &address);
     FeedSectionsModel *sections() { return &m_sections; }
     qreal tableOpacity() const { return m_dimmed ? 0.3 : 1.0; }
     bool tableEnabled() const { return !m_dimmed; }
-    int tableViewIndexAnimation() const { return m_tableViewIndexAnimation; }
+    int rowEntrance() const { return m_rowEntrance; }
     int entranceRevision() const { return m_entranceRevision; }
     const Look &look() const { return m_look; }
 
@@ -59,8 +59,8 @@ public:
     const QList<FeedItem> &itemsToDisplay() const { return m_itemsToDisplay; }
     FeedParser *feedParser() const { return m_feedParser; }
 
-    void viewDidLoad() override;
-    void viewWillDisappear() override;
+    void setUp() override;
+    void aboutToHide() override;
 
     // The refresh button: read the feed again, the old rows dimmed meanwhile.
     Q_INVOKABLE void refresh();
@@ -68,10 +68,10 @@ public:
     // Row height of a section's row.
     int countChars(int section) const;
     // A tap on a section's row: its link in the in-app browser.
-    Q_INVOKABLE void didSelectRow(int section);
+    Q_INVOKABLE void tapRow(int section);
 
 signals:
-    void uurlChanged();
+    void feedAddressChanged();
     void tableStateChanged();
 
 private:
@@ -87,18 +87,18 @@ private:
     void rememberItems();
     // The rows of the items opened (m_readItems) shown as read.
     void showReadMarks();
-    // The host of `uurl`: the title of a feed that names none.
+    // The host of `feedAddress`: the title of a feed that names none.
     QString fallbackTitle() const;
 
     Look m_look;
-    QString m_uurl;
+    QString m_feedAddress;
     FeedParser *m_feedParser = nullptr;
     QList<FeedItem> m_parsedItems;
     QList<FeedItem> m_itemsToDisplay;
     QSet<QString> m_readItems; // keys of the items opened before
     FeedSectionsModel m_sections;
     QString m_feedTitle;
-    int m_tableViewIndexAnimation = 2;
+    int m_rowEntrance = 2;
     int m_entranceRevision = 0;
     bool m_dimmed = false;
     bool m_overlayShown = false;

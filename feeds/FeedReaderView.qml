@@ -26,7 +26,7 @@ Item {
         interactive: root.screen.tableEnabled
         boundsBehavior: Flickable.StopAtBounds
         Accessible.name: root.screen.title
-        onEntered: function(index) { root.screen.didSelectRow(index) }
+        onEntered: function(index) { root.screen.tapRow(index) }
 
         delegate: Column {
             id: section
@@ -120,7 +120,7 @@ Item {
                         role: Accessible.ListItem
                         tabStop: false
                         name: section.header.text
-                        onActivated: root.screen.didSelectRow(section.index)
+                        onActivated: root.screen.tapRow(section.index)
                     }
                 }
                 Rectangle {
@@ -146,20 +146,20 @@ Item {
                     Spinner {
                         anchors.centerIn: parent
                         width: 28; height: 28
-                        running: section.cell.achtivity2 && picture.status === Image.Loading
+                        running: section.cell.spinning2 && picture.status === Image.Loading
                     }
                     TapArea {
                         anchors.fill: parent
                         role: Accessible.ListItem
                         tabStop: false
                         name: section.header.text
-                        onActivated: root.screen.didSelectRow(section.index)
+                        onActivated: root.screen.tapRow(section.index)
                     }
                 }
                 RowEntrance {
                     id: entrance
                     target: row
-                    kind: root.screen.tableViewIndexAnimation
+                    kind: root.screen.rowEntrance
                     delay: Math.max(0, Math.min(section.index, 10)) * 40
                 }
                 Connections {

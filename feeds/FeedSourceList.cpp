@@ -36,7 +36,7 @@ ShowCell FeedSourceList::cellForRecord(const QJsonObject &record) const
 QString FeedSourceList::feedOf(const QJsonObject &record)
 {
     const SourceRows::Opener opener = SourceRows::openerFor(record);
-    return opener.screen == u"MyRSS" ? opener.address : QString();
+    return opener.screen == u"SourceFeedScreen" ? opener.address : QString();
 }
 
 void FeedSourceList::didProcessData()
@@ -70,9 +70,9 @@ void FeedSourceList::takeUnread(const QString &feed, int unread)
         reloadData();
 }
 
-void FeedSourceList::viewWillAppear()
+void FeedSourceList::aboutToShow()
 {
-    GroupedListScreen::viewWillAppear();
+    GroupedListScreen::aboutToShow();
     // Back from a feed: its count may have changed; the rows are redrawn when
     // the store answers a different one.
     const QStringList feeds = m_asked.keys();

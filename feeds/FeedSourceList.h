@@ -6,7 +6,7 @@
 
 // The news, forum and guide lists: cached grouped lists of the content
 // server's records, one row each (title, picture or arrow), a tap opening the
-// record's feed in MyRSS or its page in UniversalWebView by its `rss` flag.
+// record's feed in SourceFeedScreen or its page in BrowserScreen by its `rss` flag.
 // A member fixes its request, its searched fields and its arrow rule.
 class FeedSourceList : public GroupedListScreen
 {
@@ -34,7 +34,7 @@ protected:
                                   const QString &otherwise);
     void didSelectRecord(const QJsonObject &record) override;
     void logFailure(const QString &message) const override;
-    void viewWillAppear() override;
+    void aboutToShow() override;
     // Also asks the store for the unread counts of feeds not asked yet.
     void didProcessData() override;
 

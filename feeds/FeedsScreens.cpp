@@ -1,24 +1,24 @@
 #include "FeedsScreens.h"
 
-#include "GrinboxRSS.h"
-#include "MyRSS.h"
-#include "RootForumsVC.h"
-#include "RootGuidesVC.h"
-#include "RootNewsVC.h"
+#include "HumourFeedScreen.h"
+#include "SourceFeedScreen.h"
+#include "ForumSourcesScreen.h"
+#include "GuidesScreen.h"
+#include "NewsSourcesScreen.h"
 #include "services/ScreenFactory.h"
 
 using namespace Qt::StringLiterals;
 
 void registerFeedsScreens(ScreenFactory &factory)
 {
-    factory.registerScreen(u"GrinboxRSS"_s,
-                           [](Services &services) -> Screen * { return new GrinboxRSS(services); });
-    factory.registerScreen(u"MyRSS"_s,
-                           [](Services &services) -> Screen * { return new MyRSS(services); });
-    factory.registerScreen(u"RootNewsVC"_s,
-                           [](Services &services) -> Screen * { return new RootNewsVC(services); });
-    factory.registerScreen(u"RootForumsVC"_s,
-                           [](Services &services) -> Screen * { return new RootForumsVC(services); });
-    factory.registerScreen(u"RootGuidesVC"_s,
-                           [](Services &services) -> Screen * { return new RootGuidesVC(services); });
+    factory.registerScreen(u"HumourFeedScreen"_s,
+                           [](Services &services) -> Screen * { return new HumourFeedScreen(services); });
+    factory.registerScreen(u"SourceFeedScreen"_s,
+                           [](Services &services) -> Screen * { return new SourceFeedScreen(services); });
+    factory.registerScreen(u"NewsSourcesScreen"_s,
+                           [](Services &services) -> Screen * { return new NewsSourcesScreen(services); });
+    factory.registerScreen(u"ForumSourcesScreen"_s,
+                           [](Services &services) -> Screen * { return new ForumSourcesScreen(services); });
+    factory.registerScreen(u"GuidesScreen"_s,
+                           [](Services &services) -> Screen * { return new GuidesScreen(services); });
 }

@@ -24,7 +24,7 @@ ShowCell cell(const QJsonObject &record, const QString &arrow, qreal rowHeight)
         cell.textBig1.text = Json::text(title);
     cell.textBig1.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     cell.icon1 = picture(record.value(u"img"_s), arrow);
-    cell.achtivity1 = false; // the picture's own indicator runs while it loads
+    cell.spinning1 = false; // the picture's own indicator runs while it loads
     cell.backgroundColor = QColor(Qt::transparent);
     return cell;
 }
@@ -38,8 +38,8 @@ Opener openerFor(const QJsonObject &record)
     if (!Pictures::isWebAddress(link))
         return {};
     if (Json::integer(rss) != 0)
-        return {u"MyRSS"_s, u"uurl"_s, link};
-    return {u"UniversalWebView"_s, u"link"_s, link};
+        return {u"SourceFeedScreen"_s, u"feedAddress"_s, link};
+    return {u"BrowserScreen"_s, u"link"_s, link};
 }
 
 } // namespace SourceRows

@@ -23,8 +23,8 @@ ShowCell cell(const QJsonObject &record, const QString &arrow, qreal rowHeight);
 // What a tap on a record opens.
 struct Opener
 {
-    QString screen;   // "MyRSS" or "UniversalWebView"; empty: nothing opens
-    QString property; // "uurl" or "link"
+    QString screen;   // "SourceFeedScreen" or "BrowserScreen"; empty: nothing opens
+    QString property; // "feedAddress" or "link"
     QString address;
     bool opens() const { return !screen.isEmpty(); }
 };

@@ -39,15 +39,15 @@ struct Flow
 const QList<Flow> &flows()
 {
     static const QList<Flow> list{
-        {"Collection1VC", 2, {}, {}},
-        {"PlayerSearchVC", 3, u"playerone"_qs, {}},
-        {"ClanVC", 4, u"ironl"_qs, {}},
-        {"RootAchiementsVC", 0, {}, {}},
-        {"RootNewsVC", 1, {}, {}},
-        {"RootForumsVC", 1, {}, {}},
-        {"RootGuidesVC", 1, {}, {}},
-        {"GrinboxRSS", 1, {}, u"https://feeds.example.test/humour.rss"_qs},
-        {"AppGalleryView", 0, {}, {}},
+        {"CatalogueScreen", 2, {}, {}},
+        {"PlayerSearchScreen", 3, u"playerone"_qs, {}},
+        {"ClanSearchScreen", 4, u"ironl"_qs, {}},
+        {"AchievementListScreen", 0, {}, {}},
+        {"NewsSourcesScreen", 1, {}, {}},
+        {"ForumSourcesScreen", 1, {}, {}},
+        {"GuidesScreen", 1, {}, {}},
+        {"HumourFeedScreen", 1, {}, u"https://feeds.example.test/humour.rss"_qs},
+        {"AppGalleryScreen", 0, {}, {}},
     };
     return list;
 }
@@ -161,17 +161,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Screen *screen = t.factory.create(QString::fromLatin1(flow.screen), t.services);
     Fuzz::require(screen != nullptr, "every flow's screen is registered");
     if (!flow.feed.isEmpty())
-        screen->setProperty("uurl", flow.feed);
+        screen->setProperty("feedAddress", flow.feed);
     t.navigator.setRoot(flow.tab, screen);
-    screen->loadViewIfNeeded();
+    screen->setUpOnce();
     if (!flow.search.isEmpty())
-        QMetaObject::invokeMethod(screen, "searchBarTextDidChange", Q_ARG(QString, flow.search));
+        QMetaObject::invokeMethod(screen, "searchEdited", Q_ARG(QString, flow.search));
     settle(t, answers, flow.tab);
 
     // One tap further down where there is something to tap: the first row or cell.
     const int rows = screen->property("rowCount").isValid() ? screen->property("rowCount").toInt()
                                                             : screen->property("count").toInt();
-    if (rows > 0 && !QMetaObject::invokeMethod(screen, "didSelectRow", Q_ARG(int, 0)))
+    if (rows > 0 && !QMetaObject::invokeMethod(screen, "tapRow", Q_ARG(int, 0)))
         QMetaObject::invokeMethod(screen, "didSelectItem", Q_ARG(int, 0));
     settle(t, answers, flow.tab);
     Fuzz::require(!t.overlay.isVisible(), "the overlay goes once every request has ended");

@@ -1,7 +1,7 @@
 #include "PlayersScreens.h"
 
-#include "PlayerSearchVC.h"
-#include "PlayerVC.h"
+#include "PlayerSearchScreen.h"
+#include "PlayerProfileScreen.h"
 
 #include "services/ScreenFactory.h"
 
@@ -9,8 +9,8 @@ using namespace Qt::StringLiterals;
 
 void registerPlayersScreens(ScreenFactory &factory)
 {
-    factory.registerScreen(u"PlayerSearchVC"_s,
-                           [](Services &services) -> Screen * { return new PlayerSearchVC(services); });
-    factory.registerScreen(u"PlayerVC"_s,
-                           [](Services &services) -> Screen * { return new PlayerVC(services); });
+    factory.registerScreen(u"PlayerSearchScreen"_s,
+                           [](Services &services) -> Screen * { return new PlayerSearchScreen(services); });
+    factory.registerScreen(u"PlayerProfileScreen"_s,
+                           [](Services &services) -> Screen * { return new PlayerProfileScreen(services); });
 }

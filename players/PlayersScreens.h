@@ -2,5 +2,5 @@
 
 class ScreenFactory;
 
-// "PlayerSearchVC" (the Players tab) and "PlayerVC" (a player's profile).
+// "PlayerSearchScreen" (the Players tab) and "PlayerProfileScreen" (a player's profile).
 void registerPlayersScreens(ScreenFactory &factory);

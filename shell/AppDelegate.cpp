@@ -1,6 +1,6 @@
 #include "AppDelegate.h"
 
-#include "MainMenuVC.h"
+#include "MainMenuScreen.h"
 #include "ShellLog.h"
 #include "IronvaleBuildVersion.h"
 #include "cache/DataCache.h"
@@ -21,7 +21,7 @@ QPointer<AppDelegate> g_delegate;
 }
 
 const QStringList AppDelegate::TabRootScreens = {
-    u"MainMenuVC"_s, u"RootGuidesVC"_s, u"CollectionVC"_s, u"PlayerSearchVC"_s, u"ClanVC"_s};
+    u"MainMenuScreen"_s, u"GuidesScreen"_s, u"CataloguePicker"_s, u"PlayerSearchScreen"_s, u"ClanSearchScreen"_s};
 
 QString AppDelegate::currentBuildVersion()
 {
@@ -42,12 +42,12 @@ void AppDelegate::installTabs()
             continue;
         if (Screen *screen = m_services.factory.create(TabRootScreens.at(tab), m_services)) {
             m_services.navigator.setRoot(tab, screen);
-            if (auto *menu = qobject_cast<MainMenuVC *>(screen)) {
-                connect(menu, &MainMenuVC::tabTitlesChanged, this, [this, menu] {
+            if (auto *menu = qobject_cast<MainMenuScreen *>(screen)) {
+                connect(menu, &MainMenuScreen::tabTitlesChanged, this, [this, menu] {
                     m_tabTitles = menu->tabTitles();
                     emit tabsChanged();
                 });
-                menu->loadViewIfNeeded();
+                menu->setUpOnce();
                 m_tabTitles = menu->tabTitles();
             }
         }
@@ -73,7 +73,7 @@ bool AppDelegate::hasScreen(const QString &name) const
     return m_services.factory.has(name);
 }
 
-bool AppDelegate::didFinishLaunching()
+bool AppDelegate::launch()
 {
     UserDefaults &defaults = m_services.defaults;
     if (defaults.boolForKey(m_buildVersion)) {

@@ -60,7 +60,7 @@ public:
     ~AppDelegate() override;
 
     // Runs the start-up steps in order; returns true.
-    bool didFinishLaunching();
+    bool launch();
     // Deletes every cache file; failures are ignored.
     void removeOldDatFiles();
     void configureRatingPrompt();

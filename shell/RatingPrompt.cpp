@@ -1,6 +1,6 @@
 #include "RatingPrompt.h"
 
-#include "services/GlobalMethod.h"
+#include "services/GlobalActions.h"
 #include "ShellLog.h"
 #include "services/AlertPresenter.h"
 #include "services/Config.h"
@@ -109,7 +109,7 @@ void RatingPrompt::showRatingAlert()
     };
     alert.buttons = {button(u"Rate"_s, Rate), button(u"Remind me later"_s, RemindLater),
                      button(u"No, thanks"_s, NoThanks)};
-    alert.presenter = GlobalMethod::alertPresenter(m_services);
+    alert.presenter = GlobalActions::alertPresenter(m_services);
     m_services.alerts.present(std::move(alert));
 }
 

@@ -1,10 +1,10 @@
 #include "ShellScreens.h"
 
-#include "AppGalleryView.h"
-#include "FavouritesVC.h"
-#include "services/GlobalMethod.h"
-#include "MainMenuVC.h"
-#include "UniversalWebView.h"
+#include "AppGalleryScreen.h"
+#include "FavouritesScreen.h"
+#include "services/GlobalActions.h"
+#include "MainMenuScreen.h"
+#include "BrowserScreen.h"
 #include "services/ScreenFactory.h"
 #include "services/Services.h"
 
@@ -12,15 +12,15 @@ using namespace Qt::StringLiterals;
 
 void registerShellScreens(ScreenFactory &factory)
 {
-    factory.registerScreen(u"MainMenuVC"_s,
-                           [](Services &services) -> Screen * { return new MainMenuVC(services); });
-    factory.registerScreen(FavouritesVC::ScreenName, [](Services &services) -> Screen * {
-        return new FavouritesVC(services);
+    factory.registerScreen(u"MainMenuScreen"_s,
+                           [](Services &services) -> Screen * { return new MainMenuScreen(services); });
+    factory.registerScreen(FavouritesScreen::ScreenName, [](Services &services) -> Screen * {
+        return new FavouritesScreen(services);
     });
-    factory.registerScreen(u"UniversalWebView"_s, [](Services &services) -> Screen * {
-        return new UniversalWebView(services);
+    factory.registerScreen(u"BrowserScreen"_s, [](Services &services) -> Screen * {
+        return new BrowserScreen(services);
     });
-    factory.registerScreen(u"AppGalleryView"_s, [](Services &services) -> Screen * {
-        return new AppGalleryView(services);
+    factory.registerScreen(u"AppGalleryScreen"_s, [](Services &services) -> Screen * {
+        return new AppGalleryScreen(services);
     });
 }

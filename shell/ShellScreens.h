@@ -3,5 +3,5 @@
 class ScreenFactory;
 class Services;
 
-// Registers the shell's screens ("MainMenuVC", "UniversalWebView", "AppGalleryView").
+// Registers the shell's screens ("MainMenuScreen", "BrowserScreen", "AppGalleryScreen").
 void registerShellScreens(ScreenFactory &factory);

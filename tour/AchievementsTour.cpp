@@ -1,9 +1,9 @@
 #include "AchievementsTour.h"
 
-#include "AchiementsVC2.h"
-#include "MainMenuVC.h"
+#include "AchievementDetailScreen.h"
+#include "MainMenuScreen.h"
 #include "ShellTour.h"
-#include "RootAchiementsVC.h"
+#include "AchievementListScreen.h"
 #include "Tour.h"
 
 #include "services/AlertPresenter.h"
@@ -35,7 +35,7 @@ template <typename T> T *topOfMenuTab(Services &s)
 }
 
 // The first row of the catalogue whose achievement has options; -1 for none.
-int rowWithOptions(const RootAchiementsVC &catalogue)
+int rowWithOptions(const AchievementListScreen &catalogue)
 {
     const GroupedListModel &rows = catalogue.model();
     for (int i = 0; i < rows.rowCount(); ++i) {
@@ -56,12 +56,12 @@ void addWalk(Tour &tour, Services &services, const QString &layout)
         if (!menu)
             return t->fail(u"no main menu on the first tab"_s);
         menu->pushAchievements();
-        if (!topOfMenuTab<RootAchiementsVC>(*s))
+        if (!topOfMenuTab<AchievementListScreen>(*s))
             t->fail(u"the main menu's Achievements opened nothing"_s);
     }, 2500);
 
     tour.addStep(prefix + u"-search"_s, [s, t] {
-        auto *catalogue = topOfMenuTab<RootAchiementsVC>(*s);
+        auto *catalogue = topOfMenuTab<AchievementListScreen>(*s);
         if (!catalogue || catalogue->rowCount() == 0)
             return t->fail(u"the achievement catalogue shows nothing"_s);
         if (s->overlay.isVisible())
@@ -72,23 +72,23 @@ void addWalk(Tour &tour, Services &services, const QString &layout)
     }, 900);
 
     tour.addStep(prefix + u"-options"_s, [s, t] {
-        auto *catalogue = topOfMenuTab<RootAchiementsVC>(*s);
+        auto *catalogue = topOfMenuTab<AchievementListScreen>(*s);
         const int row = catalogue ? rowWithOptions(*catalogue) : -1;
         if (row < 0)
             return t->fail(u"no achievement with options in the search result"_s);
-        catalogue->didSelectRow(row);
-        auto *detail = topOfMenuTab<AchiementsVC2>(*s);
-        if (!detail || detail->isShowlView() || detail->rowCount() == 0)
+        catalogue->tapRow(row);
+        auto *detail = topOfMenuTab<AchievementDetailScreen>(*s);
+        if (!detail || detail->showsRecord() || detail->rowCount() == 0)
             t->fail(u"the option list is empty"_s);
     }, 1500);
 
     tour.addStep(prefix + u"-fields"_s, [s, t] {
-        auto *options = topOfMenuTab<AchiementsVC2>(*s);
+        auto *options = topOfMenuTab<AchievementDetailScreen>(*s);
         if (!options)
             return t->fail(u"no option list"_s);
-        options->didSelectRow(0);
-        auto *fields = topOfMenuTab<AchiementsVC2>(*s);
-        if (!fields || fields == options || !fields->isShowlView() || fields->rowCount() == 0)
+        options->tapRow(0);
+        auto *fields = topOfMenuTab<AchievementDetailScreen>(*s);
+        if (!fields || fields == options || !fields->showsRecord() || fields->rowCount() == 0)
             t->fail(u"the option's field view is empty"_s);
     }, 1500);
 }
@@ -104,12 +104,12 @@ void addAchievementsTourSteps(Tour &tour, Services &services)
     // Opened for one medal, as a player profile's medal row does.
     tour.addStep(u"achievements-medal"_s, [s, t] {
         s->navigator.popToRoot(0);
-        Screen *screen = s->factory.create(u"RootAchiementsVC"_s, *s);
+        Screen *screen = s->factory.create(u"AchievementListScreen"_s, *s);
         if (!screen)
-            return t->fail(u"RootAchiementsVC is not registered"_s);
-        screen->setProperty("receivedString", u"markOfMastery"_s);
+            return t->fail(u"AchievementListScreen is not registered"_s);
+        screen->setProperty("medalKey", u"markOfMastery"_s);
         s->navigator.push(screen, true);
-        auto *catalogue = qobject_cast<RootAchiementsVC *>(screen);
+        auto *catalogue = qobject_cast<AchievementListScreen *>(screen);
         if (catalogue->rowCount() == 0)
             t->fail(u"the catalogue for markOfMastery lists nothing"_s);
     }, 1200);

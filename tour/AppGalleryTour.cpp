@@ -1,7 +1,7 @@
 #include "AppGalleryTour.h"
 
-#include "AppGalleryView.h"
-#include "MainMenuVC.h"
+#include "AppGalleryScreen.h"
+#include "MainMenuScreen.h"
 #include "Tour.h"
 
 #include "services/Navigator.h"
@@ -12,9 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-AppGalleryView *gallery(Services &s)
+AppGalleryScreen *gallery(Services &s)
 {
-    return qobject_cast<AppGalleryView *>(s.navigator.presented());
+    return qobject_cast<AppGalleryScreen *>(s.navigator.presented());
 }
 
 void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
@@ -28,7 +28,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
             s->navigator.setCurrentTab(0);
             s->navigator.popToRoot(0);
             const QList<Screen *> stack = s->navigator.stack(0);
-            auto *menu = stack.isEmpty() ? nullptr : qobject_cast<MainMenuVC *>(stack.first());
+            auto *menu = stack.isEmpty() ? nullptr : qobject_cast<MainMenuScreen *>(stack.first());
             if (!menu)
                 return t->fail(u"no main menu"_s);
             for (const MenuItem &item : menu->menuItems()) {
@@ -42,16 +42,16 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
     tour.addStep(
         u"gallery-store-page-"_s + layout,
         [s, t] {
-            AppGalleryView *g = gallery(*s);
+            AppGalleryScreen *g = gallery(*s);
             if (!g || g->rowCount() == 0)
                 return t->fail(u"the gallery lists no programs"_s);
-            g->didSelectRow(0);
+            g->tapRow(0);
         },
         3000);
     tour.addStep(
         u"gallery-list-again-"_s + layout,
         [s, t] {
-            AppGalleryView *g = gallery(*s);
+            AppGalleryScreen *g = gallery(*s);
             if (!g || !g->storePage())
                 return t->fail(u"the store page did not open inside the gallery"_s);
             g->done();
@@ -62,7 +62,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
     tour.addStep(
         u"gallery-closed-"_s + layout,
         [s, t] {
-            AppGalleryView *g = gallery(*s);
+            AppGalleryScreen *g = gallery(*s);
             if (!g)
                 return t->fail(u"the gallery went away too early"_s);
             g->done();

@@ -2,7 +2,7 @@
 
 #include "BoardLink.h"
 #include "BoardScreens.h"
-#include "ComparisonBoardVC.h"
+#include "ComparisonBoardScreen.h"
 #include "Tour.h"
 #include "services/AlertPresenter.h"
 #include "services/MenuPresenter.h"
@@ -61,9 +61,9 @@ void closeOverlays(Services &s)
         s.menus.close();
 }
 
-ComparisonBoardVC *topBoard(Services &s)
+ComparisonBoardScreen *topBoard(Services &s)
 {
-    return qobject_cast<ComparisonBoardVC *>(s.navigator.top(Tab));
+    return qobject_cast<ComparisonBoardScreen *>(s.navigator.top(Tab));
 }
 
 void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
@@ -81,10 +81,10 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
             t->fail(u"the board link did not open"_s);
     }, 2500);
     tour.addStep(u"board-gun-list-"_s + layout, [sp, t] {
-        ComparisonBoardVC *board = topBoard(*sp);
+        ComparisonBoardScreen *board = topBoard(*sp);
         if (!board || board->count() != 3)
             return t->fail(u"no board of three entries on top"_s);
-        board->btnShowList(1, int(ModuleKind::Gun), QRectF(140, 320, 130, 30));
+        board->tapModuleButton(1, int(ModuleKind::Gun), QRectF(140, 320, 130, 30));
         if (!sp->menus.isOpen())
             t->fail(u"the gun list of the second entry did not open"_s);
     }, 900);
@@ -92,7 +92,7 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
         if (sp->menus.isOpen())
             sp->menus.choose(int(sp->menus.request().items.size()) - 1);
         closeOverlays(*sp);
-        ComparisonBoardVC *board = topBoard(*sp);
+        ComparisonBoardScreen *board = topBoard(*sp);
         if (!board)
             return t->fail(u"no board on top"_s);
         if (board->setupText(1) == board->setupText(0))
@@ -106,7 +106,7 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
     }, 900);
     tour.addStep(u"board-penetration-"_s + layout, [sp, t] {
         scrollBoard(0);
-        ComparisonBoardVC *board = topBoard(*sp);
+        ComparisonBoardScreen *board = topBoard(*sp);
         if (!board)
             return t->fail(u"no board on top"_s);
         board->setSegment(1);
@@ -116,7 +116,7 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
             t->fail(u"no penetration table"_s);
     }, 900);
     tour.addStep(u"board-share-menu-"_s + layout, [sp, t] {
-        ComparisonBoardVC *board = topBoard(*sp);
+        ComparisonBoardScreen *board = topBoard(*sp);
         if (!board)
             return t->fail(u"no board on top"_s);
         board->setSegment(0);
@@ -128,14 +128,14 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
     tour.addStep(u"board-saved-"_s + layout, [sp, t] {
         if (sp->menus.isOpen())
             sp->menus.choose(2);
-        ComparisonBoardVC *board = topBoard(*sp);
+        ComparisonBoardScreen *board = topBoard(*sp);
         if (!board || !board->shareStatus().contains(u".png"_s))
             t->fail(u"the board's picture was not saved"_s);
     }, 900);
     // The board of a link is a shared board beside the user's own: keeping it
     // asks first once the user has a board of their own.
     tour.addStep(u"board-keep-asks-"_s + layout, [sp, t] {
-        ComparisonBoardVC *board = topBoard(*sp);
+        ComparisonBoardScreen *board = topBoard(*sp);
         if (!board || !board->isShared())
             return t->fail(u"the link did not open a shared board"_s);
         board->keepAsMyBoard();
@@ -146,7 +146,7 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
         one.tankId = u"273"_s;
         if (!openBoardLink(*sp, BoardLink::encode({one})))
             return t->fail(u"the second link did not open"_s);
-        if (ComparisonBoardVC *second = topBoard(*sp); second && second != board)
+        if (ComparisonBoardScreen *second = topBoard(*sp); second && second != board)
             second->keepAsMyBoard();
         if (!sp->alerts.isShowing())
             t->fail(u"keeping a shared board over the own one did not ask"_s);

@@ -1,7 +1,7 @@
 #include "CatalogueTour.h"
 
-#include "Collection1VC.h"
-#include "CollectionVC.h"
+#include "CatalogueScreen.h"
+#include "CataloguePicker.h"
 #include "Tour.h"
 
 #include "json/Json.h"
@@ -16,21 +16,21 @@ int tourCatalogueTab(Services &s)
     for (int tab = 0; tab < s.navigator.tabCount(); ++tab) {
         const QList<Screen *> stack = s.navigator.stack(tab);
         if (!stack.isEmpty()
-            && (qobject_cast<Collection1VC *>(stack.first()) || qobject_cast<CollectionVC *>(stack.first())))
+            && (qobject_cast<CatalogueScreen *>(stack.first()) || qobject_cast<CataloguePicker *>(stack.first())))
             return tab;
     }
     return -1;
 }
 
-Collection1VC *tourCatalogue(Services &s, int *tabOut)
+CatalogueScreen *tourCatalogue(Services &s, int *tabOut)
 {
     const int tab = tourCatalogueTab(s);
     if (tab < 0)
         return nullptr;
     Screen *root = s.navigator.stack(tab).first();
-    Collection1VC *catalogue = qobject_cast<Collection1VC *>(root);
-    if (auto *container = qobject_cast<CollectionVC *>(root))
-        catalogue = container->collection1VC();
+    CatalogueScreen *catalogue = qobject_cast<CatalogueScreen *>(root);
+    if (auto *container = qobject_cast<CataloguePicker *>(root))
+        catalogue = container->catalogueScreen();
     if (catalogue && tabOut)
         *tabOut = tab;
     return catalogue;
@@ -52,7 +52,7 @@ void addCatalogueTourSteps(Tour &tour, Services &services)
     }, 5000); // the first opening downloads every page
 
     tour.addStep(u"hullbook-grid-loaded"_s, [s, t] {
-        Collection1VC *c = tourCatalogue(*s);
+        CatalogueScreen *c = tourCatalogue(*s);
         if (!c || c->count() == 0)
             t->fail(u"the catalogue shows no vehicles"_s);
         else if (s->overlay.isVisible() && !s->overlay.isSuccess())
@@ -61,46 +61,46 @@ void addCatalogueTourSteps(Tour &tour, Services &services)
 
     // A complete new download, caught while its progress shows.
     tour.addStep(u"hullbook-reload-progress"_s, [s, t] {
-        Collection1VC *c = tourCatalogue(*s);
+        CatalogueScreen *c = tourCatalogue(*s);
         if (!c)
             return t->fail(u"no catalogue"_s);
         c->Reload();
     }, 40);
 
     tour.addStep(u"hullbook-reloaded"_s, [s, t] {
-        Collection1VC *c = tourCatalogue(*s);
+        CatalogueScreen *c = tourCatalogue(*s);
         if (!c || c->count() == 0)
             t->fail(u"the reloaded catalogue shows no vehicles"_s);
     }, 3000);
 
     tour.addStep(u"hullbook-filter-menu"_s, [s, t] {
-        Collection1VC *c = tourCatalogue(*s);
+        CatalogueScreen *c = tourCatalogue(*s);
         if (!c)
             return t->fail(u"no catalogue"_s);
-        c->didSelectMenuRow(0, 6);  // U.S.S.R.
-        c->didSelectMenuRow(0, 10); // Germany
-        c->didSelectMenuRow(1, 0);  // OR
+        c->tapMenuRow(0, 6);  // U.S.S.R.
+        c->tapMenuRow(0, 10); // Germany
+        c->tapMenuRow(1, 0);  // OR
         c->openMenuColumn(0);
     }, 900);
 
     tour.addStep(u"hullbook-sort-menu"_s, [s, t] {
-        Collection1VC *c = tourCatalogue(*s);
+        CatalogueScreen *c = tourCatalogue(*s);
         if (!c)
             return t->fail(u"no catalogue"_s);
         c->openMenuColumn(2);
     }, 900);
 
     tour.addStep(u"hullbook-sorted-by-tier"_s, [s, t] {
-        Collection1VC *c = tourCatalogue(*s);
+        CatalogueScreen *c = tourCatalogue(*s);
         if (!c)
             return t->fail(u"no catalogue"_s);
-        c->didSelectMenuRow(2, 4); // Tier
+        c->tapMenuRow(2, 4); // Tier
         if (c->count() == 0)
             t->fail(u"filtering by two nations with OR shows nothing"_s);
     }, 900);
 
     tour.addStep(u"hullbook-search"_s, [s, t] {
-        Collection1VC *c = tourCatalogue(*s);
+        CatalogueScreen *c = tourCatalogue(*s);
         if (!c)
             return t->fail(u"no catalogue"_s);
         c->checkAndLoad(); // back to the whole list, as "Reset" does
@@ -111,7 +111,7 @@ void addCatalogueTourSteps(Tour &tour, Services &services)
     }, 1200);
 
     tour.addStep(u"hullbook-pick"_s, [s, t] {
-        Collection1VC *c = tourCatalogue(*s);
+        CatalogueScreen *c = tourCatalogue(*s);
         if (!c || c->count() == 0)
             return t->fail(u"nothing to pick"_s);
         c->didSelectItem(0);
@@ -119,9 +119,9 @@ void addCatalogueTourSteps(Tour &tour, Services &services)
 
     tour.addStep(u"hullbook-back"_s, [s] {
         int tab = -1;
-        if (Collection1VC *c = tourCatalogue(*s, &tab)) {
+        if (CatalogueScreen *c = tourCatalogue(*s, &tab)) {
             s->navigator.popToRoot(tab);
-            c->searchBarCancelButtonClicked();
+            c->searchCancelled();
             c->resetSearch();
             c->processFilter();
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-class Collection1VC;
+class CatalogueScreen;
 class Services;
 class Tour;
 
@@ -8,7 +8,7 @@ class Tour;
 int tourCatalogueTab(Services &services);
 // The catalogue at the root of its tab (itself, or inside its container, once
 // that has shown it), and that tab; null when there is none yet.
-Collection1VC *tourCatalogue(Services &services, int *tab = nullptr);
+CatalogueScreen *tourCatalogue(Services &services, int *tab = nullptr);
 
 // The catalogue's part of the scripted tour: the grid once the catalogue is in,
 // the open drop-down columns, a search result, and a pick that opens the profile.

@@ -1,7 +1,7 @@
 #include "CatalogueWalk.h"
 
 #include "CatalogueTour.h"
-#include "Collection1VC.h"
+#include "CatalogueScreen.h"
 
 #include "services/Navigator.h"
 #include "services/ProgressOverlay.h"
@@ -105,7 +105,7 @@ void CatalogueWalk::tick()
         m_services.navigator.setCurrentTab(m_tab);
         m_services.navigator.popToRoot(m_tab);
     }
-    Collection1VC *catalogue = tourCatalogue(m_services);
+    CatalogueScreen *catalogue = tourCatalogue(m_services);
     if (!catalogue)
         return; // its container makes it once shown
     const bool busy = m_services.overlay.isVisible() && !m_services.overlay.isSuccess();

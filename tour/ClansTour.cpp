@@ -1,8 +1,8 @@
 #include "ClansTour.h"
 
-#include "ClanVC.h"
-#include "ClanVC2.h"
-#include "FavouritesVC.h"
+#include "ClanSearchScreen.h"
+#include "ClanScreen.h"
+#include "FavouritesScreen.h"
 #include "Tour.h"
 
 #include "json/Json.h"
@@ -36,15 +36,15 @@ void closeOverlays(Services &s)
         s.menus.close();
 }
 
-ClanVC *search(Services &s)
+ClanSearchScreen *search(Services &s)
 {
     const QList<Screen *> stack = s.navigator.stack(Tab);
-    return stack.isEmpty() ? nullptr : qobject_cast<ClanVC *>(stack.first());
+    return stack.isEmpty() ? nullptr : qobject_cast<ClanSearchScreen *>(stack.first());
 }
 
-ClanVC2 *details(Services &s)
+ClanScreen *details(Services &s)
 {
-    return qobject_cast<ClanVC2 *>(s.navigator.top(Tab));
+    return qobject_cast<ClanScreen *>(s.navigator.top(Tab));
 }
 
 // Searches `text` on the Clans tab, back at its root.
@@ -53,16 +53,16 @@ void searchFor(Services &s, Tour &t, const QString &text)
     closeOverlays(s);
     s.navigator.setCurrentTab(Tab);
     s.navigator.popToRoot(Tab);
-    ClanVC *clans = search(s);
+    ClanSearchScreen *clans = search(s);
     if (!clans)
         return t.fail(u"no clan search on the Clans tab"_s);
-    clans->searchBarTextDidChange(text);
+    clans->searchEdited(text);
 }
 
 // Opens the row whose name is `name` (the first row when none is).
 void openRow(Services &s, Tour &t, const QString &name)
 {
-    ClanVC *clans = search(s);
+    ClanSearchScreen *clans = search(s);
     if (!clans || clans->rowCount() == 0)
         return t.fail(u"the clan search found nothing for \"%1\""_s.arg(clans ? clans->searchText() : QString()));
     int row = 0;
@@ -70,12 +70,12 @@ void openRow(Services &s, Tour &t, const QString &name)
         if (Json::text(clans->record(i).value(u"name"_s)) == name)
             row = i;
     }
-    clans->didSelectRow(row);
+    clans->tapRow(row);
 }
 
 void checkDetails(Services &s, Tour &t)
 {
-    ClanVC2 *clan = details(s);
+    ClanScreen *clan = details(s);
     if (!clan || clan->numberOfSections() == 0)
         t.fail(u"no clan details on the Clans tab"_s);
 }
@@ -89,8 +89,8 @@ void addLayoutSteps(Tour &tour, Services &services, const QString &layout)
     tour.addStep(u"clans-members-"_s + layout, [s, t] {
         checkDetails(*s, *t);
         // The list scrolled to its members is the view's own; here the filter shows them.
-        if (ClanVC2 *clan = details(*s))
-            clan->searchBarTextDidChange(u"officer"_s);
+        if (ClanScreen *clan = details(*s))
+            clan->searchEdited(u"officer"_s);
     }, 1200);
     tour.addStep(u"clans-markup-search-"_s + layout, [s, t] { searchFor(*s, *t, u"bold"_s); }, 1200);
     tour.addStep(u"clans-markup-details-"_s + layout, [s, t] { openRow(*s, *t, u"<b>Bold</b> & <i>Brave</i>"_s); },
@@ -117,7 +117,7 @@ void addFavouriteSteps(Tour &tour, Services &services)
     tour.addStep(u"clans-star-search"_s, [s, t] { searchFor(*s, *t, u"iron"_s); }, 1500);
     tour.addStep(u"clans-star-details"_s, [s, t] { openRow(*s, *t, u"Iron Legion"_s); }, 1500);
     tour.addStep(u"clans-starred"_s, [s, t] {
-        ClanVC2 *clan = details(*s);
+        ClanScreen *clan = details(*s);
         if (!clan)
             return t->fail(u"no clan details to star"_s);
         if (!clan->isFavourite())
@@ -126,13 +126,13 @@ void addFavouriteSteps(Tour &tour, Services &services)
     tour.addStep(u"clans-favourites"_s, [s, t] {
         closeOverlays(*s);
         s->navigator.popToRoot(Tab);
-        if (ClanVC *clans = search(*s)) {
-            clans->searchBarCancelButtonClicked();
+        if (ClanSearchScreen *clans = search(*s)) {
+            clans->searchCancelled();
             clans->triggerBarButton(0);
         }
     }, 1200);
     tour.addStep(u"clans-favourites-back"_s, [s, t] {
-        auto *favourites = qobject_cast<FavouritesVC *>(s->navigator.top(Tab));
+        auto *favourites = qobject_cast<FavouritesScreen *>(s->navigator.top(Tab));
         if (!favourites)
             return t->fail(u"the clan search opens no favourites list"_s);
         bool named = false;
@@ -162,8 +162,8 @@ void addClansTourSteps(Tour &tour, Services &services)
     tour.addStep(u"clans-done"_s, [s] {
         closeOverlays(*s);
         s->navigator.popToRoot(Tab);
-        if (ClanVC *clans = search(*s))
-            clans->searchBarCancelButtonClicked();
+        if (ClanSearchScreen *clans = search(*s))
+            clans->searchCancelled();
         resizeWindow(390, 844);
     }, 800);
 }

@@ -5,11 +5,11 @@
 
 #include "FeedReader.h"
 #include "FeedSourceList.h"
-#include "MainMenuVC.h"
+#include "MainMenuScreen.h"
 #include "ShellTour.h"
 #include "SourceRows.h"
 #include "Tour.h"
-#include "UniversalWebView.h"
+#include "BrowserScreen.h"
 
 #include "services/Navigator.h"
 #include "services/ScreenFactory.h"
@@ -27,12 +27,12 @@ FeedSourceList *listOnTop(Services &s, int tab)
     return qobject_cast<FeedSourceList *>(s.navigator.top(tab));
 }
 
-// Taps the first row that opens `screen` ("MyRSS" or "UniversalWebView").
+// Taps the first row that opens `screen` ("SourceFeedScreen" or "BrowserScreen").
 bool tapRowOpening(FeedSourceList &list, const QString &screen)
 {
     for (int i = 0; i < list.rowCount(); ++i) {
         if (SourceRows::openerFor(list.model().row(i).record).screen == screen) {
-            list.didSelectRow(i);
+            list.tapRow(i);
             return true;
         }
     }
@@ -47,7 +47,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
         u"news-"_s + layout,
         [s, t, size] {
             Tour::resizeWindow(size.width(), size.height());
-            MainMenuVC *menu = mainMenuOnTop(*s);
+            MainMenuScreen *menu = mainMenuOnTop(*s);
             if (!menu)
                 return t->fail(u"no main menu"_s);
             menu->pushNews();
@@ -61,7 +61,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
             FeedSourceList *news = listOnTop(*s, 0);
             if (!news || news->rowCount() == 0)
                 return t->fail(u"the news list shows no rows"_s);
-            if (!tapRowOpening(*news, u"MyRSS"_s) ||
+            if (!tapRowOpening(*news, u"SourceFeedScreen"_s) ||
                 !qobject_cast<FeedReader *>(s->navigator.top(0)))
                 t->fail(u"a news feed did not open in the reader"_s);
         },
@@ -69,7 +69,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
     tour.addStep(
         u"forums-"_s + layout,
         [s, t] {
-            MainMenuVC *menu = mainMenuOnTop(*s);
+            MainMenuScreen *menu = mainMenuOnTop(*s);
             if (!menu)
                 return t->fail(u"no main menu"_s);
             menu->pushForum();
@@ -94,9 +94,9 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
             FeedSourceList *forums = listOnTop(*s, 0);
             if (!forums)
                 return t->fail(u"no forum list"_s);
-            forums->searchBarCancelButtonClicked();
-            if (!tapRowOpening(*forums, u"UniversalWebView"_s) ||
-                !qobject_cast<UniversalWebView *>(s->navigator.top(0)))
+            forums->searchCancelled();
+            if (!tapRowOpening(*forums, u"BrowserScreen"_s) ||
+                !qobject_cast<BrowserScreen *>(s->navigator.top(0)))
                 t->fail(u"a forum page did not open in the browser"_s);
         },
         3000);
@@ -107,7 +107,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
             s->navigator.setCurrentTab(GuidesTab);
             s->navigator.popToRoot(GuidesTab);
             FeedSourceList *guides = listOnTop(*s, GuidesTab);
-            if (!guides || guides->className() != u"RootGuidesVC"_s)
+            if (!guides || guides->className() != u"GuidesScreen"_s)
                 t->fail(u"the Guides tab holds no guide list"_s);
         },
         1500);
@@ -117,8 +117,8 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
             FeedSourceList *guides = listOnTop(*s, GuidesTab);
             if (!guides || guides->rowCount() == 0)
                 return t->fail(u"the guide list shows no rows"_s);
-            if (!tapRowOpening(*guides, u"UniversalWebView"_s) ||
-                !qobject_cast<UniversalWebView *>(s->navigator.top(GuidesTab)))
+            if (!tapRowOpening(*guides, u"BrowserScreen"_s) ||
+                !qobject_cast<BrowserScreen *>(s->navigator.top(GuidesTab)))
                 t->fail(u"a guide did not open in the browser on its own tab"_s);
         },
         3000);
@@ -127,7 +127,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
         [s, t] {
             s->navigator.popToRoot(GuidesTab);
             FeedSourceList *guides = listOnTop(*s, GuidesTab);
-            if (!guides || !tapRowOpening(*guides, u"MyRSS"_s) ||
+            if (!guides || !tapRowOpening(*guides, u"SourceFeedScreen"_s) ||
                 !qobject_cast<FeedReader *>(s->navigator.top(GuidesTab)))
                 t->fail(u"a guide feed did not open in the reader"_s);
         },
@@ -147,7 +147,7 @@ void addFeedListsTourSteps(Tour &tour, Services &services)
         [s, t] {
             s->navigator.popToRoot(GuidesTab);
             Tour::resizeWindow(390, 844);
-            MainMenuVC *menu = mainMenuOnTop(*s);
+            MainMenuScreen *menu = mainMenuOnTop(*s);
             if (!menu)
                 return t->fail(u"no main menu"_s);
             const QVariantMap available = menu->available();

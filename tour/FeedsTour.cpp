@@ -4,10 +4,10 @@
 
 #include "FeedParser.h"
 #include "FeedReader.h"
-#include "MainMenuVC.h"
+#include "MainMenuScreen.h"
 #include "ShellTour.h"
 #include "Tour.h"
-#include "UniversalWebView.h"
+#include "BrowserScreen.h"
 
 #include "services/Config.h"
 #include "services/Device.h"
@@ -28,7 +28,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
     Tour *t = &tour;
     tour.addStep(u"feeds-humour-"_s + layout, [s, t, size] {
         Tour::resizeWindow(size.width(), size.height());
-        MainMenuVC *menu = mainMenuOnTop(*s);
+        MainMenuScreen *menu = mainMenuOnTop(*s);
         if (!menu)
             return t->fail(u"no main menu"_s);
         menu->Grinbox();
@@ -42,31 +42,31 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
         // A text item: its page.
         for (int i = 0; i < reader->sections()->count(); ++i) {
             if (!reader->sections()->at(i).picture) {
-                reader->didSelectRow(i);
+                reader->tapRow(i);
                 break;
             }
         }
-        if (!qobject_cast<UniversalWebView *>(s->navigator.top(0)))
+        if (!qobject_cast<BrowserScreen *>(s->navigator.top(0)))
             t->fail(u"the item did not open in the browser"_s);
     }, 3000);
     tour.addStep(u"feeds-unsorted-"_s + layout, [s, t] {
         mainMenuOnTop(*s);
-        Screen *reader = s->factory.create(u"GrinboxRSS"_s, *s);
+        Screen *reader = s->factory.create(u"HumourFeedScreen"_s, *s);
         if (!reader)
-            return t->fail(u"no GrinboxRSS"_s);
+            return t->fail(u"no HumourFeedScreen"_s);
         const QUrl humour(s->config.value(Config::FeedHumour));
-        reader->setProperty("uurl", humour.resolved(QUrl(u"humour-mixed.rss"_s)).toString());
+        reader->setProperty("feedAddress", humour.resolved(QUrl(u"humour-mixed.rss"_s)).toString());
         s->navigator.push(reader, false);
     }, 2500);
     // Feeds as real sites publish them: RSS 1.0, pictures beside the text,
     // and items already opened shown as read.
     const auto openFeed = [s, t](const QString &file) {
         mainMenuOnTop(*s);
-        Screen *reader = s->factory.create(u"MyRSS"_s, *s);
+        Screen *reader = s->factory.create(u"SourceFeedScreen"_s, *s);
         if (!reader)
-            return t->fail(u"no MyRSS"_s);
+            return t->fail(u"no SourceFeedScreen"_s);
         const QUrl humour(s->config.value(Config::FeedHumour));
-        reader->setProperty("uurl", humour.resolved(QUrl(file)).toString());
+        reader->setProperty("feedAddress", humour.resolved(QUrl(file)).toString());
         s->navigator.push(reader, false);
     };
     tour.addStep(u"feeds-rss1-"_s + layout, [openFeed] { openFeed(u"radio.rss"_s); }, 2500);
@@ -78,8 +78,8 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
             return t->fail(u"the podcast feed shows no items"_s);
         // Two items opened and closed again, as a reader would.
         for (int i : {0, 2}) {
-            reader->didSelectRow(i);
-            if (!qobject_cast<UniversalWebView *>(s->navigator.top(0)))
+            reader->tapRow(i);
+            if (!qobject_cast<BrowserScreen *>(s->navigator.top(0)))
                 return t->fail(u"the item did not open in the browser"_s);
             s->navigator.pop(0);
         }
@@ -87,11 +87,11 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
             t->fail(u"the opened items are not shown as read"_s);
     }, 1500);
     tour.addStep(u"feeds-blog-"_s + layout, [s, t] {
-        MainMenuVC *menu = mainMenuOnTop(*s);
+        MainMenuScreen *menu = mainMenuOnTop(*s);
         if (!menu)
             return t->fail(u"no main menu"_s);
         menu->pushBlog();
-        auto *page = qobject_cast<UniversalWebView *>(s->navigator.top(0));
+        auto *page = qobject_cast<BrowserScreen *>(s->navigator.top(0));
         if (!page || page->pageUrl().isEmpty())
             t->fail(u"the blog did not open in the browser"_s);
     }, 3000);

@@ -1,9 +1,9 @@
 #include "PlayersTour.h"
 
-#include "PlayerBreakdownVC.h"
-#include "PlayerHistoryVC.h"
-#include "PlayerSearchVC.h"
-#include "PlayerVC.h"
+#include "PlayerBreakdownScreen.h"
+#include "PlayerHistoryScreen.h"
+#include "PlayerSearchScreen.h"
+#include "PlayerProfileScreen.h"
 #include "Tour.h"
 
 #include "services/MenuPresenter.h"
@@ -27,15 +27,15 @@ void resizeWindow(int width, int height)
     }
 }
 
-PlayerSearchVC *search(Services &s)
+PlayerSearchScreen *search(Services &s)
 {
     const QList<Screen *> stack = s.navigator.stack(Tab);
-    return stack.isEmpty() ? nullptr : qobject_cast<PlayerSearchVC *>(stack.first());
+    return stack.isEmpty() ? nullptr : qobject_cast<PlayerSearchScreen *>(stack.first());
 }
 
-PlayerVC *profile(Services &s)
+PlayerProfileScreen *profile(Services &s)
 {
-    return qobject_cast<PlayerVC *>(s.navigator.top(Tab));
+    return qobject_cast<PlayerProfileScreen *>(s.navigator.top(Tab));
 }
 
 // A step that searches PlayerOne on the Players tab, in a window of that size.
@@ -48,10 +48,10 @@ void addSearchStep(Tour &tour, Services &services, const QString &name, int widt
         s->menus.close();
         s->navigator.setCurrentTab(Tab);
         s->navigator.popToRoot(Tab);
-        PlayerSearchVC *vc = search(*s);
-        if (!vc)
+        PlayerSearchScreen *page = search(*s);
+        if (!page)
             return t->fail(u"no player search on the Players tab"_s);
-        vc->searchBarTextDidChange(u"PlayerOne"_s);
+        page->searchEdited(u"PlayerOne"_s);
     }, 1500);
 }
 
@@ -61,42 +61,42 @@ void addLayoutSteps(Tour &tour, Services &services, const QString &layout, int w
     Tour *t = &tour;
     addSearchStep(tour, services, u"players-search-"_s + layout, width, height);
     tour.addStep(u"players-stats-"_s + layout, [s, t] {
-        PlayerSearchVC *vc = search(*s);
-        if (!vc || vc->rowCount() == 0)
+        PlayerSearchScreen *page = search(*s);
+        if (!page || page->rowCount() == 0)
             return t->fail(u"searching PlayerOne finds no account"_s);
-        if (vc->shimmerTextSearch() != u"PLAYERONE")
+        if (page->shimmerTextSearch() != u"PLAYERONE")
             t->fail(u"the exact match PlayerOne is not highlighted"_s);
-        vc->didSelectRow(0);
+        page->tapRow(0);
     }, 1800);
     tour.addStep(u"players-section-menu-"_s + layout, [s, t] {
-        PlayerVC *vc = profile(*s);
-        if (!vc)
+        PlayerProfileScreen *page = profile(*s);
+        if (!page)
             return t->fail(u"no player profile opened"_s);
-        if (vc->numberOfSections() == 0)
+        if (page->numberOfSections() == 0)
             t->fail(u"the profile shows no statistics"_s);
-        vc->presentMenuFromNav();
+        page->presentMenuFromNav();
     }, 900);
     tour.addStep(u"players-tanks-"_s + layout, [s, t] {
         s->menus.close();
-        PlayerVC *vc = profile(*s);
-        if (!vc)
+        PlayerProfileScreen *page = profile(*s);
+        if (!page)
             return t->fail(u"no player profile"_s);
-        vc->segmentValueChange(PlayerVC::Tanks);
+        page->segmentValueChange(PlayerProfileScreen::Tanks);
     }, 1800);
     tour.addStep(u"players-medals-"_s + layout, [s, t] {
-        PlayerVC *vc = profile(*s);
-        if (!vc)
+        PlayerProfileScreen *page = profile(*s);
+        if (!page)
             return t->fail(u"no player profile"_s);
-        if (vc->numberOfRows(0) == 0)
+        if (page->numberOfRows(0) == 0)
             t->fail(u"the profile shows no vehicles"_s);
-        vc->segmentValueChange(PlayerVC::Medals);
+        page->segmentValueChange(PlayerProfileScreen::Medals);
     }, 1200);
     tour.addStep(u"players-back-"_s + layout, [s] {
-        if (PlayerVC *vc = profile(*s))
-            vc->segmentValueChange(PlayerVC::Stats);
+        if (PlayerProfileScreen *page = profile(*s))
+            page->segmentValueChange(PlayerProfileScreen::Stats);
         s->navigator.popToRoot(Tab);
-        if (PlayerSearchVC *vc = search(*s))
-            vc->searchBarCancelButtonClicked();
+        if (PlayerSearchScreen *page = search(*s))
+            page->searchCancelled();
     }, 400);
 }
 
@@ -108,38 +108,38 @@ void addHistorySteps(Tour &tour, Services &services, const QString &layout, int 
     Tour *t = &tour;
     addSearchStep(tour, services, u"players-again-"_s + layout, width, height);
     tour.addStep(u"players-starred-"_s + layout, [s, t] {
-        PlayerSearchVC *vc = search(*s);
-        if (!vc || vc->rowCount() == 0)
+        PlayerSearchScreen *page = search(*s);
+        if (!page || page->rowCount() == 0)
             return t->fail(u"searching PlayerOne finds no account"_s);
-        vc->didSelectRow(0);
+        page->tapRow(0);
     }, 1800);
     tour.addStep(u"players-history-"_s + layout, [s, t] {
-        PlayerVC *vc = profile(*s);
-        if (!vc)
+        PlayerProfileScreen *page = profile(*s);
+        if (!page)
             return t->fail(u"no player profile opened"_s);
-        if (!vc->hasHistory())
+        if (!page->hasHistory())
             t->fail(u"the second opening shows no change since last time"_s);
-        if (!vc->isFavourite())
-            vc->toggleFavourite();
-        vc->openHistory();
+        if (!page->isFavourite())
+            page->toggleFavourite();
+        page->openHistory();
     }, 1200);
     tour.addStep(u"players-breakdown-"_s + layout, [s, t] {
-        auto *history = qobject_cast<PlayerHistoryVC *>(s->navigator.top(Tab));
+        auto *history = qobject_cast<PlayerHistoryScreen *>(s->navigator.top(Tab));
         // Two points or more once the backend played battles between the openings.
         if (!history || history->points().isEmpty())
             t->fail(u"the history chart has no points"_s);
         s->navigator.pop(Tab);
-        if (PlayerVC *vc = profile(*s))
-            vc->openBreakdown();
+        if (PlayerProfileScreen *page = profile(*s))
+            page->openBreakdown();
     }, 1500);
     tour.addStep(u"players-favourites-"_s + layout, [s, t] {
-        auto *breakdown = qobject_cast<PlayerBreakdownVC *>(s->navigator.top(Tab));
+        auto *breakdown = qobject_cast<PlayerBreakdownScreen *>(s->navigator.top(Tab));
         if (!breakdown || breakdown->groups().isEmpty())
             t->fail(u"the breakdown shows no groups"_s);
         s->navigator.popToRoot(Tab);
-        if (PlayerSearchVC *vc = search(*s)) {
-            vc->searchBarCancelButtonClicked();
-            vc->triggerBarButton(0);
+        if (PlayerSearchScreen *page = search(*s)) {
+            page->searchCancelled();
+            page->triggerBarButton(0);
         }
     }, 1200);
     tour.addStep(u"players-favourites-back-"_s + layout, [s] { s->navigator.popToRoot(Tab); }, 400);

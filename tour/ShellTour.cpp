@@ -1,8 +1,8 @@
 #include "ShellTour.h"
 
 #include "AppGalleryTour.h"
-#include "services/GlobalMethod.h"
-#include "MainMenuVC.h"
+#include "services/GlobalActions.h"
+#include "MainMenuScreen.h"
 #include "Tour.h"
 #include "TourSystemServices.h"
 #include "services/AlertPresenter.h"
@@ -14,10 +14,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-MainMenuVC *mainMenu(Services &services)
+MainMenuScreen *mainMenu(Services &services)
 {
     const QList<Screen *> stack = services.navigator.stack(0);
-    return stack.isEmpty() ? nullptr : qobject_cast<MainMenuVC *>(stack.first());
+    return stack.isEmpty() ? nullptr : qobject_cast<MainMenuScreen *>(stack.first());
 }
 
 void closeEverything(Services &services)
@@ -40,7 +40,7 @@ void addShellTourSteps(Tour &tour, Services &services)
             t->fail(u"the first tab does not hold the main menu"_s);
     });
     tour.addStep(u"menu-dropdown"_s, [s, t] {
-        MainMenuVC *menu = mainMenu(*s);
+        MainMenuScreen *menu = mainMenu(*s);
         if (!menu)
             return t->fail(u"no main menu"_s);
         menu->triggerBarButton(0);
@@ -49,17 +49,17 @@ void addShellTourSteps(Tour &tour, Services &services)
     });
     tour.addStep(u"menu-dropdown-right"_s, [s, t] {
         closeEverything(*s);
-        MainMenuVC *menu = mainMenu(*s);
+        MainMenuScreen *menu = mainMenu(*s);
         if (!menu)
             return t->fail(u"no main menu"_s);
         // From a control other than the left bar button: items aligned right.
-        menu->presentMenuFromNav(MainMenuVC::Sender{false, {}, {}});
+        menu->presentMenuFromNav(MainMenuScreen::Sender{false, {}, {}});
         if (s->menus.alignment() != MenuPresenter::Right)
             t->fail(u"the drop-down is not aligned right"_s);
     });
     tour.addStep(u"leave-confirmation"_s, [s, t] {
         closeEverything(*s);
-        MainMenuVC *menu = mainMenu(*s);
+        MainMenuScreen *menu = mainMenu(*s);
         if (!menu)
             return t->fail(u"no main menu"_s);
         menu->pushTessmark();
@@ -68,7 +68,7 @@ void addShellTourSteps(Tour &tour, Services &services)
     });
     tour.addStep(u"alert-two-buttons"_s, [s, t] {
         s->alerts.press(0); // "Stay"
-        GlobalMethod(*s).displayAlertView(s->localizedText(u"Ironvale"_s),
+        GlobalActions(*s).showAlert(s->localizedText(u"Ironvale"_s),
                                           s->localizedText(u"Welcome to the Ironvale Companion."_s),
                                           s->localizedText(u"OK"_s), s->localizedText(u"Cancel"_s));
         if (s->alerts.buttonTitles().size() != 2)
@@ -76,7 +76,7 @@ void addShellTourSteps(Tour &tour, Services &services)
     });
     tour.addStep(u"feedback-mail"_s, [s, t] {
         closeEverything(*s);
-        MainMenuVC *menu = mainMenu(*s);
+        MainMenuScreen *menu = mainMenu(*s);
         if (!menu)
             return t->fail(u"no main menu"_s);
         auto *recorder = dynamic_cast<TourSystemServices *>(&s->system);
@@ -91,7 +91,7 @@ void addShellTourSteps(Tour &tour, Services &services)
         else if (recorder) {
             // The tour's stand-in for the mail client: show what it was handed.
             const TourSystemServices::Mail &mail = recorder->mails().last();
-            GlobalMethod(*s).displayAlertView(u"mailto:"_s + mail.to.join(u", "_s),
+            GlobalActions(*s).showAlert(u"mailto:"_s + mail.to.join(u", "_s),
                                               u"Subject: %1\n\n%2"_s.arg(mail.subject, mail.body),
                                               u"OK"_s);
         }
@@ -100,7 +100,7 @@ void addShellTourSteps(Tour &tour, Services &services)
     addAppGalleryTourSteps(tour, services);
 }
 
-MainMenuVC *mainMenuOnTop(Services &s)
+MainMenuScreen *mainMenuOnTop(Services &s)
 {
     while (s.alerts.isShowing())
         s.alerts.dismissCurrent();
@@ -109,11 +109,11 @@ MainMenuVC *mainMenuOnTop(Services &s)
         s.navigator.dismiss(false);
     s.navigator.setCurrentTab(0);
     s.navigator.popToRoot(0);
-    if (!qobject_cast<MainMenuVC *>(s.navigator.top(0))) {
-        if (auto *menu = qobject_cast<MainMenuVC *>(s.factory.create(u"MainMenuVC"_s, s))) {
-            menu->loadViewIfNeeded();
+    if (!qobject_cast<MainMenuScreen *>(s.navigator.top(0))) {
+        if (auto *menu = qobject_cast<MainMenuScreen *>(s.factory.create(u"MainMenuScreen"_s, s))) {
+            menu->setUpOnce();
             s.navigator.setRoot(0, menu);
         }
     }
-    return qobject_cast<MainMenuVC *>(s.navigator.top(0));
+    return qobject_cast<MainMenuScreen *>(s.navigator.top(0));
 }

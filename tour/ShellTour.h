@@ -1,6 +1,6 @@
 #pragma once
 
-class MainMenuVC;
+class MainMenuScreen;
 class Services;
 class Tour;
 
@@ -11,4 +11,4 @@ void addShellTourSteps(Tour &tour, Services &services);
 // The first tab back at its main menu, with no alert, menu or presented screen
 // over it. Earlier walks may have left another screen at the root of the tab
 // (the profile screen trims the stack below it); the menu then takes its place.
-MainMenuVC *mainMenuOnTop(Services &services);
+MainMenuScreen *mainMenuOnTop(Services &services);

@@ -1,6 +1,6 @@
 #include "VehicleTour.h"
 
-#include "TankVC.h"
+#include "VehicleProfileScreen.h"
 #include "Tour.h"
 #include "api/GameApi.h"
 #include "json/Json.h"
@@ -63,9 +63,9 @@ void resizeWindow(int width, int height)
     }
 }
 
-TankVC *topProfile(Services &s)
+VehicleProfileScreen *topProfile(Services &s)
 {
-    return qobject_cast<TankVC *>(s.navigator.top(Tab));
+    return qobject_cast<VehicleProfileScreen *>(s.navigator.top(Tab));
 }
 
 void closeOverlays(Services &s)
@@ -81,8 +81,8 @@ bool openProfile(Services &s, const UnitRecord &unit1, const UnitRecord &unit2)
 {
     if (!Unit::isPresent(unit1))
         return false;
-    Screen *screen = s.factory.create(s.device.isTablet() ? u"TankVC_iPad"_s : u"TankVC"_s, s);
-    auto *profile = qobject_cast<TankVC *>(screen);
+    Screen *screen = s.factory.create(s.device.isTablet() ? u"VehicleProfileTablet"_s : u"VehicleProfileScreen"_s, s);
+    auto *profile = qobject_cast<VehicleProfileScreen *>(screen);
     if (!profile) {
         delete screen;
         return false;
@@ -112,10 +112,10 @@ void addLayoutSteps(Tour &tour, Services &s, const std::shared_ptr<TourRecords> 
             t->fail(u"no records to compare"_s);
     }, 2500);
     tour.addStep(u"vehicle-gun-list-"_s + layout, [sp, t] {
-        TankVC *profile = topProfile(*sp);
+        VehicleProfileScreen *profile = topProfile(*sp);
         if (!profile)
             return t->fail(u"no profile screen on top"_s);
-        profile->btnShowList(1, int(ModuleKind::Gun), QRectF(20, 300, 160, 40));
+        profile->tapModuleButton(1, int(ModuleKind::Gun), QRectF(20, 300, 160, 40));
         if (!sp->menus.isOpen())
             t->fail(u"the gun list did not open"_s);
     }, 900);
@@ -126,13 +126,13 @@ void addLayoutSteps(Tour &tour, Services &s, const std::shared_ptr<TourRecords> 
     }, 2000);
     tour.addStep(u"vehicle-info-"_s + layout, [sp, t] {
         closeOverlays(*sp);
-        TankVC *profile = topProfile(*sp);
+        VehicleProfileScreen *profile = topProfile(*sp);
         if (!profile)
             return t->fail(u"no profile screen on top"_s);
         profile->segmentedControlChanged(1);
     }, 1200);
     tour.addStep(u"vehicle-gallery-"_s + layout, [sp, t] {
-        TankVC *profile = topProfile(*sp);
+        VehicleProfileScreen *profile = topProfile(*sp);
         if (!profile)
             return t->fail(u"no profile screen on top"_s);
         profile->segmentedControlChanged(0);
@@ -149,14 +149,14 @@ void addLayoutSteps(Tour &tour, Services &s, const std::shared_ptr<TourRecords> 
     tour.addStep(u"vehicle-replace-"_s + layout, [sp, t] {
         if (qobject_cast<PhotoBrowser *>(sp->navigator.top(Tab)))
             sp->navigator.pop(Tab);
-        TankVC *profile = topProfile(*sp);
+        VehicleProfileScreen *profile = topProfile(*sp);
         if (!profile)
             return t->fail(u"no profile screen on top"_s);
-        if (!sp->factory.has(u"CollectionVC"_s))
+        if (!sp->factory.has(u"CataloguePicker"_s))
             return;
-        profile->prepareForSegue(201);
+        profile->embedCatalogue(201);
         Screen *top = sp->navigator.top(Tab);
-        if (!top || top->className() != u"CollectionVC"_s)
+        if (!top || top->className() != u"CataloguePicker"_s)
             t->fail(u"compare did not open the catalogue"_s);
     }, 2000);
 }

@@ -43,7 +43,7 @@ public:
 
 namespace BoardHandOver {
 
-inline const QString ScreenName = QStringLiteral("ComparisonBoardVC");
+inline const QString ScreenName = QStringLiteral("ComparisonBoardScreen");
 
 // Whether a board screen is registered.
 bool isAvailable(const Services &services);

@@ -6,14 +6,14 @@
 
 using namespace Qt::StringLiterals;
 
-PhotoBrowser::PhotoBrowser(Services &services, PhotoBrowserDelegate *delegate, QObject *parent)
+PhotoBrowser::PhotoBrowser(Services &services, PhotoSource *delegate, QObject *parent)
     : Screen(services, u"PhotoBrowser"_s, u"Ironvale/Vehicle"_s, parent)
     , m_delegateObject(dynamic_cast<QObject *>(delegate))
     , m_delegate(delegate)
 {
 }
 
-PhotoBrowserDelegate *PhotoBrowser::delegate() const
+PhotoSource *PhotoBrowser::delegate() const
 {
     // The delegate is the profile screen below; it may be gone once trimmed away.
     return m_delegateObject ? m_delegate : nullptr;
@@ -37,17 +37,17 @@ void PhotoBrowser::setCurrentPhotoIndex(int index)
 
 int PhotoBrowser::count() const
 {
-    const PhotoBrowserDelegate *d = delegate();
-    return d ? d->numberOfPhotosInPhotoBrowser() : 0;
+    const PhotoSource *d = delegate();
+    return d ? d->photoTotal() : 0;
 }
 
 QVariantList PhotoBrowser::photosForView() const
 {
     QVariantList list;
-    const PhotoBrowserDelegate *d = delegate();
+    const PhotoSource *d = delegate();
     const int n = count();
     for (int i = 0; i < n; ++i) {
-        const auto photo = d->photoAtIndex(i);
+        const auto photo = d->photoAt(i);
         if (!photo)
             continue;
         const QString source = photo->image.isEmpty() ? photo->address : Pictures::bundledSource(photo->image);
@@ -56,10 +56,10 @@ QVariantList PhotoBrowser::photosForView() const
     return list;
 }
 
-void PhotoBrowser::viewDidLoad()
+void PhotoBrowser::setUp()
 {
-    if (PhotoBrowserDelegate *d = delegate(); d && count() > 0 && !m_grid)
-        d->didDisplayPhotoAtIndex(m_index);
+    if (PhotoSource *d = delegate(); d && count() > 0 && !m_grid)
+        d->photoShown(m_index);
 }
 
 void PhotoBrowser::showPhoto(int index)
@@ -69,8 +69,8 @@ void PhotoBrowser::showPhoto(int index)
     m_index = index;
     m_grid = false;
     emit changed();
-    if (PhotoBrowserDelegate *d = delegate())
-        d->didDisplayPhotoAtIndex(index);
+    if (PhotoSource *d = delegate())
+        d->photoShown(index);
 }
 
 void PhotoBrowser::showGrid(bool on)

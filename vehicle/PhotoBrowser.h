@@ -7,15 +7,15 @@
 #include <QVariantList>
 
 // Answers the photo browser's questions (the profile screen).
-class PhotoBrowserDelegate
+class PhotoSource
 {
 public:
-    virtual ~PhotoBrowserDelegate() = default;
-    virtual int numberOfPhotosInPhotoBrowser() const = 0;
+    virtual ~PhotoSource() = default;
+    virtual int photoTotal() const = 0;
     // Null optional when `index` is out of range.
-    virtual std::optional<VehicleNotes::Photo> photoAtIndex(int index) const = 0;
-    virtual std::optional<VehicleNotes::Photo> thumbPhotoAtIndex(int index) const = 0;
-    virtual void didDisplayPhotoAtIndex(int index) = 0;
+    virtual std::optional<VehicleNotes::Photo> photoAt(int index) const = 0;
+    virtual std::optional<VehicleNotes::Photo> thumbnailAt(int index) const = 0;
+    virtual void photoShown(int index) = 0;
 };
 
 // The full-screen photo browser: one picture at a time with its caption, a grid
@@ -39,7 +39,7 @@ class PhotoBrowser : public Screen
     Q_PROPERTY(bool enableSwipeToDismiss MEMBER enableSwipeToDismiss CONSTANT)
     Q_PROPERTY(QString emptyText READ emptyText CONSTANT)
 public:
-    PhotoBrowser(Services &services, PhotoBrowserDelegate *delegate, QObject *parent = nullptr);
+    PhotoBrowser(Services &services, PhotoSource *delegate, QObject *parent = nullptr);
 
     bool displayActionButton = true;
     bool displayNavArrows = false;
@@ -67,15 +67,15 @@ public:
     // Swipe or Esc.
     Q_INVOKABLE void dismissBrowser();
 
-    void viewDidLoad() override;
+    void setUp() override;
 
 signals:
     void changed();
 
 private:
-    PhotoBrowserDelegate *delegate() const;
+    PhotoSource *delegate() const;
     QPointer<QObject> m_delegateObject;
-    PhotoBrowserDelegate *m_delegate = nullptr;
+    PhotoSource *m_delegate = nullptr;
     int m_index = 0;
     bool m_grid = false;
 };

@@ -60,7 +60,7 @@ Item {
         }
         BusyIndicator {
             anchors.centerIn: parent
-            running: row.cell !== null && row.cell.achtivity2 && picture.status === Image.Loading
+            running: row.cell !== null && row.cell.spinning2 && picture.status === Image.Loading
             visible: running
         }
         TapArea {

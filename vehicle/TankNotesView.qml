@@ -8,7 +8,7 @@ import Ironvale.Vehicle
 // with pinch or Ctrl+wheel zoom of a text row.
 Item {
     id: notes
-    required property TankVC screen
+    required property VehicleProfileScreen screen
 
     TankSegmentedControl {
         id: whose

@@ -9,7 +9,7 @@ import Ironvale.Vehicle
 // and the rows with a title and one value per column.
 Rectangle {
     id: section
-    required property TankVC screen
+    required property VehicleProfileScreen screen
     property string sectionName: ""
     // The ModuleKind of the section's module buttons; -1 for the vehicle rows.
     property int moduleKind: -1
@@ -145,7 +145,7 @@ Rectangle {
                     ringRadius: 6
                     onActivated: {
                         var r = moduleButton.mapToItem(null, 0, 0, moduleButton.width, moduleButton.height)
-                        section.screen.btnShowList(moduleButton.index + 1, section.moduleKind, r)
+                        section.screen.tapModuleButton(moduleButton.index + 1, section.moduleKind, r)
                     }
                 }
             }
@@ -197,7 +197,7 @@ Rectangle {
                             Accessible.checkable: true
                             Accessible.checked: shellButton.shell.selected
                             ringRadius: 6
-                            onActivated: section.screen.btnAmmo(shells.index + 1, shellButton.index + 1)
+                            onActivated: section.screen.tapShellButton(shells.index + 1, shellButton.index + 1)
                         }
                     }
                 }

@@ -58,7 +58,7 @@ ShowCell noteCell(const QJsonObject &item, int row, bool tablet, qreal width)
         if (Pictures::isBundled(bundled)) {
             cell.icon2 = ImageState::bundled(bundled);
         } else {
-            cell.achtivity2 = true;
+            cell.spinning2 = true;
             cell.icon2 = ImageState::remote(QUrl(address), u"placeholder.png"_s);
             cell.icon2.activity = true;
         }
@@ -70,10 +70,10 @@ ShowCell noteCell(const QJsonObject &item, int row, bool tablet, qreal width)
         if (!text.isEmpty()) {
             cell.textBig1.text = text;
             cell.textBig1.lines = 0;
-            if (!cell.isOtstup) {
+            if (!cell.labelsShifted) {
                 cell.textBig1.alignment = Qt::AlignLeft | Qt::AlignVCenter;
                 cell.textBig1.frame = QRectF(15, 0, width - 30, cell.height);
-                cell.isOtstup = true;
+                cell.labelsShifted = true;
             }
         }
     }

@@ -2,10 +2,10 @@
 
 #include "UnitRecord.h"
 
-// The catalogue container (CollectionVC) seen from the profile screen: the
+// The catalogue container (CataloguePicker) seen from the profile screen: the
 // profile screen creates it by name through the ScreenFactory, hands over which
 // column the pick fills and the record(s) it keeps, and pushes it. The
-// catalogue then creates a new profile screen with both records (TankVC::setUnits).
+// catalogue then creates a new profile screen with both records (VehicleProfileScreen::setUnits).
 class VehiclePicker
 {
 public:

@@ -1,11 +1,11 @@
 #include "VehicleScreens.h"
 
-#include "TankVC.h"
+#include "VehicleProfileScreen.h"
 #include "services/ScreenFactory.h"
 
 void registerVehicleScreens(ScreenFactory &factory)
 {
-    const auto make = [](Services &services) -> Screen * { return new TankVC(services); };
-    factory.registerScreen(QStringLiteral("TankVC"), make);
-    factory.registerScreen(QStringLiteral("TankVC_iPad"), make);
+    const auto make = [](Services &services) -> Screen * { return new VehicleProfileScreen(services); };
+    factory.registerScreen(QStringLiteral("VehicleProfileScreen"), make);
+    factory.registerScreen(QStringLiteral("VehicleProfileTablet"), make);
 }

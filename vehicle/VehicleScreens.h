@@ -2,5 +2,5 @@
 
 class ScreenFactory;
 
-// Registers the profile screen under "TankVC" (phone) and "TankVC_iPad" (tablet).
+// Registers the profile screen under "VehicleProfileScreen" (phone) and "VehicleProfileTablet" (tablet).
 void registerVehicleScreens(ScreenFactory &factory);

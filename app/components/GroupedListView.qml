@@ -37,7 +37,7 @@ Item {
         onTextEdited: function(text) { if (view.screen) view.screen.updateSearchResultsForSearchController(text) }
         onCancelClicked: {
             searchBar.clear()
-            if (view.screen) view.screen.searchBarCancelButtonClicked()
+            if (view.screen) view.screen.searchCancelled()
         }
         Component.onCompleted: if (view.screen) text = view.screen.searchText
         Connections {
@@ -57,7 +57,7 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         ScrollBar.vertical: ScrollBar { Accessible.name: AppContext.tr("Scroll") }
         Accessible.name: view.screen ? view.screen.title : ""
-        onEntered: function(index) { view.screen.didSelectRow(index) }
+        onEntered: function(index) { view.screen.tapRow(index) }
 
         // Qt 6.4's ListView does not build section delegates of a file under
         // `pragma ComponentBehavior: Bound`, so this file goes without it and its
@@ -85,9 +85,9 @@ Item {
         }
 
         delegate: GroupedListRow {
-            entranceKind: view.screen.tableViewIndexAnimation
+            entranceKind: view.screen.rowEntrance
             entranceSource: view.screen
-            onSelected: function(index) { view.screen.didSelectRow(index) }
+            onSelected: function(index) { view.screen.tapRow(index) }
             cellComponent: view.cellComponent
         }
         // qmllint enable unqualified

@@ -2,8 +2,8 @@ import QtQuick
 import Ironvale.Core
 
 // The search bar of a list screen (ListScreen): shows the screen's text and
-// Cancel button, forwards every edit (searchBarTextDidChange) and Cancel
-// (searchBarCancelButtonClicked) to it.
+// Cancel button, forwards every edit (searchEdited) and Cancel
+// (searchCancelled) to it.
 SearchBar {
     id: bar
     required property ListScreen screen
@@ -14,10 +14,10 @@ SearchBar {
     placeholderText: AppContext.tr("Search")
     cancelTitle: AppContext.tr("Cancel")
     showsCancelButton: engaged || (screen ? screen.showsCancelButton : false)
-    onTextEdited: function(text) { if (bar.screen) bar.screen.searchBarTextDidChange(text) }
+    onTextEdited: function(text) { if (bar.screen) bar.screen.searchEdited(text) }
     onCancelClicked: {
         bar.clear()
-        if (bar.screen) bar.screen.searchBarCancelButtonClicked()
+        if (bar.screen) bar.screen.searchCancelled()
     }
     Component.onCompleted: if (screen) text = screen.searchText
     Connections {

@@ -41,15 +41,15 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         ScrollBar.vertical: ScrollBar { Accessible.name: AppContext.tr("Scroll") }
         Accessible.name: view.screen ? view.screen.title : ""
-        onEntered: function(index) { view.screen.didSelectRow(index) }
+        onEntered: function(index) { view.screen.tapRow(index) }
 
         delegate: ShowCellView {
             id: row
             required property int index
             width: list.width
             height: view.screen ? view.screen.rowHeight : Theme.rowHeight
-            cell: view.screen ? (view.screen.rowsRevision, view.screen.cellForRow(index)) : null
-            onClicked: view.screen.didSelectRow(index)
+            cell: view.screen ? (view.screen.rowsRevision, view.screen.cellAt(index)) : null
+            onClicked: view.screen.tapRow(index)
             RowEntrance {
                 id: entrance
                 target: row

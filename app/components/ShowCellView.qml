@@ -35,8 +35,8 @@ Item {
         x: framed ? part.frame.x : cellView.contentRight + 6; width: framed ? part.frame.width : 30; height: framed ? part.frame.height : 30
         y: framed ? part.frame.y : (cellView.height - height) / 2; visible: cellView.hasIcon2 }
 
-    Spinner { x: icon1.x + (icon1.width - width) / 2; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28; running: cellView.cell ? cellView.cell.achtivity1 : false; visible: running }
-    Spinner { x: icon2.x; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28; running: cellView.cell ? cellView.cell.achtivity2 : false; visible: running }
+    Spinner { x: icon1.x + (icon1.width - width) / 2; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28; running: cellView.cell ? cellView.cell.spinning1 : false; visible: running }
+    Spinner { x: icon2.x; anchors.verticalCenter: parent.verticalCenter; width: 28; height: 28; running: cellView.cell ? cellView.cell.spinning2 : false; visible: running }
 
     // Left column: title above, detail below.
     ShowCellLabel { part: cellView.cell ? cellView.cell.text1 : null; defaultSize: 18; bold: true

@@ -17,11 +17,11 @@ GroupedListScreen::GroupedListScreen(Services &services, const QString &classNam
 {
 }
 
-void GroupedListScreen::viewDidLoad()
+void GroupedListScreen::setUp()
 {
     setTitle(localizedText(m_member.titleKey));
     services().overlay.dismiss();
-    setupListScreen();
+    setUpList();
     ButtonState refreshButton;
     refreshButton.title = u"\u21BB"_s; // the refresh symbol
     setRightBarButton(refreshButton, [this] { refresh(); });
@@ -122,14 +122,14 @@ void GroupedListScreen::processData(const QJsonValue &data)
         return;
     m_rootDataSource = *records;
     // The whole list, whatever the search bar holds; the next keystroke filters again.
-    setCategorized(categorizeDataGo(m_rootDataSource));
+    setCategorized(groupIntoSections(m_rootDataSource));
     didProcessData();
 }
 
 void GroupedListScreen::didProcessData()
 {
     reloadData();
-    starAnimationWithTableView();
+    playEntrance();
 }
 
 void GroupedListScreen::saveData(const QJsonValue &data)
@@ -166,7 +166,7 @@ QString GroupedListScreen::getLocalFile() const
 // --- Grouping and search ------------------------------------------------------------
 
 GroupedListScreen::Sections
-GroupedListScreen::categorizeDataGo(const QList<QJsonObject> &records) const
+GroupedListScreen::groupIntoSections(const QList<QJsonObject> &records) const
 {
     Sections sections;
     for (const QJsonObject &record : records)
@@ -188,7 +188,7 @@ bool GroupedListScreen::matches(const QJsonObject &record, const QString &text, 
 void GroupedListScreen::filterWithString(const QString &text, int kind)
 {
     if (text.isEmpty()) {
-        setCategorized(categorizeDataGo(m_rootDataSource));
+        setCategorized(groupIntoSections(m_rootDataSource));
         reloadData();
         return;
     }
@@ -197,9 +197,9 @@ void GroupedListScreen::filterWithString(const QString &text, int kind)
         if (matches(record, text, kind))
             found.append(record);
     }
-    setCategorized(categorizeDataGo(found));
+    setCategorized(groupIntoSections(found));
     reloadData();
-    starAnimationWithTableView();
+    playEntrance();
 }
 
 void GroupedListScreen::updateSearchResultsForSearchController(const QString &text)
@@ -208,12 +208,12 @@ void GroupedListScreen::updateSearchResultsForSearchController(const QString &te
     filterWithString(text, m_member.searchKind);
 }
 
-void GroupedListScreen::searchBarTextDidChange(const QString &text)
+void GroupedListScreen::searchEdited(const QString &text)
 {
     updateSearchResultsForSearchController(text);
 }
 
-void GroupedListScreen::searchBarCancelButtonClicked()
+void GroupedListScreen::searchCancelled()
 {
     updateSearchResultsForSearchController(QString());
 }
@@ -245,14 +245,14 @@ void GroupedListScreen::reloadData()
     emit rowsChanged();
 }
 
-void GroupedListScreen::starAnimationWithTableView()
+void GroupedListScreen::playEntrance()
 {
     QMetaObject::invokeMethod(
-        this, [this] { emit rowAnimationRequested(tableViewIndexAnimation()); },
+        this, [this] { emit rowAnimationRequested(rowEntrance()); },
         Qt::QueuedConnection);
 }
 
-void GroupedListScreen::didSelectRow(int row)
+void GroupedListScreen::tapRow(int row)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;

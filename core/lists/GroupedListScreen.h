@@ -57,7 +57,7 @@ public:
     GroupedListScreen(Services &services, const QString &className, const QString &qmlModule,
                       Member member, QObject *parent = nullptr, const QString &viewName = {});
 
-    void viewDidLoad() override;
+    void setUp() override;
 
     // Cache file present: loadLocalData (a corrupt one is removed and the list
     // requested); absent: refresh.
@@ -79,18 +79,18 @@ public:
     QString getLocalFile() const;
 
     // The plain grouping: records by the text form of `section`, list order kept.
-    virtual Sections categorizeDataGo(const QList<QJsonObject> &records) const;
+    virtual Sections groupIntoSections(const QList<QJsonObject> &records) const;
     // Empty text: the whole list, no animation. Otherwise the records whose
     // searched field of `kind` contains the text, ignoring case and diacritics.
     void filterWithString(const QString &text, int kind);
     // The search bar's text changed.
     Q_INVOKABLE void updateSearchResultsForSearchController(const QString &text);
-    Q_INVOKABLE void searchBarCancelButtonClicked() override;
-    void searchBarTextDidChange(const QString &text) override;
+    Q_INVOKABLE void searchCancelled() override;
+    void searchEdited(const QString &text) override;
     // A tap on the flat row `row` of `rows`.
-    Q_INVOKABLE void didSelectRow(int row);
+    Q_INVOKABLE void tapRow(int row);
     // Asks the view to animate its visible rows in (on the next turn of the loop).
-    void starAnimationWithTableView();
+    void playEntrance();
 
     // Whether `record` satisfies search `kind` for `text`: the text (taken
     // literally) is contained in at least one searched field that is text.

@@ -21,7 +21,7 @@ ListScreen::~ListScreen()
         services().overlay.dismiss();
 }
 
-void ListScreen::setupListScreen()
+void ListScreen::setUpList()
 {
     m_listSetUp = true;
     ProgressOverlay &overlay = services().overlay;
@@ -33,7 +33,7 @@ void ListScreen::setupListScreen()
     emit backgroundChanged();
 }
 
-void ListScreen::configSearchController()
+void ListScreen::setUpSearchBar()
 {
     m_hasSearchBar = true;
     m_searchText.clear();
@@ -75,7 +75,7 @@ void ListScreen::endRefreshing()
     emit refreshingChanged();
 }
 
-void ListScreen::starAnimationWithTableView(int kind)
+void ListScreen::playEntrance(int kind)
 {
     m_entranceKind = kind;
     ++m_entranceRevision;
@@ -87,7 +87,7 @@ QString ListScreen::background() const
     return m_listSetUp ? Screen::background() : QString();
 }
 
-void ListScreen::displayData(const QString &title, const QString &message)
+void ListScreen::showFailureAlert(const QString &title, const QString &message)
 {
     services().overlay.dismiss();
     services().alerts.presentMessage(title, message, localizedText(u"Dismiss"_s), this, [] {
@@ -97,7 +97,7 @@ void ListScreen::displayData(const QString &title, const QString &message)
 
 void ListScreen::displayLoadFailure()
 {
-    displayData(localizedText(u"Error"_s), localizedText(u"Can not load data"_s));
+    showFailureAlert(localizedText(u"Error"_s), localizedText(u"Can not load data"_s));
 }
 
 void ListScreen::sendLatest(const HttpRequest &request, HttpClient::Success onSuccess,

@@ -10,19 +10,19 @@
 
 // Base of the list screens (searches, profiles, details, catalogues of rows).
 // It holds the state their views draw besides the rows themselves:
-//   - the list set-up (`setupListScreen`): a black list until then, the
+//   - the list set-up (`setUpList`): a black list until then, the
 //     screen's `background` picture from then on;
-//   - the search bar (`configSearchController`): its text and Cancel button;
+//   - the search bar (`setUpSearchBar`): its text and Cancel button;
 //   - pull to refresh: `refreshing`, the "Loading…" title, `pullToRefresh()`
 //     from the view runs the screen's `refresh()`;
-//   - the row entrance animation: `starAnimationWithTableView(kind)` bumps
+//   - the row entrance animation: `playEntrance(kind)` bumps
 //     `entranceRevision` and the view animates the visible rows with `entranceKind`;
 //   - requests whose answer applies only while it is the latest (`sendLatest`):
 //     a superseded answer changes nothing, raises no alert, and dismisses the
 //     progress overlay once nothing else of this screen is in flight; a screen
 //     closed with a request in flight dismisses it too; neither dismisses an
 //     overlay another screen has put up since (lowerOverlay);
-//   - the common failure alert `displayData(title, message)`.
+//   - the common failure alert `showFailureAlert(title, message)`.
 class ListScreen : public Screen
 {
     Q_OBJECT
@@ -35,7 +35,7 @@ class ListScreen : public Screen
     Q_PROPERTY(QString refreshTitle READ refreshTitle CONSTANT)
     Q_PROPERTY(int entranceKind READ entranceKind NOTIFY entranceRequested)
     Q_PROPERTY(int entranceRevision READ entranceRevision NOTIFY entranceRequested)
-    Q_PROPERTY(int tableViewIndexAnimation READ tableViewIndexAnimation CONSTANT)
+    Q_PROPERTY(int rowEntrance READ rowEntrance CONSTANT)
 public:
     // `viewName`: as for Screen (several screens can share one view).
     ListScreen(Services &services, const QString &className, const QString &qmlModule,
@@ -46,9 +46,9 @@ public:
     static inline const QString RefreshTitle = QStringLiteral("Loading\u2026");
 
     // List background, overlay dismissed and drawn clear with a white foreground.
-    void setupListScreen();
+    void setUpList();
     // The search bar becomes the list's header (empty text, no Cancel button).
-    void configSearchController();
+    void setUpSearchBar();
 
     // Search bar state. The views forward edits and Cancel to the screen's own
     // operations; these only keep what the bar shows.
@@ -59,8 +59,8 @@ public:
     bool hasSearchBar() const { return m_hasSearchBar; }
     // What the search bar (ListSearchBar) forwards: every edit and Cancel. A
     // screen with a search bar gives them their meaning.
-    Q_INVOKABLE virtual void searchBarTextDidChange(const QString &text) {}
-    Q_INVOKABLE virtual void searchBarCancelButtonClicked() {}
+    Q_INVOKABLE virtual void searchEdited(const QString &text) {}
+    Q_INVOKABLE virtual void searchCancelled() {}
 
     // Pull to refresh: the view calls pullToRefresh(); the screen's request
     // ends it with endRefreshing().
@@ -71,19 +71,19 @@ public:
     QString refreshTitle() const { return RefreshTitle; }
 
     // Row entrance animation of the visible rows, by kind (ListRules::EntranceKind).
-    void starAnimationWithTableView(int kind);
+    void playEntrance(int kind);
     int entranceKind() const { return m_entranceKind; }
     int entranceRevision() const { return m_entranceRevision; }
     // The kind a screen declares for its list (2, fade in, unless set).
-    int tableViewIndexAnimation() const { return m_tableViewIndexAnimation; }
-    void setTableViewIndexAnimation(int kind) { m_tableViewIndexAnimation = kind; }
+    int rowEntrance() const { return m_rowEntrance; }
+    void setRowEntrance(int kind) { m_rowEntrance = kind; }
 
     // Empty until the list is set up.
     QString background() const override;
 
     // The common failure alert: dismisses the overlay, then "Dismiss" only.
-    void displayData(const QString &title, const QString &message);
-    // displayData(localizedText("Error"), localizedText("Can not load data")).
+    void showFailureAlert(const QString &title, const QString &message);
+    // showFailureAlert(localizedText("Error"), localizedText("Can not load data")).
     void displayLoadFailure();
 
     // Sends `request`; `onSuccess` / `onFailure` run only if no later request
@@ -115,7 +115,7 @@ private:
     bool m_listSetUp = false;
     int m_entranceKind = 2;
     int m_entranceRevision = 0;
-    int m_tableViewIndexAnimation = 2;
+    int m_rowEntrance = 2;
     int m_inFlight = 0;
     int m_overlayRaise = -1; // the overlay's raiseCount() up while this screen last sent
     QSet<int> m_awaited;     // channels whose latest request has not ended

@@ -13,7 +13,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString FavouritesScreen = u"FavouritesVC"_s;
+const QString FavouritesScreenName = u"FavouritesScreen"_s;
 } // namespace
 
 RegionSearchScreen::RegionSearchScreen(Services &services, const QString &className,
@@ -23,19 +23,19 @@ RegionSearchScreen::RegionSearchScreen(Services &services, const QString &classN
 {
 }
 
-void RegionSearchScreen::viewDidLoad()
+void RegionSearchScreen::setUp()
 {
     setTitle(localizedText(m_titleKey));
-    setTableViewIndexAnimation(ListRules::FadeIn);
-    setupListScreen();
-    configSearchController();
+    setRowEntrance(ListRules::FadeIn);
+    setUpList();
+    setUpSearchBar();
     regionSelect();
     // The favourites list, when the shell has it.
-    if (services().factory.has(FavouritesScreen)) {
+    if (services().factory.has(FavouritesScreenName)) {
         ButtonState favourites;
         favourites.title = u"\u2605"_s;
         setLeftBarButton(favourites, [this] {
-            if (Screen *screen = services().factory.create(FavouritesScreen, services())) {
+            if (Screen *screen = services().factory.create(FavouritesScreenName, services())) {
                 Navigator &navigator = services().navigator;
                 const int tab = navigator.tabOf(this);
                 navigator.pushOnTab(tab < 0 ? navigator.currentTab() : tab, screen);
@@ -58,8 +58,8 @@ void RegionSearchScreen::refresh()
             m_rowsAppId = appId;
             lowerOverlay();
             endRefreshing();
-            reloadTableViewData();
-            starAnimationWithTableView(entranceKindForReload());
+            reloadRows();
+            playEntrance(entranceKindForReload());
         },
         [this](const HttpError &error) {
             qCInfo(lcCore).noquote() << u"Error: %1"_s.arg(error.message);
@@ -68,7 +68,7 @@ void RegionSearchScreen::refresh()
         });
 }
 
-void RegionSearchScreen::searchBarTextDidChange(const QString &text)
+void RegionSearchScreen::searchEdited(const QString &text)
 {
     setSearchText(text);
     if (!text.isEmpty()) {
@@ -79,7 +79,7 @@ void RegionSearchScreen::searchBarTextDidChange(const QString &text)
     }
 }
 
-void RegionSearchScreen::searchBarCancelButtonClicked()
+void RegionSearchScreen::searchCancelled()
 {
     setSearchText(QString());
     setShowsCancelButton(false);
@@ -92,7 +92,7 @@ void RegionSearchScreen::searchBarCancelButtonClicked()
 void RegionSearchScreen::clearRows()
 {
     m_rootDataSource = QJsonValue(QJsonValue::Undefined);
-    reloadTableViewData();
+    reloadRows();
 }
 
 int RegionSearchScreen::rowCount() const
@@ -105,7 +105,7 @@ QJsonObject RegionSearchScreen::record(int row) const
     return m_rootDataSource.toArray().at(row).toObject();
 }
 
-void RegionSearchScreen::reloadTableViewData()
+void RegionSearchScreen::reloadRows()
 {
     m_shimmerTextSearch.clear();
     ++m_rowsRevision;

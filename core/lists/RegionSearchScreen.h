@@ -10,18 +10,18 @@
 // change of a non-empty search text sends one request and the list shows the
 // `data` array of the latest answer.
 //
-// Subclasses give the request (searchRequest), the rows (cellForRow, from
-// record(row)) and the tap (didSelectRow). Everything else is here:
-//   - viewDidLoad: title localizedText(titleKey), entrance kind 2, list and
+// Subclasses give the request (searchRequest), the rows (cellAt, from
+// record(row)) and the tap (tapRow). Everything else is here:
+//   - setUp: title localizedText(titleKey), entrance kind 2, list and
 //     search bar set-up, then regionSelect(), which runs the first search with
 //     the empty text;
 //   - refresh(): overlay "Loading...", the request; on success `data` (absent
 //     when the answer has none) becomes the rows, which keep the region pair of
 //     that answer (rowsClient / rowsAppID); on failure "Error: …" is logged and
 //     the common failure alert shows, the rows stay;
-//   - searchBarTextDidChange: non-empty text searches and shows Cancel; the
+//   - searchEdited: non-empty text searches and shows Cancel; the
 //     empty text hides Cancel and sends nothing;
-//   - searchBarCancelButtonClicked: empty text, requests in flight superseded,
+//   - searchCancelled: empty text, requests in flight superseded,
 //     rows cleared without a request (a subclass may search instead);
 //   - the exact-match highlight (highlight); rows take ListRules::rowTint.
 class RegionSearchScreen : public RegionListScreen
@@ -36,11 +36,11 @@ public:
     RegionSearchScreen(Services &services, const QString &className, const QString &qmlModule,
                        MenuLabels labels, const QString &titleKey, QObject *parent = nullptr);
 
-    void viewDidLoad() override;
+    void setUp() override;
     void refresh() override;
 
-    Q_INVOKABLE void searchBarTextDidChange(const QString &text) override;
-    Q_INVOKABLE void searchBarCancelButtonClicked() override;
+    Q_INVOKABLE void searchEdited(const QString &text) override;
+    Q_INVOKABLE void searchCancelled() override;
 
     // The rows: `data` of the latest successful answer, or absent.
     QJsonValue rootDataSource() const { return m_rootDataSource; }
@@ -52,11 +52,11 @@ public:
     int rowsRevision() const { return m_rowsRevision; }
     virtual qreal rowHeight() const = 0;
 
-    Q_INVOKABLE virtual ShowCell cellForRow(int row) const = 0;
-    Q_INVOKABLE virtual void didSelectRow(int row) = 0;
+    Q_INVOKABLE virtual ShowCell cellAt(int row) const = 0;
+    Q_INVOKABLE virtual void tapRow(int row) = 0;
 
     // Turns the shimmer off and redraws every row.
-    void reloadTableViewData();
+    void reloadRows();
     // Upper-cased name of the row highlighted last (empty when none).
     QString shimmerTextSearch() const { return m_shimmerTextSearch; }
 
@@ -65,8 +65,8 @@ signals:
 
 protected:
     virtual HttpRequest searchRequest(const QString &text) const = 0;
-    // The entrance kind of the rows after an answer: tableViewIndexAnimation().
-    virtual int entranceKindForReload() { return tableViewIndexAnimation(); }
+    // The entrance kind of the rows after an answer: rowEntrance().
+    virtual int entranceKindForReload() { return rowEntrance(); }
     // The exact-match highlight: when `name` equals the search text ignoring
     // case, the label shimmers in "GravenCondCBold" at `fontSize`.
     bool highlight(LabelState &label, const QString &name, int fontSize) const;

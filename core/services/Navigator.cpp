@@ -62,7 +62,7 @@ void Navigator::setCurrentTab(int tab)
     if (tab < 0 || tab >= m_stacks.size() || tab == m_currentTab)
         return;
     if (Screen *old = top(m_currentTab))
-        old->viewWillDisappear();
+        old->aboutToHide();
     m_currentTab = tab;
     emit currentTabChanged();
     if (Screen *now = top(m_currentTab))
@@ -76,7 +76,7 @@ void Navigator::setRoot(int tab, Screen *screen)
     const QList<Screen *> old = m_stacks[tab];
     const bool visible = tab == m_currentTab;
     if (visible && !old.isEmpty())
-        old.last()->viewWillDisappear();
+        old.last()->aboutToHide();
     adopt(screen);
     m_stacks[tab] = {screen};
     if (visible)
@@ -103,9 +103,9 @@ void Navigator::pushOnTab(int tab, Screen *screen, bool animated)
     const bool visible = tab == m_currentTab;
     adopt(screen);
     if (visible)
-        screen->loadViewIfNeeded();
+        screen->setUpOnce();
     if (visible && !m_stacks[tab].isEmpty())
-        m_stacks[tab].last()->viewWillDisappear();
+        m_stacks[tab].last()->aboutToHide();
     m_stacks[tab].append(screen);
     if (visible)
         appear(screen);
@@ -120,7 +120,7 @@ void Navigator::pop(int tab)
     const bool visible = tab == m_currentTab;
     Screen *leaving = m_stacks[tab].takeLast();
     if (visible) {
-        leaving->viewWillDisappear();
+        leaving->aboutToHide();
         appear(m_stacks[tab].last());
     }
     emit stackChanged(tab, u"pop"_s, true);
@@ -136,7 +136,7 @@ void Navigator::popToRoot(int tab)
     const QList<Screen *> leaving = m_stacks[tab].mid(1);
     m_stacks[tab].resize(1);
     if (visible) {
-        leaving.last()->viewWillDisappear();
+        leaving.last()->aboutToHide();
         appear(m_stacks[tab].first());
     }
     emit stackChanged(tab, u"pop"_s, true);
@@ -224,7 +224,7 @@ void Navigator::dismiss(bool animated)
 {
     if (!m_presented || m_dismissing)
         return;
-    m_presented->viewWillDisappear();
+    m_presented->aboutToHide();
     if (!animated) {
         finishDismiss();
         return;
@@ -258,7 +258,7 @@ Screen *Navigator::topMost() const
 
 void Navigator::appear(Screen *screen)
 {
-    screen->loadViewIfNeeded();
-    screen->viewWillAppear();
-    screen->viewDidAppear();
+    screen->setUpOnce();
+    screen->aboutToShow();
+    screen->activate();
 }

@@ -10,8 +10,8 @@ class Screen;
 class Services;
 
 // Builds screens by the name they are registered under: the class name, or
-// the name of a layout of it ("TankVC_iPad", the profile's tablet layout;
-// "PlayerSearchVC", ...). Each area registers the screens it holds; a name that
+// the name of a layout of it ("VehicleProfileTablet", the profile's tablet layout;
+// "PlayerSearchScreen", ...). Each area registers the screens it holds; a name that
 // is not registered (a screen not built yet) gives nullptr, and the menu entry
 // that opens it is shown disabled.
 class ScreenFactory

@@ -69,12 +69,12 @@ void Screen::triggerBarButton(int side)
         action();
 }
 
-void Screen::loadViewIfNeeded()
+void Screen::setUpOnce()
 {
-    if (m_viewLoaded)
+    if (m_setUp)
         return;
-    m_viewLoaded = true;
-    viewDidLoad();
+    m_setUp = true;
+    setUp();
 }
 
 QString Screen::localizedText(const QString &key) const

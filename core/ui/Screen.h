@@ -53,13 +53,13 @@ public:
     // From the navigation bar: side 0 left, 1 right.
     Q_INVOKABLE void triggerBarButton(int side);
 
-    // Lifecycle, called by the Navigator (viewDidLoad once, before the first appearance).
-    void loadViewIfNeeded();
-    bool isViewLoaded() const { return m_viewLoaded; }
-    virtual void viewDidLoad() {}
-    virtual void viewWillAppear() {}
-    virtual void viewDidAppear() {}
-    virtual void viewWillDisappear() {}
+    // Lifecycle, called by the Navigator (setUp once, before the first appearance).
+    void setUpOnce();
+    bool isSetUp() const { return m_setUp; }
+    virtual void setUp() {}
+    virtual void aboutToShow() {}
+    virtual void activate() {}
+    virtual void aboutToHide() {}
 
     virtual QString background() const;
 
@@ -78,7 +78,7 @@ private:
     QUrl m_viewSource;
     QString m_title;
     bool m_navigationBarHidden = false;
-    bool m_viewLoaded = false;
+    bool m_setUp = false;
     ButtonState m_left, m_right;
     std::function<void()> m_leftAction, m_rightAction;
 };

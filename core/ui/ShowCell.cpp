@@ -7,8 +7,8 @@ ShowCell::ShowCell()
 
 void ShowCell::nilAll()
 {
-    achtivity1 = false;
-    achtivity2 = false;
+    spinning1 = false;
+    spinning2 = false;
     icon1 = ImageState();
     icon2 = ImageState();
     for (LabelState *label : {&text1, &text2, &text3, &textHalfUp, &textHalfDown, &textBig1,

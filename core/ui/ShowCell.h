@@ -19,10 +19,10 @@ struct ShowCell
     Q_PROPERTY(LabelState textBigRight MEMBER textBigRight)
     Q_PROPERTY(ImageState icon1 MEMBER icon1)
     Q_PROPERTY(ImageState icon2 MEMBER icon2)
-    Q_PROPERTY(bool achtivity1 MEMBER achtivity1)
-    Q_PROPERTY(bool achtivity2 MEMBER achtivity2)
-    Q_PROPERTY(bool isOtstup MEMBER isOtstup)
-    Q_PROPERTY(bool isOtstup2 MEMBER isOtstup2)
+    Q_PROPERTY(bool spinning1 MEMBER spinning1)
+    Q_PROPERTY(bool spinning2 MEMBER spinning2)
+    Q_PROPERTY(bool labelsShifted MEMBER labelsShifted)
+    Q_PROPERTY(bool labelsShifted2 MEMBER labelsShifted2)
     Q_PROPERTY(bool disclosure MEMBER disclosure)
     Q_PROPERTY(QColor tint MEMBER tint)
     Q_PROPERTY(QColor backgroundColor MEMBER backgroundColor)
@@ -31,10 +31,10 @@ public:
     LabelState text1, text2, text3, textHalfUp, textHalfDown, textBig1, textBig2, textBigLeft,
         textBigRight;
     ImageState icon1, icon2;
-    bool achtivity1 = false; // activity indicators animating
-    bool achtivity2 = false;
-    bool isOtstup = false;
-    bool isOtstup2 = false;
+    bool spinning1 = false; // activity indicators animating
+    bool spinning2 = false;
+    bool labelsShifted = false;
+    bool labelsShifted2 = false;
     bool disclosure = false; // accessory: the white "disclosureIndicator.png" arrow
     QColor tint;
     QColor backgroundColor = QColor(Qt::transparent);

@@ -5,10 +5,10 @@
 #include "LogCapture.h"
 #include "TestServices.h"
 
-#include "AchiementsVC2.h"
+#include "AchievementDetailScreen.h"
 #include "AchievementText.h"
 #include "AchievementsScreens.h"
-#include "RootAchiementsVC.h"
+#include "AchievementListScreen.h"
 #include "api/GameApi.h"
 
 #include <QJsonArray>
@@ -22,25 +22,25 @@ class TstAchievements : public QObject
     Q_OBJECT
 
     // The catalogue opened from the menu (or for `received`), answered with the fixture.
-    RootAchiementsVC *open(TestServices &ts, const QString &received = {})
+    AchievementListScreen *open(TestServices &ts, const QString &received = {})
     {
         registerAchievementsScreens(ts.factory);
-        Screen *screen = ts.factory.create(u"RootAchiementsVC"_s, ts.services);
+        Screen *screen = ts.factory.create(u"AchievementListScreen"_s, ts.services);
         if (!received.isEmpty())
-            screen->setProperty("receivedString", received);
+            screen->setProperty("medalKey", received);
         ts.navigator.setRoot(0, screen);
         if (!ts.http.respondLast(catalogueAnswer()))
             return nullptr;
-        return qobject_cast<RootAchiementsVC *>(screen);
+        return qobject_cast<AchievementListScreen *>(screen);
     }
-    static QStringList titles(const RootAchiementsVC &c)
+    static QStringList titles(const AchievementListScreen &c)
     {
         QStringList out;
         for (int i = 0; i < c.rowCount(); ++i)
             out << c.model().row(i).cell.text1.text;
         return out;
     }
-    static int rowOf(const RootAchiementsVC &c, const QString &key)
+    static int rowOf(const AchievementListScreen &c, const QString &key)
     {
         for (int i = 0; i < c.rowCount(); ++i) {
             if (c.model().row(i).record.value(u"name"_s).toString() == key)
@@ -49,9 +49,9 @@ class TstAchievements : public QObject
         return -1;
     }
     // The detail on top, shown (its rows are built at the first appearance).
-    static AchiementsVC2 *topDetail(TestServices &ts)
+    static AchievementDetailScreen *topDetail(TestServices &ts)
     {
-        return qobject_cast<AchiementsVC2 *>(ts.navigator.top(0));
+        return qobject_cast<AchievementDetailScreen *>(ts.navigator.top(0));
     }
 
 private slots:
@@ -93,7 +93,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, lower);
         TestServices ts;
-        RootAchiementsVC c(ts.services);
+        AchievementListScreen c(ts.services);
         const ShowCell cell = c.cellForRecord(catalogueRecord(key));
         QCOMPARE(cell.text1.text, title);
         QCOMPARE(cell.textHalfDown.text, lower);
@@ -139,7 +139,7 @@ private slots:
     // Opened for one medal: only records whose name or name_i18n holds the
     // text (case and accents ignored), also after a refresh; the search bar
     // then searches the whole list.
-    void receivedString()
+    void medalKey()
     {
         TestServices ts;
         auto *c = open(ts, u"EVIL"_s);
@@ -151,10 +151,10 @@ private slots:
         QCOMPARE(titles(*c), QStringList{u"Évil Eye"_s});
 
         // A second opening from the file keeps it too.
-        RootAchiementsVC again(ts.services);
-        again.setReceivedString(u"kay"_s);
+        AchievementListScreen again(ts.services);
+        again.setMedalKey(u"kay"_s);
         ts.cache.waitForWrites();
-        again.loadViewIfNeeded();
+        again.setUpOnce();
         QCOMPARE(ts.http.count(), 2);
         QCOMPARE(titles(again), QStringList{u"Kay's Medal"_s});
 
@@ -162,7 +162,7 @@ private slots:
         c->updateSearchResultsForSearchController(u"Battle"_s);
         QCOMPARE(c->sectionTitles(), QStringList{u"battle"_s});
         QCOMPARE(c->rowCount(), 2);
-        c->searchBarCancelButtonClicked();
+        c->searchCancelled();
         QCOMPARE(c->rowCount(), 6);
     }
 
@@ -185,12 +185,12 @@ private slots:
         TestServices ts;
         auto *c = open(ts);
         QVERIFY(c);
-        c->didSelectRow(rowOf(*c, key));
-        AchiementsVC2 *detail = topDetail(ts);
+        c->tapRow(rowOf(*c, key));
+        AchievementDetailScreen *detail = topDetail(ts);
         QVERIFY(detail);
-        QCOMPARE(detail->isShowlView(), fieldView);
+        QCOMPARE(detail->showsRecord(), fieldView);
         QCOMPARE(detail->title(), title);
-        QCOMPARE(detail->tableViewIndexAnimation(), 2);
+        QCOMPARE(detail->rowEntrance(), 2);
         QCOMPARE(detail->rowCount(), rows);
     }
 
@@ -200,10 +200,10 @@ private slots:
     {
         TestServices ts;
         registerAchievementsScreens(ts.factory);
-        AchiementsVC2 detail(ts.services);
+        AchievementDetailScreen detail(ts.services);
         detail.setDataSource(QJsonArray{catalogueRecord(u"warrior"_s)});
-        detail.setIsShowlView(true);
-        detail.viewDidAppear();
+        detail.setShowsRecord(true);
+        detail.activate();
         QStringList keys;
         for (const auto &field : detail.shownFields())
             keys << field.first;
@@ -219,8 +219,8 @@ private slots:
 
         // Appearing again (back from a pushed screen) rebuilds nothing.
         QCoreApplication::processEvents();
-        QSignalSpy animated(&detail, &AchiementsVC2::rowAnimationRequested);
-        detail.viewDidAppear();
+        QSignalSpy animated(&detail, &AchievementDetailScreen::rowAnimationRequested);
+        detail.activate();
         QCoreApplication::processEvents();
         QCOMPARE(animated.count(), 0);
     }
@@ -241,10 +241,10 @@ private slots:
         QFETCH(QJsonValue, value);
         QFETCH(qreal, height);
         TestServices ts;
-        AchiementsVC2 detail(ts.services);
+        AchievementDetailScreen detail(ts.services);
         detail.setDataSource2(QJsonObject{{u"text"_s, value}});
-        detail.setIsShowlView(true);
-        detail.viewDidAppear();
+        detail.setShowsRecord(true);
+        detail.activate();
         QCOMPARE(detail.rowCount(), 1);
         QCOMPARE(detail.countChars(0), height);
         QCOMPARE(detail.countChars(1), 40.0); // beyond the last field
@@ -257,8 +257,8 @@ private slots:
         LogCapture log;
         auto *c = open(ts);
         QVERIFY(c);
-        c->didSelectRow(rowOf(*c, u"medalKay"_s));
-        AchiementsVC2 *options = topDetail(ts);
+        c->tapRow(rowOf(*c, u"medalKay"_s));
+        AchievementDetailScreen *options = topDetail(ts);
         QVERIFY(options);
         const ShowCell first = options->cell(0);
         QCOMPARE(first.textHalfUp.text, u"Kay's Medal class 1"_s);
@@ -272,10 +272,10 @@ private slots:
         QCOMPARE(options->rowTint(0), QColor(Qt::transparent));
         QCOMPARE(qRound(options->rowTint(1).alphaF() * 100), 5);
 
-        options->didSelectRow(0);
-        AchiementsVC2 *fields = topDetail(ts);
+        options->tapRow(0);
+        AchievementDetailScreen *fields = topDetail(ts);
         QVERIFY(fields && fields != options);
-        QVERIFY(fields->isShowlView());
+        QVERIFY(fields->showsRecord());
         QCOMPARE(fields->title(), u"Kay's Medal"_s); // the achievement's, not the option's
         QStringList keys;
         for (const auto &field : fields->shownFields())
@@ -291,11 +291,11 @@ private slots:
     void openedWithNothing()
     {
         TestServices ts;
-        AchiementsVC2 detail(ts.services);
-        detail.setIsShowlView(true);
-        detail.viewDidAppear();
+        AchievementDetailScreen detail(ts.services);
+        detail.setShowsRecord(true);
+        detail.activate();
         QCOMPARE(detail.rowCount(), 0);
-        detail.didSelectRow(0); // field rows do not react
+        detail.tapRow(0); // field rows do not react
         QCOMPARE(detail.countChars(0), 40.0);
     }
 };

@@ -1,9 +1,9 @@
 // The achievement catalogue against the demo backend over real HTTP: it
 // opens and stores its list, searches, and opens an achievement with options
 // (whose first option misses one nation picture) and one without.
-#include "AchiementsVC2.h"
+#include "AchievementDetailScreen.h"
 #include "AchievementsScreens.h"
-#include "RootAchiementsVC.h"
+#include "AchievementListScreen.h"
 
 #include "DemoServer.h"
 #include "TestServices.h"
@@ -28,7 +28,7 @@ struct LiveServices
     Navigator navigator; // last: the screens go first
 };
 
-int rowOf(const RootAchiementsVC &c, const std::function<bool(const QJsonObject &)> &wanted)
+int rowOf(const AchievementListScreen &c, const std::function<bool(const QJsonObject &)> &wanted)
 {
     for (int i = 0; i < c.rowCount(); ++i) {
         if (wanted(c.model().row(i).record))
@@ -50,7 +50,7 @@ private slots:
         live.ts.config.pointAt(demo.baseUrl());
         registerAchievementsScreens(live.factory);
 
-        auto *c = qobject_cast<RootAchiementsVC *>(live.factory.create(u"RootAchiementsVC"_s, live.services));
+        auto *c = qobject_cast<AchievementListScreen *>(live.factory.create(u"AchievementListScreen"_s, live.services));
         QVERIFY(c);
         live.navigator.setRoot(0, c);
         QTRY_VERIFY_WITH_TIMEOUT(c->rowCount() > 100, 10000);
@@ -64,25 +64,25 @@ private slots:
         QVERIFY(mastery >= 0);
         QCOMPARE(c->model().row(mastery).cell.icon1.name, u"markOfMastery4.png"_s);
 
-        c->didSelectRow(mastery);
-        auto *options = qobject_cast<AchiementsVC2 *>(live.navigator.top(0));
-        QVERIFY(options && !options->isShowlView());
+        c->tapRow(mastery);
+        auto *options = qobject_cast<AchievementDetailScreen *>(live.navigator.top(0));
+        QVERIFY(options && !options->showsRecord());
         QCOMPARE(options->rowCount(), 4);
-        options->didSelectRow(0);
-        auto *fields = qobject_cast<AchiementsVC2 *>(live.navigator.top(0));
-        QVERIFY(fields && fields->isShowlView());
+        options->tapRow(0);
+        auto *fields = qobject_cast<AchievementDetailScreen *>(live.navigator.top(0));
+        QVERIFY(fields && fields->showsRecord());
         int nationRows = 0;
         for (int i = 0; i < fields->rowCount(); ++i)
             nationRows += fields->countChars(i) == 240.0 && i > 1;
         QCOMPARE(nationRows, 3); // four nations, one without a picture
 
         live.navigator.popToRoot(0);
-        c->searchBarCancelButtonClicked();
+        c->searchCancelled();
         const int plain = rowOf(*c, [](const QJsonObject &r) { return r.value(u"options"_s).isNull(); });
         QVERIFY(plain >= 0);
-        c->didSelectRow(plain);
-        auto *single = qobject_cast<AchiementsVC2 *>(live.navigator.top(0));
-        QVERIFY(single && single->isShowlView());
+        c->tapRow(plain);
+        auto *single = qobject_cast<AchievementDetailScreen *>(live.navigator.top(0));
+        QVERIFY(single && single->showsRecord());
         QVERIFY(single->rowCount() > 0);
     }
 };

@@ -5,9 +5,9 @@
 #include "TestServices.h"
 #include "ViewHarness.h"
 
-#include "AchiementsVC2.h"
+#include "AchievementDetailScreen.h"
 #include "AchievementsScreens.h"
-#include "RootAchiementsVC.h"
+#include "AchievementListScreen.h"
 
 #include <QQuickItem>
 #include <QQuickView>
@@ -101,7 +101,7 @@ private slots:
         TestServices ts;
         ts.device.setScreenSize(size.width(), size.height());
         registerAchievementsScreens(ts.factory);
-        Screen *screen = ts.factory.create(u"RootAchiementsVC"_s, ts.services);
+        Screen *screen = ts.factory.create(u"AchievementListScreen"_s, ts.services);
         ts.navigator.setRoot(0, screen);
         QVERIFY(ts.http.respondLast(catalogueAnswer()));
         auto catalogue = harness.show(screen, size);
@@ -116,16 +116,16 @@ private slots:
         field->forceActiveFocus();
         for (const char key : {'k', 'a', 'y'})
             QTest::keyClick(catalogue.get(), key);
-        QTRY_COMPARE(static_cast<RootAchiementsVC *>(screen)->searchText(), u"kay"_s);
+        QTRY_COMPARE(static_cast<AchievementListScreen *>(screen)->searchText(), u"kay"_s);
         ViewHarness::settle(*catalogue, u"search-"_s + tag);
         QVERIFY(shownTexts(*catalogue).contains(u"Kay's Medal"_s));
         QVERIFY(!shownTexts(*catalogue).contains(u"Top Gun"_s));
 
         // Tap the achievement: its option list.
         QVERIFY(tapText(*catalogue, u"Kay's Medal"_s));
-        auto *options = qobject_cast<AchiementsVC2 *>(ts.navigator.top(0));
+        auto *options = qobject_cast<AchievementDetailScreen *>(ts.navigator.top(0));
         QVERIFY(options);
-        QVERIFY(!options->isShowlView());
+        QVERIFY(!options->showsRecord());
         auto optionView = harness.show(options, size);
         ViewHarness::settle(*optionView, u"options-"_s + tag);
         QVERIFY(shownTexts(*optionView).contains(u"First degree. Condition: Win"_s));
@@ -133,8 +133,8 @@ private slots:
 
         // Tap an option: its field view, with the raw description.
         QVERIFY(tapText(*optionView, u"Kay's Medal class 1"_s));
-        auto *fields = qobject_cast<AchiementsVC2 *>(ts.navigator.top(0));
-        QVERIFY(fields && fields != options && fields->isShowlView());
+        auto *fields = qobject_cast<AchievementDetailScreen *>(ts.navigator.top(0));
+        QVERIFY(fields && fields != options && fields->showsRecord());
         auto fieldView = harness.show(fields, size);
         ViewHarness::settle(*fieldView, u"fields-"_s + tag);
         QVERIFY(shownTexts(*fieldView).contains(u"Kay's Medal class 1"_s));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ComparisonBoardVC.h"
+#include "ComparisonBoardScreen.h"
 #include "TestServices.h"
 #include "UnitRecord.h"
 #include "json/Json.h"
@@ -64,7 +64,7 @@ inline BoardSetup setupOf(const UnitRecord &record, ModuleKind kind = ModuleKind
 struct ThreeEntryBoard
 {
     TestServices ts;
-    ComparisonBoardVC *board = new ComparisonBoardVC(ts.services);
+    ComparisonBoardScreen *board = new ComparisonBoardScreen(ts.services);
 
     ThreeEntryBoard()
     {

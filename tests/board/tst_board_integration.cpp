@@ -2,7 +2,7 @@
 // vehicle twice (stock and with another gun) and a second vehicle, opened from
 // its link with nothing cached, as a user's shared board would be.
 #include "BoardLink.h"
-#include "ComparisonBoardVC.h"
+#include "ComparisonBoardScreen.h"
 
 #include "DemoServer.h"
 #include "TestServices.h"
@@ -37,7 +37,7 @@ void TstBoardIntegration::threeEntriesFromALink()
     BoardEntryChoice stock, other, second;
     stock.tankId = other.tankId = u"59393"_s;
     second.tankId = u"273"_s;
-    auto *board = new ComparisonBoardVC(services);
+    auto *board = new ComparisonBoardScreen(services);
     QVERIFY(board->openLink(BoardLink::encode({stock, other, second})));
     navigator.setRoot(0, board);
     QVERIFY(QTest::qWaitFor([&] { return board->isReady(0) && board->isReady(1) && board->isReady(2); }, 15000));
@@ -81,11 +81,11 @@ void TstBoardIntegration::threeEntriesFromALink()
     QVERIFY(link.startsWith(u"ironvale://board?e=59393&e=59393.g"_s));
     QCOMPARE(BoardLink::decode(link).entries, board->choices());
     // A board from a link is stored only once kept (with no board stored, at once).
-    QVERIFY(ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey).isEmpty());
+    QVERIFY(ts.defaults.stringForKey(ComparisonBoardScreen::DefaultsKey).isEmpty());
     const int alerts = int(ts.alerts.history().size());
     board->keepAsMyBoard();
     QCOMPARE(ts.alerts.history().size(), alerts);
-    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey), link);
+    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardScreen::DefaultsKey), link);
 }
 
 QTEST_MAIN(TstBoardIntegration)

@@ -206,7 +206,7 @@ private slots:
     void emptyBoard()
     {
         TestServices ts;
-        auto *board = new ComparisonBoardVC(ts.services);
+        auto *board = new ComparisonBoardScreen(ts.services);
         ts.navigator.setRoot(0, board);
         const auto view = harness.show(board, QSize(390, 800));
         ViewHarness::settle(*view, u"board-empty"_s);

@@ -2,7 +2,7 @@
 // changes from stock, pickers, order, persistence, links, share forms.
 #include "BoardFixtures.h"
 #include "BoardScreens.h"
-#include "TankVC.h"
+#include "VehicleProfileScreen.h"
 #include "VehicleScreens.h"
 
 #include "cache/DataCache.h"
@@ -39,7 +39,7 @@ void TstComparisonBoard::threeEntriesBestAndChanges()
 {
     ThreeEntryBoard f;
     f.answerAll();
-    ComparisonBoardVC &b = *f.board;
+    ComparisonBoardScreen &b = *f.board;
     QCOMPARE(b.count(), 3);
     for (int i = 0; i < 3; ++i)
         QVERIFY(b.isReady(i));
@@ -83,7 +83,7 @@ void TstComparisonBoard::requestsCarryEachSetup()
         QCOMPARE(g2.param(other), QString(u""_s));
     // The stock module handed over as chosen counts as stock.
     TestServices ts;
-    ComparisonBoardVC board(ts.services);
+    ComparisonBoardScreen board(ts.services);
     board.addBoardEntry(setupOf(alphaRecord(), ModuleKind::Gun, u"11"_s));
     QVERIFY(board.choices().constFirst().isStock());
 }
@@ -91,7 +91,7 @@ void TstComparisonBoard::requestsCarryEachSetup()
 void TstComparisonBoard::keptAcrossRuns()
 {
     TestServices ts;
-    auto *first = new ComparisonBoardVC(ts.services);
+    auto *first = new ComparisonBoardScreen(ts.services);
     first->addBoardEntry(setupOf(alphaRecord(), ModuleKind::Gun, u"13"_s));
     first->addBoardEntry(setupOf(bravoRecord()));
     const QList<BoardEntryChoice> kept = first->choices();
@@ -100,9 +100,9 @@ void TstComparisonBoard::keptAcrossRuns()
     // Alpha's own record is in the cache; Bravo comes from the server.
     ts.cache.save(DataCache::vehicleFile(u"1001"_s), alphaRecord());
     ts.cache.waitForWrites();
-    ComparisonBoardVC second(ts.services);
+    ComparisonBoardScreen second(ts.services);
     QCOMPARE(second.choices(), kept);
-    second.loadViewIfNeeded();
+    second.setUpOnce();
     const int list = ts.http.pendingIndex(u"/encyclopedia/vehicles/"_s);
     QVERIFY(list >= 0);
     QCOMPARE(ts.http.at(list).param(u"tank_id"_s), u"2002"_s);
@@ -115,7 +115,7 @@ void TstComparisonBoard::keptAcrossRuns()
     QCOMPARE(setups, 2);
     QCOMPARE(second.entryName(1), u"Bravo"_s);
     // Only identifiers and module choices are stored.
-    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey),
+    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardScreen::DefaultsKey),
              u"ironvale://board?e=1001.g13&e=2002"_s);
 }
 
@@ -123,11 +123,11 @@ void TstComparisonBoard::linkOpensTheSameBoard()
 {
     ThreeEntryBoard f;
     f.answerAll();
-    f.board->btnAmmo(2, 2);
+    f.board->tapShellButton(2, 2);
     const QString link = f.board->link();
 
     TestServices other;
-    auto *opened = new ComparisonBoardVC(other.services);
+    auto *opened = new ComparisonBoardScreen(other.services);
     other.navigator.setRoot(0, opened);
     QVERIFY(opened->openLink(link));
     QCOMPARE(opened->choices(), f.board->choices());
@@ -152,13 +152,13 @@ namespace {
 struct OwnBoard
 {
     TestServices ts;
-    ComparisonBoardVC *own = new ComparisonBoardVC(ts.services);
+    ComparisonBoardScreen *own = new ComparisonBoardScreen(ts.services);
     QString kept;
     OwnBoard()
     {
         own->addBoardEntry(setupOf(bravoRecord()));
         ts.navigator.setRoot(2, own);
-        kept = ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey);
+        kept = ts.defaults.stringForKey(ComparisonBoardScreen::DefaultsKey);
     }
 };
 } // namespace
@@ -167,7 +167,7 @@ void TstComparisonBoard::linkOpensBesideTheKeptBoard()
 {
     OwnBoard f;
     TestServices &ts = f.ts;
-    ComparisonBoardVC *own = f.own;
+    ComparisonBoardScreen *own = f.own;
     const QString kept = f.kept;
     QCOMPARE(kept, u"ironvale://board?e=2002"_s);
 
@@ -177,20 +177,20 @@ void TstComparisonBoard::linkOpensBesideTheKeptBoard()
     QVERIFY(openBoardLink(ts.services, BoardLink::encode({alpha, alphaG2})));
     // A new board on top; the own board below keeps its entry, and so do the settings.
     QCOMPARE(ts.navigator.stack(2).size(), 2);
-    auto *shared = qobject_cast<ComparisonBoardVC *>(ts.navigator.top(2));
+    auto *shared = qobject_cast<ComparisonBoardScreen *>(ts.navigator.top(2));
     QVERIFY(shared && shared != own);
     QVERIFY(shared->isShared());
     QVERIFY(!own->isShared());
     QCOMPARE(shared->count(), 2);
     QCOMPARE(own->choices().size(), 1);
-    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey), kept);
+    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardScreen::DefaultsKey), kept);
     // Changing the shared board stores nothing.
     shared->removeEntry(1);
-    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey), kept);
+    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardScreen::DefaultsKey), kept);
     // Neither does a second link: another board beside.
     QVERIFY(openBoardLink(ts.services, BoardLink::encode({alphaG2})));
     QCOMPARE(ts.navigator.stack(2).size(), 3);
-    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey), kept);
+    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardScreen::DefaultsKey), kept);
     // A text that is not a board link opens nothing.
     QVERIFY(!openBoardLink(ts.services, u"https://example.com/board?e=1"_s));
     QCOMPARE(ts.navigator.stack(2).size(), 3);
@@ -200,13 +200,13 @@ void TstComparisonBoard::keepingASharedBoardAsks()
 {
     OwnBoard f;
     TestServices &ts = f.ts;
-    ComparisonBoardVC *own = f.own;
+    ComparisonBoardScreen *own = f.own;
     const QString kept = f.kept;
     BoardEntryChoice alpha;
     alpha.tankId = u"1001"_s;
     const QString link = BoardLink::encode({alpha});
     QVERIFY(openBoardLink(ts.services, link));
-    auto *shared = qobject_cast<ComparisonBoardVC *>(ts.navigator.top(2));
+    auto *shared = qobject_cast<ComparisonBoardScreen *>(ts.navigator.top(2));
     QVERIFY(shared);
 
     // Keeping it would replace a board with entries: asked first; Cancel keeps the own one.
@@ -216,12 +216,12 @@ void TstComparisonBoard::keepingASharedBoardAsks()
     QCOMPARE(ts.alerts.buttonTitles(), (QStringList{u"Cancel"_s, u"Replace"_s}));
     ts.alerts.press(0);
     QVERIFY(shared->isShared());
-    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey), kept);
+    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardScreen::DefaultsKey), kept);
 
     shared->keepAsMyBoard();
     ts.alerts.press(1);
     QVERIFY(!shared->isShared());
-    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey), link);
+    QCOMPARE(ts.defaults.stringForKey(ComparisonBoardScreen::DefaultsKey), link);
     // The board below shows the kept board when it comes back.
     ts.navigator.pop(2);
     QCOMPARE(ts.navigator.top(2), own);
@@ -232,10 +232,10 @@ void TstComparisonBoard::shareStatusGoes()
 {
     ThreeEntryBoard f;
     f.answerAll();
-    QSignalSpy status(f.board, &ComparisonBoardVC::shareStatusChanged);
+    QSignalSpy status(f.board, &ComparisonBoardScreen::shareStatusChanged);
     f.board->copyLink();
     QVERIFY(!f.board->shareStatus().isEmpty());
-    QVERIFY(status.wait(ComparisonBoardVC::ShareStatusTime + 2000));
+    QVERIFY(status.wait(ComparisonBoardScreen::ShareStatusTime + 2000));
     QVERIFY(f.board->shareStatus().isEmpty());
 }
 
@@ -243,8 +243,8 @@ void TstComparisonBoard::modulePickAndStock()
 {
     ThreeEntryBoard f;
     f.answerAll();
-    ComparisonBoardVC &b = *f.board;
-    b.btnShowList(0, int(ModuleKind::Gun));
+    ComparisonBoardScreen &b = *f.board;
+    b.tapModuleButton(0, int(ModuleKind::Gun));
     QVERIFY(f.ts.menus.isOpen());
     QCOMPARE(f.ts.menus.request().items.size(), 4);
     QCOMPARE(f.ts.menus.request().items.at(1).text, u"G2"_s);
@@ -272,7 +272,7 @@ void TstComparisonBoard::shellChoiceRefillsWithoutRequest()
     f.answerAll();
     const int before = f.ts.http.count();
     QCOMPARE(f.board->cell(0, u"gunPenetration"_s).text, u"108/144/180"_s);
-    f.board->btnAmmo(0, 2);
+    f.board->tapShellButton(0, 2);
     QCOMPARE(f.board->cell(0, u"gunPenetration"_s).text, u"150/200/250"_s);
     QCOMPARE(f.ts.http.count(), before);
     QCOMPARE(f.board->choices().at(0).shell, 1);
@@ -282,7 +282,7 @@ void TstComparisonBoard::orderAndRemoval()
 {
     ThreeEntryBoard f;
     f.answerAll();
-    ComparisonBoardVC &b = *f.board;
+    ComparisonBoardScreen &b = *f.board;
     b.setPenetrationAttacker(2);
     b.setPenetrationTarget(1);
     b.moveEntry(2, -1); // Bravo to the middle
@@ -296,7 +296,7 @@ void TstComparisonBoard::orderAndRemoval()
     QCOMPARE(b.count(), 2);
     QCOMPARE(b.setupText(1), u"G2"_s);
     QVERIFY(b.penetrationAttacker() != b.penetrationTarget());
-    QCOMPARE(f.ts.defaults.stringForKey(ComparisonBoardVC::DefaultsKey), u"ironvale://board?e=1001&e=1001.g12"_s);
+    QCOMPARE(f.ts.defaults.stringForKey(ComparisonBoardScreen::DefaultsKey), u"ironvale://board?e=1001&e=1001.g12"_s);
 }
 
 void TstComparisonBoard::fullBoardRefusesAFifth()
@@ -313,7 +313,7 @@ void TstComparisonBoard::onlyTheLatestAnswerCounts()
 {
     ThreeEntryBoard f;
     f.answerAll();
-    ComparisonBoardVC &b = *f.board;
+    ComparisonBoardScreen &b = *f.board;
     b.pickModule(0, ModuleKind::Gun, 1); // G2
     const int g2 = f.ts.http.count() - 1;
     b.pickModule(0, ModuleKind::Gun, 2); // G3
@@ -359,10 +359,10 @@ void TstComparisonBoard::penetrationOfOneAgainstAnother()
     ThreeEntryBoard f;
     QVERIFY(f.board->penetrationChances().isEmpty());
     f.answerAll();
-    ComparisonBoardVC &b = *f.board;
+    ComparisonBoardScreen &b = *f.board;
     b.setPenetrationAttacker(0);
     b.setPenetrationTarget(2);
-    b.btnAmmo(0, 2); // APCR: 200 mm
+    b.tapShellButton(0, 2); // APCR: 200 mm
     const QList<QList<double>> table = b.penetrationChances();
     QCOMPARE(table.size(), 3);
     const QJsonObject hull = Json::at(bravoProfile(), u"armor"_s, u"hull"_s).toObject();
@@ -382,7 +382,7 @@ void TstComparisonBoard::shareForms()
 {
     ThreeEntryBoard f;
     f.answerAll();
-    ComparisonBoardVC &b = *f.board;
+    ComparisonBoardScreen &b = *f.board;
     b.presentShareMenu();
     QCOMPARE(f.ts.menus.request().items.size(), 4);
     f.ts.menus.choose(0);
@@ -409,7 +409,7 @@ void TstComparisonBoard::addToBoardFromTheProfile()
     TestServices ts;
     registerVehicleScreens(ts.factory);
     registerBoardScreens(ts.factory);
-    auto *profile = qobject_cast<TankVC *>(ts.factory.create(u"TankVC"_s, ts.services));
+    auto *profile = qobject_cast<VehicleProfileScreen *>(ts.factory.create(u"VehicleProfileScreen"_s, ts.services));
     profile->setUnits(0, alphaRecord());
     ts.navigator.setRoot(0, profile);
     ts.http.respondTo(u"vehicleprofile//"_s, answer(u"1001"_s, alphaProfile()));
@@ -417,12 +417,12 @@ void TstComparisonBoard::addToBoardFromTheProfile()
     QVERIFY(profile->hasRightBarButton());
     profile->pickModule(1, ModuleKind::Gun, 1);
     profile->triggerBarButton(1);
-    auto *board = qobject_cast<ComparisonBoardVC *>(ts.navigator.top(0));
+    auto *board = qobject_cast<ComparisonBoardScreen *>(ts.navigator.top(0));
     QVERIFY(board);
     QCOMPARE(board->count(), 1);
     QCOMPARE(board->choices().at(0).modules[size_t(ModuleKind::Gun)], u"12"_s);
     // From another profile on the same tab, the open board takes the entry.
-    auto *second = qobject_cast<TankVC *>(ts.factory.create(u"TankVC"_s, ts.services));
+    auto *second = qobject_cast<VehicleProfileScreen *>(ts.factory.create(u"VehicleProfileScreen"_s, ts.services));
     second->setUnits(0, bravoRecord());
     ts.navigator.push(second, false);
     second->addToBoard();

@@ -3,7 +3,7 @@
 // Small helpers shared by the catalogue tests: the recorded vehicle list, a
 // stored catalogue, and the ids a grid shows.
 
-#include "Collection1VC.h"
+#include "CatalogueScreen.h"
 #include "HullbookProgress.h"
 #include "TestServices.h"
 
@@ -46,9 +46,9 @@ inline void storeCatalogue(TestServices &t, const QJsonObject &document)
 
 // A catalogue screen as the tab opens it (set-up run), on tab 2, counting its
 // download pages in the test's own `progress`.
-inline Collection1VC *openCatalogue(TestServices &t, HullbookProgress &progress)
+inline CatalogueScreen *openCatalogue(TestServices &t, HullbookProgress &progress)
 {
-    auto *screen = new Collection1VC(t.services, progress);
+    auto *screen = new CatalogueScreen(t.services, progress);
     t.navigator.setCurrentTab(2);
     t.navigator.setRoot(2, screen);
     return screen;
@@ -62,7 +62,7 @@ inline QList<int> ids(const QJsonArray &records)
     return out;
 }
 
-inline QList<int> shownIds(const Collection1VC &screen) { return ids(screen.hullbook()); }
+inline QList<int> shownIds(const CatalogueScreen &screen) { return ids(screen.hullbook()); }
 
 // One page of a vehicle list of `total` vehicles with ids 1..total, 100 a page,
 // pages numbered from 1 (page 0 answers like page 1).

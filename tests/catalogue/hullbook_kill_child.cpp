@@ -8,7 +8,7 @@
 // "opened <vehicles>", then runs <reloads> complete Reloads, printing
 // "completed" the moment each download completes (its file still to be
 // written) and "stored" once the file and the count are in place.
-#include "Collection1VC.h"
+#include "CatalogueScreen.h"
 #include "FakeSystemServices.h"
 #include "HullbookProgress.h"
 
@@ -79,7 +79,7 @@ int main(int argc, char **argv)
                       device, system, factory, store);
 
     HullbookProgress progress;
-    auto *screen = new Collection1VC(services, progress);
+    auto *screen = new CatalogueScreen(services, progress);
     enum class Stage { Opening, Reloading, Storing } stage = Stage::Opening;
     int status = 0;
     const auto finish = [&](int code) {

@@ -2,7 +2,7 @@
 // client, then opened again from its cache with the server stopped.
 #include "CatalogueFixture.h"
 
-#include "Collection1VC.h"
+#include "CatalogueScreen.h"
 #include "DemoServer.h"
 #include "TestServices.h"
 
@@ -33,9 +33,9 @@ struct DemoRig
         return o;
     }
     // The tab's catalogue screen, loading.
-    Collection1VC *openCatalogue()
+    CatalogueScreen *openCatalogue()
     {
-        auto *screen = new Collection1VC(services, progress);
+        auto *screen = new CatalogueScreen(services, progress);
         t.navigator.setCurrentTab(2);
         t.navigator.setRoot(2, screen);
         return screen;
@@ -90,11 +90,11 @@ private slots:
         QCOMPARE(pages, (QStringList{u"1"_s, u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
 
         server.stop();
-        auto *second = new Collection1VC(services, rig.progress);
+        auto *second = new CatalogueScreen(services, rig.progress);
         t.navigator.push(second);
         QCOMPARE(second->count(), vehicles);
         QCOMPARE(second->hullbook(), first->hullbook());
-        second->didSelectMenuRow(0, 6); // U.S.S.R.
+        second->tapMenuRow(0, 6); // U.S.S.R.
         for (const QJsonValue &r : second->hullbook())
             QCOMPARE(r.toObject().value(u"nation"_s).toString(), u"ussr"_s);
         QCOMPARE(t.alerts.history().size(), 0);

@@ -3,9 +3,9 @@
 #include "CatalogueFixture.h"
 
 #include "CatalogueScreens.h"
-#include "Collection1VC.h"
-#include "CollectionVC.h"
-#include "TankVC.h"
+#include "CatalogueScreen.h"
+#include "CataloguePicker.h"
+#include "VehicleProfileScreen.h"
 #include "TestServices.h"
 #include "VehicleScreens.h"
 
@@ -30,7 +30,7 @@ int catalogueProfileRequests(const TestServices &t)
     return n;
 }
 
-int rowOf(const Collection1VC &screen, int tankId)
+int rowOf(const CatalogueScreen &screen, int tankId)
 {
     return int(Fixture::shownIds(screen).indexOf(tankId));
 }
@@ -54,9 +54,9 @@ class TestCataloguePick : public QObject
     HullbookProgress progress; // the page counter the screens of one test share
 
     std::unique_ptr<TestServices> t;
-    Collection1VC *screen = nullptr;
+    CatalogueScreen *screen = nullptr;
 
-    TankVC *shownProfile() const { return qobject_cast<TankVC *>(t->navigator.top(2)); }
+    VehicleProfileScreen *shownProfile() const { return qobject_cast<VehicleProfileScreen *>(t->navigator.top(2)); }
 
 private slots:
     void init()
@@ -279,10 +279,10 @@ private slots:
         const UnitRecord kept{{u"Core"_s, Fixture::vehicles().value(u"10"_s)},
                               {u"VehicleProfile"_s, QJsonObject{{u"hp"_s, 2000}}}};
         // As the profile screen opens the container: the kept record, the side to fill.
-        auto *tank = qobject_cast<TankVC *>(t->factory.create(u"TankVC"_s, t->services));
+        auto *tank = qobject_cast<VehicleProfileScreen *>(t->factory.create(u"VehicleProfileScreen"_s, t->services));
         tank->setUnits(0, kept);
         t->navigator.push(tank);
-        auto *container = qobject_cast<CollectionVC *>(t->factory.create(u"CollectionVC"_s, t->services));
+        auto *container = qobject_cast<CataloguePicker *>(t->factory.create(u"CataloguePicker"_s, t->services));
         QVERIFY(container);
         static_cast<VehiclePicker *>(container)->setPickContext(side, side == 2 ? kept : UnitRecord(),
                                                                 side == 1 ? kept : UnitRecord());
@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(container->title(), u"Hullbook"_s);
         QCOMPARE(container->leftBarButton().title, u"Reset"_s);
         QVERIFY(container->hasRightBarButton());
-        Collection1VC *embedded = container->collection1VC();
+        CatalogueScreen *embedded = container->catalogueScreen();
         QVERIFY(embedded);
         QCOMPARE(embedded->UnitNumber(), side);
         QCOMPARE(embedded->count(), 11);
@@ -307,19 +307,19 @@ private slots:
         // The new profile screen's own stack rule dropped the one being replaced.
         QCOMPARE(t->navigator.stack(2), (QList<Screen *>{screen, container, compared}));
         // A second compare replaces the first picker; the root still stays.
-        compared->prepareForSegue(side == 1 ? 200 : 201);
-        auto *again = qobject_cast<CollectionVC *>(t->navigator.top(2));
+        compared->embedCatalogue(side == 1 ? 200 : 201);
+        auto *again = qobject_cast<CataloguePicker *>(t->navigator.top(2));
         QVERIFY(again && again != container);
         QCOMPARE(t->navigator.stack(2), (QList<Screen *>{screen, compared, again}));
     }
 
     void containerButtons()
     {
-        auto *container = new CollectionVC(t->services, progress);
+        auto *container = new CataloguePicker(t->services, progress);
         t->navigator.push(container);
         QCOMPARE(t->http.count(), 0);
-        Collection1VC *embedded = container->collection1VC();
-        embedded->didSelectMenuRow(0, 10);
+        CatalogueScreen *embedded = container->catalogueScreen();
+        embedded->tapMenuRow(0, 10);
         QCOMPARE(embedded->count(), 3);
         // "Reset": opens from the cache again, with filters cleared.
         container->triggerBarButton(0);

@@ -4,7 +4,7 @@
 // disk cache.
 #include "CatalogueFixture.h"
 
-#include "Collection1VC.h"
+#include "CatalogueScreen.h"
 #include "DemoServer.h"
 #include "TestServices.h"
 #include "ViewHarness.h"
@@ -111,7 +111,7 @@ private slots:
         Services services(t.config, t.localizer, http, t.defaults, t.cache, t.overlay, t.alerts,
                           t.navigator, t.menus, t.device, t.system, t.factory, t.store);
         AppContext context(&services);
-        auto *screen = new Collection1VC(services, progress);
+        auto *screen = new CatalogueScreen(services, progress);
         t.navigator.setCurrentTab(2);
         t.navigator.setRoot(2, screen);
         QTRY_VERIFY_WITH_TIMEOUT(t.overlay.isSuccess(), 30000);
@@ -147,8 +147,8 @@ private slots:
         for (qreal y = grid->property("contentY").toReal(); y > 0; y -= step)
             scrollTo(y);
         scrollTo(0);
-        screen->didSelectMenuRow(0, 10);
-        screen->didSelectMenuRow(0, 10);
+        screen->tapMenuRow(0, 10);
+        screen->tapMenuRow(0, 10);
         QTRY_VERIFY_WITH_TIMEOUT(picturesShown(grid, &shown), 10000);
         QVERIFY2(pictureRequests(server).isEmpty(),
                  qPrintable(QStringList(pictureRequests(server).keys()).join(u", "_s)));

@@ -3,8 +3,8 @@
 // container.
 #include "CatalogueFixture.h"
 
-#include "Collection1VC.h"
-#include "CollectionVC.h"
+#include "CatalogueScreen.h"
+#include "CataloguePicker.h"
 #include "TestServices.h"
 #include "ViewHarness.h"
 
@@ -67,10 +67,10 @@ private slots:
         AppContext context(&t.services);
         Fixture::storeCatalogue(t, Fixture::vehicles());
         auto *screen = Fixture::openCatalogue(t, progress);
-        screen->didSelectMenuRow(0, 10); // Germany
-        screen->didSelectMenuRow(0, 10);
+        screen->tapMenuRow(0, 10); // Germany
+        screen->tapMenuRow(0, 10);
         if (openColumn >= 0) {
-            screen->didSelectMenuRow(0, 6);
+            screen->tapMenuRow(0, 6);
             screen->openMenuColumn(openColumn);
         }
         if (!search.isEmpty())
@@ -185,7 +185,7 @@ private slots:
         TestServices t;
         AppContext context(&t.services);
         Fixture::storeCatalogue(t, Fixture::vehicles());
-        auto *container = new CollectionVC(t.services, progress);
+        auto *container = new CataloguePicker(t.services, progress);
         t.navigator.setCurrentTab(2);
         t.navigator.setRoot(2, container);
         auto view = show(container, QSize(375, 667), &context);

@@ -2,7 +2,7 @@
 // its three-column drop-down menu.
 #include "CatalogueFixture.h"
 
-#include "Collection1VC.h"
+#include "CatalogueScreen.h"
 #include "FilterMenu.h"
 #include "TestServices.h"
 
@@ -31,7 +31,7 @@ class TestHullbookFilter : public QObject
     HullbookProgress progress; // the page counter the screens of one test share
 
     std::unique_ptr<TestServices> t;
-    Collection1VC *screen = nullptr;
+    CatalogueScreen *screen = nullptr;
     std::unique_ptr<QAbstractItemModelTester> tester;
 
 private slots:
@@ -109,23 +109,23 @@ private slots:
         QFETCH(int, option);
         QFETCH(Ids, expected);
         if (option >= 0)
-            screen->didSelectMenuRow(OptionColumn, option);
+            screen->tapMenuRow(OptionColumn, option);
         for (int row : rows)
-            screen->didSelectMenuRow(FilterColumn, row);
+            screen->tapMenuRow(FilterColumn, row);
         QCOMPARE(Fixture::shownIds(*screen), expected);
     }
 
     void togglingMaintainsTheChosenValues()
     {
-        screen->didSelectMenuRow(FilterColumn, Ussr);
-        screen->didSelectMenuRow(FilterColumn, Usa);
-        screen->didSelectMenuRow(FilterColumn, Tier8);
+        screen->tapMenuRow(FilterColumn, Ussr);
+        screen->tapMenuRow(FilterColumn, Usa);
+        screen->tapMenuRow(FilterColumn, Tier8);
         QCOMPARE(screen->searchOptions().value(u"nation"_s), (QStringList{u"ussr"_s, u"usa"_s}));
         QCOMPARE(screen->searchOptions().value(u"tier"_s), QStringList{u"8"_s});
-        screen->didSelectMenuRow(FilterColumn, Ussr);
+        screen->tapMenuRow(FilterColumn, Ussr);
         QCOMPARE(screen->searchOptions().value(u"nation"_s), QStringList{u"usa"_s});
-        screen->didSelectMenuRow(FilterColumn, Usa);
-        screen->didSelectMenuRow(FilterColumn, Tier8);
+        screen->tapMenuRow(FilterColumn, Usa);
+        screen->tapMenuRow(FilterColumn, Tier8);
         // The last value gone, the member goes and no condition is left.
         QVERIFY(screen->searchOptions().isEmpty());
         QCOMPARE(screen->count(), 11);
@@ -157,9 +157,9 @@ private slots:
         QFETCH(int, option);
         QFETCH(Ids, expected);
         if (option >= 0)
-            screen->didSelectMenuRow(OptionColumn, option);
+            screen->tapMenuRow(OptionColumn, option);
         for (int row : rows)
-            screen->didSelectMenuRow(FilterColumn, row);
+            screen->tapMenuRow(FilterColumn, row);
         screen->searchTextDidChange(text);
         QCOMPARE(screen->searchOptions().value(u"name"_s), QStringList{text});
         QCOMPARE(Fixture::shownIds(*screen), expected);
@@ -174,11 +174,11 @@ private slots:
     void emptyOrCancelledSearchShowsTheWholeListInSortOrder()
     {
         QFETCH(bool, cancel);
-        screen->didSelectMenuRow(SortColumn, Tier);
+        screen->tapMenuRow(SortColumn, Tier);
         screen->searchTextDidChange(u"tiger"_s);
         QCOMPARE(Fixture::shownIds(*screen), Ids{2});
         if (cancel)
-            screen->searchBarCancelButtonClicked();
+            screen->searchCancelled();
         else
             screen->searchTextDidChange(QString());
         QVERIFY(!screen->searchOptions().contains(u"name"_s));
@@ -208,23 +208,23 @@ private slots:
         QFETCH(QList<int>, sortRows);
         QFETCH(Ids, expected);
         for (int row : sortRows)
-            screen->didSelectMenuRow(SortColumn, row);
+            screen->tapMenuRow(SortColumn, row);
         QCOMPARE(Fixture::shownIds(*screen), expected);
     }
 
     void filterChangesKeepTheSortOrder()
     {
-        screen->didSelectMenuRow(SortColumn, Tier);
-        screen->didSelectMenuRow(FilterColumn, Germany);
+        screen->tapMenuRow(SortColumn, Tier);
+        screen->tapMenuRow(FilterColumn, Germany);
         QCOMPARE(Fixture::shownIds(*screen), (Ids{8, 2, 5}));
-        screen->didSelectMenuRow(OptionColumn, Or);
-        screen->didSelectMenuRow(FilterColumn, Czech);
+        screen->tapMenuRow(OptionColumn, Or);
+        screen->tapMenuRow(FilterColumn, Czech);
         QCOMPARE(Fixture::shownIds(*screen), (Ids{8, 2, 5, 4}));
     }
 
     void menuRowsShowTheSelection()
     {
-        screen->didSelectMenuRow(FilterColumn, Germany);
+        screen->tapMenuRow(FilterColumn, Germany);
         const FilterSelectView chosen = screen->menuRow(FilterColumn, Germany);
         QVERIFY(chosen.selected);
         QCOMPARE(chosen.maskSelected.opacity, 0.7);
@@ -265,24 +265,24 @@ private slots:
         QCOMPARE(screen->openColumn(), 0);
         QCOMPARE(screen->columnHeader(FilterColumn).color, FilterMenuLook::TintColor);
         QCOMPARE(screen->columnHeader(SortColumn).color, QColor(255, 249, 184));
-        screen->didSelectMenuRow(FilterColumn, Ussr);
+        screen->tapMenuRow(FilterColumn, Ussr);
         QTest::qWait(FilterMenuLook::CloseDelayMs * 2);
         QCOMPARE(screen->openColumn(), 0);
 
         screen->openMenuColumn(OptionColumn);
-        screen->didSelectMenuRow(OptionColumn, Or);
+        screen->tapMenuRow(OptionColumn, Or);
         QTRY_COMPARE(screen->openColumn(), -1);
 
         screen->openMenuColumn(SortColumn);
-        screen->didSelectMenuRow(SortColumn, Tier);
+        screen->tapMenuRow(SortColumn, Tier);
         QTRY_COMPARE(screen->openColumn(), -1);
     }
 
     void resetSearchClearsTheSelectionOnly()
     {
-        screen->didSelectMenuRow(OptionColumn, Or);
-        screen->didSelectMenuRow(FilterColumn, Germany);
-        screen->didSelectMenuRow(SortColumn, Tier);
+        screen->tapMenuRow(OptionColumn, Or);
+        screen->tapMenuRow(FilterColumn, Germany);
+        screen->tapMenuRow(SortColumn, Tier);
         screen->searchTextDidChange(u"tiger"_s);
         const Ids shown = Fixture::shownIds(*screen);
         screen->resetSearch();

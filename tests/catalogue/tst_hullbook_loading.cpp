@@ -1,7 +1,7 @@
 // The catalogue's paged download, its cache file and the reload rule.
 #include "CatalogueFixture.h"
 
-#include "Collection1VC.h"
+#include "CatalogueScreen.h"
 #include "HullbookProgress.h"
 #include "TestServices.h"
 
@@ -271,7 +271,7 @@ private slots:
 
         // Another catalogue screen has none of the pages merged so far: it
         // starts again from page 1, so the whole list is stored.
-        auto *second = new Collection1VC(t.services, progress);
+        auto *second = new CatalogueScreen(t.services, progress);
         t.navigator.push(second);
         QCOMPARE(t.http.count(), 1);
         t.http.respond(0, Fixture::page(1, 250));
@@ -357,7 +357,7 @@ private slots:
         QFETCH(QJsonObject, page);
         QFETCH(QJsonObject, accumulated);
         QFETCH(QJsonObject, merged);
-        QCOMPARE(Collection1VC::mergeDictionaries(page, accumulated), merged);
+        QCOMPARE(CatalogueScreen::mergeDictionaries(page, accumulated), merged);
     }
 
     // Whatever is in the place of the stored catalogue, the opening ends with

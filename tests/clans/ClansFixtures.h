@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClanVC2.h"
+#include "ClanScreen.h"
 #include "ClansScreens.h"
 #include "TestServices.h"
 
@@ -19,19 +19,19 @@ class PlayerStandIn : public Screen
     Q_PROPERTY(QString client MEMBER client)
     Q_PROPERTY(QString AppID MEMBER AppID)
     Q_PROPERTY(qint64 accountID MEMBER accountID)
-    Q_PROPERTY(QString mytitle MEMBER mytitle)
+    Q_PROPERTY(QString shownName MEMBER shownName)
 public:
     explicit PlayerStandIn(Services &services)
-        : Screen(services, QStringLiteral("PlayerVC"), QStringLiteral("Ironvale/Test"))
+        : Screen(services, QStringLiteral("PlayerProfileScreen"), QStringLiteral("Ironvale/Test"))
     {
     }
-    QString client, AppID, mytitle;
+    QString client, AppID, shownName;
     qint64 accountID = 0;
 };
 
 inline void registerPlayerStandIn(ScreenFactory &factory)
 {
-    factory.registerScreen(QStringLiteral("PlayerVC"),
+    factory.registerScreen(QStringLiteral("PlayerProfileScreen"),
                            [](Services &s) -> Screen * { return new PlayerStandIn(s); });
 }
 
@@ -97,14 +97,14 @@ public:
 };
 
 // Opens clan details from an opener on tab 4 and answers with `document`.
-inline QPointer<ClanVC2> openDetails(TestServices &ts, const QJsonValue &document, qint64 id = 77)
+inline QPointer<ClanScreen> openDetails(TestServices &ts, const QJsonValue &document, qint64 id = 77)
 {
-    auto *details = qobject_cast<ClanVC2 *>(ts.factory.create(QStringLiteral("ClanVC2"), ts.services));
+    auto *details = qobject_cast<ClanScreen *>(ts.factory.create(QStringLiteral("ClanScreen"), ts.services));
     details->setProperty("client", QStringLiteral("http://eu.test"));
     details->setProperty("AppID", QStringLiteral("eu-key"));
     details->setProperty("clanID", id);
     QMetaObject::invokeMethod(details, "openClanDetails");
-    QPointer<ClanVC2> guard(details);
+    QPointer<ClanScreen> guard(details);
     ts.http.respondLast(document);
     return guard;
 }

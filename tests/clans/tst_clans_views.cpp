@@ -1,8 +1,8 @@
 // The clan views as a user meets them: typing in the search bar lists the
 // clans, tapping a row opens the details, typing narrows the members, tapping
 // a member opens the player profile. What is checked is what the views show.
-#include "ClanVC.h"
-#include "ClanVC2.h"
+#include "ClanSearchScreen.h"
+#include "ClanScreen.h"
 #include "ClansFixtures.h"
 
 #include "ViewHarness.h"
@@ -108,7 +108,7 @@ private slots:
         ts.device.setScreenSize(size.width(), size.height());
         registerClansScreens(ts.factory);
         registerPlayerStandIn(ts.factory);
-        auto *clans = qobject_cast<ClanVC *>(ts.factory.create(u"ClanVC"_s, ts.services));
+        auto *clans = qobject_cast<ClanSearchScreen *>(ts.factory.create(u"ClanSearchScreen"_s, ts.services));
         ts.navigator.setRoot(4, clans);
         ts.navigator.setCurrentTab(4);
         ts.http.respondApiError(0);
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(ts.http.last().path(), u"/pbn/clans/info/"_s);
         QCOMPARE(ts.http.last().param(u"clan_id"_s), u"77"_s);
         ts.http.respondLast(fixture::infoAnswer(fixture::clan()));
-        auto *details = qobject_cast<ClanVC2 *>(ts.navigator.top(4));
+        auto *details = qobject_cast<ClanScreen *>(ts.navigator.top(4));
         QVERIFY(details);
         QVERIFY(!ts.overlay.isVisible());
 
@@ -168,7 +168,7 @@ private slots:
         auto *player = qobject_cast<PlayerStandIn *>(ts.navigator.top(4));
         QVERIFY(player);
         QCOMPARE(player->accountID, 4);
-        QCOMPARE(player->mytitle, u"Second Boss"_s);
+        QCOMPARE(player->shownName, u"Second Boss"_s);
         QCOMPARE(player->client, details->client());
         QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
     }
@@ -184,7 +184,7 @@ private slots:
         auto *opener = new OpenerScreen(ts.services);
         ts.navigator.setRoot(4, opener);
         ts.navigator.setCurrentTab(4);
-        const QPointer<ClanVC2> details = openDetails(ts, fixture::infoAnswer(fixture::clan()));
+        const QPointer<ClanScreen> details = openDetails(ts, fixture::infoAnswer(fixture::clan()));
         QVERIFY(details && ts.navigator.top(4) == details);
         const auto view = harness.show(details, size);
         ViewHarness::settle(*view, u"clans-exact-"_s);
@@ -215,7 +215,7 @@ private slots:
         tap(*view, rows, 30 + 100 + 50);
         auto *player = qobject_cast<PlayerStandIn *>(ts.navigator.top(4));
         QVERIFY(player);
-        QCOMPARE(player->mytitle, u"Privy"_s);
+        QCOMPARE(player->shownName, u"Privy"_s);
         QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
     }
 };

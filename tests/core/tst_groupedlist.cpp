@@ -18,12 +18,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A list of `title` / `cat` records from "getRss.php", searched by both fields.
-class ProbeListVC : public GroupedListScreen
+class ProbeListScreen : public GroupedListScreen
 {
     Q_OBJECT
 public:
-    explicit ProbeListVC(Services &services)
-        : GroupedListScreen(services, u"ProbeListVC"_s, u"Ironvale/Core"_s,
+    explicit ProbeListScreen(Services &services)
+        : GroupedListScreen(services, u"ProbeListScreen"_s, u"Ironvale/Core"_s,
                             Member{u"Probe"_s, DataCache::News, 60, 1})
     {
     }
@@ -88,9 +88,9 @@ class TstGroupedList : public QObject
     Q_OBJECT
 
     // A probe screen that has loaded `data` from the server and stored it.
-    ProbeListVC *loaded(TestServices &ts, const QJsonArray &data = fixture())
+    ProbeListScreen *loaded(TestServices &ts, const QJsonArray &data = fixture())
     {
-        auto *screen = new ProbeListVC(ts.services);
+        auto *screen = new ProbeListScreen(ts.services);
         ts.navigator.setRoot(0, screen);
         if (!ts.http.respondLast(answer(data)))
             return nullptr;
@@ -111,8 +111,8 @@ private slots:
         QCOMPARE(first->rowCount(), 6);
         QVERIFY(!ts.overlay.isVisible());
 
-        ProbeListVC second(ts.services);
-        second.loadViewIfNeeded();
+        ProbeListScreen second(ts.services);
+        second.setUpOnce();
         QCOMPARE(ts.http.count(), 1); // nothing sent
         QVERIFY(log.all().contains(u" load local "_s));
         QCOMPARE(titles(second), titles(*first));
@@ -159,8 +159,8 @@ private slots:
         QCOMPARE(file.readAll(), stored);
 
         // The next start still opens from the file.
-        ProbeListVC again(ts.services);
-        again.loadViewIfNeeded();
+        ProbeListScreen again(ts.services);
+        again.setUpOnce();
         QCOMPARE(ts.http.count(), 2);
         QCOMPARE(titles(again), before);
     }
@@ -174,8 +174,8 @@ private slots:
         file.write("\xff\x00 not a document", 17);
         file.close();
 
-        ProbeListVC screen(ts.services);
-        screen.loadViewIfNeeded();
+        ProbeListScreen screen(ts.services);
+        screen.setUpOnce();
         QCOMPARE(ts.http.count(), 1);
         QVERIFY(!ts.cache.exists(DataCache::News));
         QVERIFY(ts.http.respondLast(answer(fixture())));
@@ -190,8 +190,8 @@ private slots:
         TestServices ts;
         ts.cache.save(DataCache::News, QJsonObject{{u"a"_s, 1}});
         ts.cache.waitForWrites();
-        ProbeListVC screen(ts.services);
-        screen.loadViewIfNeeded();
+        ProbeListScreen screen(ts.services);
+        screen.setUpOnce();
         QCOMPARE(ts.http.count(), 1);
     }
 
@@ -248,7 +248,7 @@ private slots:
         QTRY_COMPARE(animated.count(), 1);
 
         // Clearing restores every section, without animation.
-        screen->searchBarCancelButtonClicked();
+        screen->searchCancelled();
         QCOMPARE(screen->rowCount(), 6);
         QCOMPARE(screen->searchText(), QString());
         QCoreApplication::processEvents();
@@ -275,9 +275,9 @@ private slots:
         QCOMPARE(screen->cell(2, 2).backgroundColor, QColor(Qt::transparent));
         QCOMPARE(screen->cell(2, 0).height, 60.0);
 
-        screen->didSelectRow(screen->model().flatRow(2, 1));
+        screen->tapRow(screen->model().flatRow(2, 1));
         QCOMPARE(screen->lastSelected.value(u"title"_s).toString(), u"b"_s);
-        screen->didSelectRow(99);
+        screen->tapRow(99);
         QCOMPARE(screen->selected, 1);
     }
 
@@ -301,8 +301,8 @@ private slots:
     {
         TestServices ts;
         {
-            ProbeListVC screen(ts.services);
-            screen.loadViewIfNeeded();
+            ProbeListScreen screen(ts.services);
+            screen.setUpOnce();
             QVERIFY(ts.overlay.isVisible());
         }
         QVERIFY(!ts.overlay.isVisible());

@@ -29,10 +29,10 @@ public:
         : Screen(services, name, u"Ironvale/Test"_s), m_journal(journal)
     {
     }
-    void viewDidLoad() override { m_journal << className() + u":load"_s; }
-    void viewWillAppear() override { m_journal << className() + u":willAppear"_s; }
-    void viewDidAppear() override { m_journal << className() + u":didAppear"_s; }
-    void viewWillDisappear() override { m_journal << className() + u":willDisappear"_s; }
+    void setUp() override { m_journal << className() + u":load"_s; }
+    void aboutToShow() override { m_journal << className() + u":willAppear"_s; }
+    void activate() override { m_journal << className() + u":didAppear"_s; }
+    void aboutToHide() override { m_journal << className() + u":willDisappear"_s; }
 
 private:
     QStringList &m_journal;
@@ -157,7 +157,7 @@ void TestNavigation::rootOfAnotherTabLoadsWhenSelected()
     nav.setRoot(0, screen(u"Menu"_s));
     Screen *catalogue = screen(u"Catalogue"_s);
     nav.setRoot(2, catalogue);
-    QVERIFY(!catalogue->isViewLoaded());
+    QVERIFY(!catalogue->isSetUp());
 
     journal.clear();
     QSignalSpy tabs(&nav, &Navigator::currentTabChanged);
@@ -292,10 +292,10 @@ void TestNavigation::secondPresentationIsRefused()
 
 void TestNavigation::screenBasics()
 {
-    JournalScreen s(t->services, u"TankVC"_s, journal);
-    QCOMPARE(s.viewSource(), QUrl(u"qrc:/qt/qml/Ironvale/Test/TankVCView.qml"_s));
-    Screen named(t->services, u"TankVC"_s, u"Ironvale/Vehicle"_s, nullptr, u"TankVC_iPad"_s);
-    QCOMPARE(named.viewSource(), QUrl(u"qrc:/qt/qml/Ironvale/Vehicle/TankVC_iPadView.qml"_s));
+    JournalScreen s(t->services, u"VehicleProfileScreen"_s, journal);
+    QCOMPARE(s.viewSource(), QUrl(u"qrc:/qt/qml/Ironvale/Test/VehicleProfileScreenView.qml"_s));
+    Screen named(t->services, u"VehicleProfileScreen"_s, u"Ironvale/Vehicle"_s, nullptr, u"VehicleProfileTablet"_s);
+    QCOMPARE(named.viewSource(), QUrl(u"qrc:/qt/qml/Ironvale/Vehicle/VehicleProfileTabletView.qml"_s));
 
     QSignalSpy titles(&s, &Screen::titleChanged);
     s.setTitle(u"Menu"_s);
@@ -319,24 +319,24 @@ void TestNavigation::screenBasics()
     s.triggerBarButton(1);
     QCOMPARE(right, 1);
 
-    s.loadViewIfNeeded();
-    s.loadViewIfNeeded();
-    QCOMPARE(journal, QStringList{u"TankVC:load"_s});
+    s.setUpOnce();
+    s.setUpOnce();
+    QCOMPARE(journal, QStringList{u"VehicleProfileScreen:load"_s});
     QCOMPARE(s.localizedText(u"Hullbook"_s), u"Hullbook"_s);
 }
 
 void TestNavigation::factory()
 {
     ScreenFactory &f = t->factory;
-    f.registerScreen(u"PlayerSearchVC"_s, [this](Services &s) {
-        return new JournalScreen(s, u"PlayerSearchVC"_s, journal);
+    f.registerScreen(u"PlayerSearchScreen"_s, [this](Services &s) {
+        return new JournalScreen(s, u"PlayerSearchScreen"_s, journal);
     });
-    QVERIFY(f.has(u"PlayerSearchVC"_s));
-    QVERIFY(!f.has(u"ClanVC2"_s));
-    QCOMPARE(f.create(u"ClanVC2"_s, t->services), nullptr);
-    std::unique_ptr<Screen> made(f.create(u"PlayerSearchVC"_s, t->services));
+    QVERIFY(f.has(u"PlayerSearchScreen"_s));
+    QVERIFY(!f.has(u"ClanScreen"_s));
+    QCOMPARE(f.create(u"ClanScreen"_s, t->services), nullptr);
+    std::unique_ptr<Screen> made(f.create(u"PlayerSearchScreen"_s, t->services));
     QVERIFY(made);
-    QCOMPARE(made->className(), u"PlayerSearchVC"_s);
+    QCOMPARE(made->className(), u"PlayerSearchScreen"_s);
 }
 
 void TestNavigation::alertQueue()
@@ -577,27 +577,27 @@ void TestNavigation::device()
 void TestNavigation::showCell()
 {
     ShowCell cell;
-    QVERIFY(!cell.isOtstup && !cell.isOtstup2 && !cell.disclosure);
+    QVERIFY(!cell.labelsShifted && !cell.labelsShifted2 && !cell.disclosure);
 
     cell.text1.text = u"T-34"_s;
     cell.textBigRight.text = u"42"_s;
     cell.textHalfDown.color = QColor(Qt::red);
     cell.icon1 = ImageState::bundled(u"nRU.png"_s);
     cell.icon2 = ImageState::remote(QUrl(u"http://h/a.png"_s), u"noImage.png"_s);
-    cell.achtivity1 = cell.achtivity2 = true;
-    cell.isOtstup = true;
+    cell.spinning1 = cell.spinning2 = true;
+    cell.labelsShifted = true;
     cell.setDisclosureIndicator();
     QVERIFY(cell.disclosure);
     QCOMPARE(cell.tint, QColor(Qt::white));
 
     cell.nilAll();
-    QVERIFY(!cell.achtivity1 && !cell.achtivity2);
+    QVERIFY(!cell.spinning1 && !cell.spinning2);
     QVERIFY(cell.icon1.isEmpty() && cell.icon2.isEmpty());
     QVERIFY(cell.text1.text.isEmpty());
     QVERIFY(cell.textBigRight.text.isEmpty());
     QCOMPARE(cell.textHalfDown, LabelState());
     QVERIFY(!cell.disclosure);
-    QVERIFY(cell.isOtstup); // the "moved once" flags belong to the screen
+    QVERIFY(cell.labelsShifted); // the "moved once" flags belong to the screen
     QCOMPARE(ShowCell::DisclosureImage, u"disclosureIndicator.png"_s);
 }
 
@@ -635,7 +635,7 @@ void TestNavigation::screenBackground()
     QCOMPARE(plain.background(), picture);
     QCOMPARE(list.background(), QString());
     QSignalSpy listChanged(&list, &Screen::backgroundChanged);
-    list.setupListScreen();
+    list.setUpList();
     QCOMPARE(listChanged.size(), 1);
     QCOMPARE(list.background(), picture);
     QCOMPARE(list.property("background").toString(), picture);

@@ -3,8 +3,8 @@
 #include "FeedParser.h"
 #include "FeedReader.h"
 #include "FeedsScreens.h"
-#include "GrinboxRSS.h"
-#include "MyRSS.h"
+#include "HumourFeedScreen.h"
+#include "SourceFeedScreen.h"
 #include "ShellScreens.h"
 #include "TestServices.h"
 
@@ -49,13 +49,13 @@ inline QByteArray rssOf(const QList<RssItem> &items, const QString &channelTitle
 // A reader on the main menu's tab, its view loaded, its feed request pending.
 struct ReaderFixture
 {
-    explicit ReaderFixture(const QString &name = QStringLiteral("GrinboxRSS"),
+    explicit ReaderFixture(const QString &name = QStringLiteral("HumourFeedScreen"),
                            const QString &address = QStringLiteral("https://humour.example/feed.rss"))
     {
         registerShellScreens(t.factory);
         registerFeedsScreens(t.factory);
         screen = qobject_cast<FeedReader *>(t.factory.create(name, t.services));
-        screen->setProperty("uurl", address);
+        screen->setProperty("feedAddress", address);
         t.navigator.push(screen, false);
     }
     // Answers the newest pending feed request and lets every turn of the parse run.

@@ -1,9 +1,9 @@
-// GrinboxRSS and MyRSS: order, row heights, picture items, failures, refresh
+// HumourFeedScreen and SourceFeedScreen: order, row heights, picture items, failures, refresh
 // and the tap that opens the browser.
 #include "FeedParser.h"
 #include "FeedRows.h"
 #include "FeedsFixture.h"
-#include "UniversalWebView.h"
+#include "BrowserScreen.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -23,7 +23,7 @@ class TestFeedReader : public QObject
 private slots:
     void newestFirstUndatedLast()
     {
-        ReaderFixture f(u"MyRSS"_s);
+        ReaderFixture f(u"SourceFeedScreen"_s);
         QAbstractItemModelTester tester(f.screen->sections());
         QVERIFY(f.t.overlay.isVisible());
         QCOMPARE(f.screen->title(), u"Loading..."_s);
@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(f.screen->title(), u"Feed"_s);
         QVERIFY(!f.t.overlay.isVisible());
         QCOMPARE(f.screen->sections()->count(), 5);
-        // MyRSS: headers black with cyan text, the arrow, the date below.
+        // SourceFeedScreen: headers black with cyan text, the arrow, the date below.
         const FeedSection &first = f.screen->sections()->at(0);
         QCOMPARE(first.header.text, u"new"_s);
         QCOMPARE(first.header.color, QColor(Qt::cyan));
@@ -65,7 +65,7 @@ private slots:
     {
         QFETCH(qreal, width);
         QFETCH(int, length);
-        ReaderFixture f(u"MyRSS"_s);
+        ReaderFixture f(u"SourceFeedScreen"_s);
         f.t.device.setScreenSize(width, 800);
         RssItem item{u"t"_s, Old, u"https://x.example/1"_s, QString(length, u'x')};
         QVERIFY(f.answer(rssOf({item})));
@@ -89,27 +89,27 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("header");
         const QString img = u"<p>Caption<img src=\"http://pics.example/a.png\" height=\"300\" width=\"400\" /></p>"_s;
-        QTest::newRow("Картинка, height 300") << u"GrinboxRSS"_s << u"Картинка дня"_s << img << true << 320
+        QTest::newRow("Картинка, height 300") << u"HumourFeedScreen"_s << u"Картинка дня"_s << img << true << 320
                                               << u"http://pics.example/a.png"_s << u"Caption"_s;
-        QTest::newRow("Пост") << u"GrinboxRSS"_s << u"Пост: шутка"_s << img << true << 320
+        QTest::newRow("Пост") << u"HumourFeedScreen"_s << u"Пост: шутка"_s << img << true << 320
                               << u"http://pics.example/a.png"_s << u"Caption"_s;
-        QTest::newRow("lower case is text") << u"GrinboxRSS"_s << u"картинка дня"_s << img << false << 20
+        QTest::newRow("lower case is text") << u"HumourFeedScreen"_s << u"картинка дня"_s << img << false << 20
                                             << QString() << u"картинка дня"_s;
-        QTest::newRow("no height attribute") << u"GrinboxRSS"_s << u"Картинка"_s
+        QTest::newRow("no height attribute") << u"HumourFeedScreen"_s << u"Картинка"_s
                                              << u"<img src=\"https://pics.example/b.png\" width=\"4\" />"_s << true << 20
                                              << u"https://pics.example/b.png"_s << u"Картинка"_s;
-        QTest::newRow("no address") << u"GrinboxRSS"_s << u"Картинка"_s << u"<p>lost</p>"_s << true << 20
+        QTest::newRow("no address") << u"HumourFeedScreen"_s << u"Картинка"_s << u"<p>lost</p>"_s << true << 20
                                     << QString() << u"lost"_s;
-        QTest::newRow("address not http") << u"GrinboxRSS"_s << u"Картинка"_s
+        QTest::newRow("address not http") << u"HumourFeedScreen"_s << u"Картинка"_s
                                           << u"<img src=\"httpx:bad\" height=\"50\" alt=\"\">"_s << true << 70
                                           << QString() << u"Картинка"_s;
-        QTest::newRow("huge height clamped") << u"GrinboxRSS"_s << u"Картинка"_s
+        QTest::newRow("huge height clamped") << u"HumourFeedScreen"_s << u"Картинка"_s
                                              << u"<img src=\"http://p.example/c.png\" height=\"99999999999999\" />"_s << true
                                              << 2020 << u"http://p.example/c.png"_s << u"Картинка"_s;
-        QTest::newRow("height without digits") << u"GrinboxRSS"_s << u"Картинка"_s
+        QTest::newRow("height without digits") << u"HumourFeedScreen"_s << u"Картинка"_s
                                                << u"<img src=\"http://p.example/d.png\" height=\"auto\" />"_s << true << 20
                                                << u"http://p.example/d.png"_s << u"Картинка"_s;
-        QTest::newRow("MyRSS shows text") << u"MyRSS"_s << u"Картинка дня"_s << img << false << 20
+        QTest::newRow("SourceFeedScreen shows text") << u"SourceFeedScreen"_s << u"Картинка дня"_s << img << false << 20
                                           << QString() << u"Картинка дня"_s;
     }
     void pictureItems()
@@ -159,7 +159,7 @@ private slots:
 
     void failureAfterThreeItems()
     {
-        ReaderFixture f(u"GrinboxRSS"_s, u"https://broken.example/feed"_s);
+        ReaderFixture f(u"HumourFeedScreen"_s, u"https://broken.example/feed"_s);
         QVERIFY(f.answer(feedFixture(u"broken-after-three.xml"_s)));
         QCOMPARE(f.screen->sections()->count(), 3);
         QCOMPARE(f.screen->sections()->at(0).header.text, u"Three"_s);
@@ -172,7 +172,7 @@ private slots:
 
     void untitledFeedShowsItsHost()
     {
-        ReaderFixture f(u"GrinboxRSS"_s, u"https://humour.example/feed.rss"_s);
+        ReaderFixture f(u"HumourFeedScreen"_s, u"https://humour.example/feed.rss"_s);
         QVERIFY(f.answer(rssOf({{u"a"_s, Old, u"https://x.example/a"_s}}, QString())));
         QCOMPARE(f.screen->title(), u"humour.example"_s);
     }
@@ -228,8 +228,8 @@ private slots:
         QVERIFY(f.answer(rssOf({{u"a"_s, New, u"https://x.example/first"_s},
                                 {u"b"_s, Middle, u"https://x.example/second"_s},
                                 {u"c"_s, Old, u"https://x.example/third"_s}})));
-        f.screen->didSelectRow(2);
-        auto *page = qobject_cast<UniversalWebView *>(f.t.navigator.top());
+        f.screen->tapRow(2);
+        auto *page = qobject_cast<BrowserScreen *>(f.t.navigator.top());
         QVERIFY(page);
         QCOMPARE(page->link(), u"https://x.example/third"_s);
         QCOMPARE(page->pageUrl(), QUrl(u"https://x.example/third"_s));
@@ -247,7 +247,7 @@ private slots:
         QFETCH(QString, link);
         ReaderFixture f;
         QVERIFY(f.answer(rssOf({{u"a"_s, New, link}})));
-        f.screen->didSelectRow(0);
+        f.screen->tapRow(0);
         QCOMPARE(f.t.navigator.top(), f.screen); // no empty browser
         QVERIFY(f.t.alerts.isShowing());
         QCOMPARE(f.t.alerts.title(), u"Cannot Open This Item"_s);

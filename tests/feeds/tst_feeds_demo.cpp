@@ -13,7 +13,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// A reader (`screen`: GrinboxRSS or MyRSS) on the demo server's feed at `path`,
+// A reader (`screen`: HumourFeedScreen or SourceFeedScreen) on the demo server's feed at `path`,
 // through the real client.
 struct DemoReader
 {
@@ -23,7 +23,7 @@ struct DemoReader
         registerShellScreens(t.factory);
         registerFeedsScreens(t.factory);
         reader = qobject_cast<FeedReader *>(t.factory.create(screen, services));
-        reader->setProperty("uurl", QString(server.baseUrl().toString() + path));
+        reader->setProperty("feedAddress", QString(server.baseUrl().toString() + path));
         t.navigator.push(reader, false);
     }
     TestServices t;
@@ -57,7 +57,7 @@ private slots:
         if (!fault.isEmpty())
             QVERIFY(m_server.addFault(fault));
 
-        DemoReader demo(m_server, path, u"GrinboxRSS"_s);
+        DemoReader demo(m_server, path, u"HumourFeedScreen"_s);
         TestServices &t = demo.t;
         FeedReader *reader = demo.reader;
         QTRY_VERIFY_WITH_TIMEOUT(!t.overlay.isVisible(), 20000);
@@ -120,7 +120,7 @@ private slots:
         QFETCH(int, thumbnails);
         QFETCH(QString, oldestTitle);
         m_server.clearFaults();
-        DemoReader demo(m_server, path, u"MyRSS"_s);
+        DemoReader demo(m_server, path, u"SourceFeedScreen"_s);
         TestServices &t = demo.t;
         FeedReader *reader = demo.reader;
         QTRY_VERIFY_WITH_TIMEOUT(!t.overlay.isVisible(), 20000);

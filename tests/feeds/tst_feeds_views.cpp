@@ -1,7 +1,7 @@
 // The feed reader's view, drawn offscreen: the rows a user sees, and a tap on
 // one that opens the browser.
 #include "FeedsFixture.h"
-#include "UniversalWebView.h"
+#include "BrowserScreen.h"
 #include "ViewHarness.h"
 
 #include <QQuickItem>
@@ -67,7 +67,7 @@ private slots:
 
         const QPointF centre = rows.at(1)->mapToScene(QPointF(rows.at(1)->width() / 2, rows.at(1)->height() / 2));
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
-        auto *page = qobject_cast<UniversalWebView *>(f.t.navigator.top());
+        auto *page = qobject_cast<BrowserScreen *>(f.t.navigator.top());
         QVERIFY(page);
         QCOMPARE(page->link(), u"https://x.example/news"_s);
         QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
@@ -77,7 +77,7 @@ private slots:
     // with the item's own picture beside the text; a resize lays them out again.
     void rowsFollowTheirText()
     {
-        ReaderFixture f(u"MyRSS"_s);
+        ReaderFixture f(u"SourceFeedScreen"_s);
         const QSize size(390, 700);
         f.t.device.setScreenSize(size.width(), size.height());
         ViewHarness harness(u"Connection refused"_s);

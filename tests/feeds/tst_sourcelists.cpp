@@ -4,14 +4,14 @@
 #include "FeedReader.h"
 #include "FeedsFixture.h"
 #include "FeedsScreens.h"
-#include "RootForumsVC.h"
-#include "RootGuidesVC.h"
-#include "RootNewsVC.h"
+#include "ForumSourcesScreen.h"
+#include "GuidesScreen.h"
+#include "NewsSourcesScreen.h"
 #include "ShellScreens.h"
 #include "SourceRows.h"
 #include "StoreWait.h"
 #include "TestServices.h"
-#include "UniversalWebView.h"
+#include "BrowserScreen.h"
 
 #include <QJsonArray>
 #include <QSqlDatabase>
@@ -79,11 +79,11 @@ private slots:
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("cacheFile");
         QTest::addColumn<qreal>("rowHeight");
-        QTest::newRow("news") << u"RootNewsVC"_s << u"News"_s << u"getRss.php"_s << u"type=News"_s
+        QTest::newRow("news") << u"NewsSourcesScreen"_s << u"News"_s << u"getRss.php"_s << u"type=News"_s
                               << u"news.dat"_s << 60.0;
-        QTest::newRow("forums") << u"RootForumsVC"_s << u"Forums"_s << u"getRss.php"_s << QString()
+        QTest::newRow("forums") << u"ForumSourcesScreen"_s << u"Forums"_s << u"getRss.php"_s << QString()
                                 << u"forum.dat"_s << 56.0;
-        QTest::newRow("guides") << u"RootGuidesVC"_s << u"Guides"_s << u"getGuide.php"_s
+        QTest::newRow("guides") << u"GuidesScreen"_s << u"Guides"_s << u"getGuide.php"_s
                                 << u"localization=en&type=link"_s << u"guides.dat"_s << 66.0;
     }
     void requests()
@@ -130,7 +130,7 @@ private slots:
             source(u"RU"_s, u"Клуб"_s),
             source(u"RU"_s, u"ОФИЦИАЛЬНЫЙ ФОРУМ ИГРЫ"_s),
         };
-        FeedSourceList *forums = l.open(u"RootForumsVC"_s, records);
+        FeedSourceList *forums = l.open(u"ForumSourcesScreen"_s, records);
         QVERIFY(forums);
         QCOMPARE(forums->sectionTitles(), (QStringList{u"EU"_s, u"NA"_s, u"RU"_s}));
         QCOMPARE(l.titles(*forums, 0), (QStringList{u"OFFICIAL EUROPEAN FORUM"_s, u"Europe news"_s,
@@ -153,8 +153,8 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("found");
-        const QString forums = u"RootForumsVC"_s, news = u"RootNewsVC"_s,
-                      guides = u"RootGuidesVC"_s;
+        const QString forums = u"ForumSourcesScreen"_s, news = u"NewsSourcesScreen"_s,
+                      guides = u"GuidesScreen"_s;
         QTest::newRow("forums by type") << forums << u"forum"_s << QStringList{u"Kind by type"_s};
         QTest::newRow("news not by type") << news << u"forum"_s << QStringList();
         QTest::newRow("guides not by type") << guides << u"forum"_s << QStringList();
@@ -191,8 +191,8 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QJsonObject>("fields");
         QTest::addColumn<QString>("arrow");
-        const QString news = u"RootNewsVC"_s, forums = u"RootForumsVC"_s,
-                      guides = u"RootGuidesVC"_s;
+        const QString news = u"NewsSourcesScreen"_s, forums = u"ForumSourcesScreen"_s,
+                      guides = u"GuidesScreen"_s;
         QTest::newRow("news RU") << news << QJsonObject{{u"section"_s, u"RU"_s}}
                                  << u"RedArrow.png"_s;
         QTest::newRow("news EU") << news << QJsonObject{{u"section"_s, u"EU"_s}}
@@ -291,12 +291,12 @@ private slots:
         Lists l;
         l.t.navigator.setRoot(0, new Screen(l.t.services, u"Menu"_s, u"Ironvale/Core"_s));
         FeedSourceList *guides = l.open(
-            u"RootGuidesVC"_s, {source(u"tip"_s, u"A"_s, {{u"rss"_s, rss}, {u"link"_s, link}})}, 1);
+            u"GuidesScreen"_s, {source(u"tip"_s, u"A"_s, {{u"rss"_s, rss}, {u"link"_s, link}})}, 1);
         QVERIFY(guides);
         l.t.navigator.setCurrentTab(0); // the user looks elsewhere meanwhile
         // The arrow only on a row that opens something.
         QCOMPARE(guides->cell(0, 0).disclosure, !opens.isEmpty());
-        guides->didSelectRow(0);
+        guides->tapRow(0);
         Screen *top = l.t.navigator.top(1);
         if (opens.isEmpty()) {
             QCOMPARE(top, guides);
@@ -305,10 +305,10 @@ private slots:
         QCOMPARE(l.t.navigator.stack(0).size(), 1);
         if (opens == u"reader"_s) {
             QVERIFY(qobject_cast<FeedReader *>(top));
-            QCOMPARE(top->className(), u"MyRSS"_s);
-            QCOMPARE(top->property("uurl").toString(), link);
+            QCOMPARE(top->className(), u"SourceFeedScreen"_s);
+            QCOMPARE(top->property("feedAddress").toString(), link);
         } else {
-            auto *page = qobject_cast<UniversalWebView *>(top);
+            auto *page = qobject_cast<BrowserScreen *>(top);
             QVERIFY(page);
             QCOMPARE(page->link(), link);
         }
@@ -320,12 +320,12 @@ private slots:
     {
         Lists l;
         const QString feed = u"https://site.example/feed.rss"_s;
-        FeedSourceList *news = l.open(u"RootNewsVC"_s, {source(u"news"_s, u"Feed"_s, {{u"rss"_s, 1}, {u"link"_s, feed}}),
+        FeedSourceList *news = l.open(u"NewsSourcesScreen"_s, {source(u"news"_s, u"Feed"_s, {{u"rss"_s, 1}, {u"link"_s, feed}}),
                                                          source(u"news"_s, u"Page"_s)});
         QVERIFY(news);
         StoreWait::settle(l.t.store);
         QVERIFY(news->cell(0, 0).text3.text.isEmpty()); // never read: no count
-        news->didSelectRow(0);
+        news->tapRow(0);
         auto *reader = qobject_cast<FeedReader *>(l.t.navigator.top());
         QVERIFY(reader);
         QVERIFY(l.t.http.respondRaw(l.t.http.pending().last(),
@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(reader->sections()->count(), 3);
         StoreWait::settle(l.t.store);
         QVERIFY(!reader->sections()->at(0).read);
-        reader->didSelectRow(0);
+        reader->tapRow(0);
         QVERIFY(reader->sections()->at(0).read);
         l.t.navigator.pop(); // the browser
         l.t.navigator.pop(); // the reader
@@ -345,7 +345,7 @@ private slots:
         QVERIFY(news->cell(1, 0).text3.text.isEmpty() || news->model().rowsInSection(1) == 0);
 
         // The reader opened again shows the opened item read once the store answers.
-        news->didSelectRow(0);
+        news->tapRow(0);
         reader = qobject_cast<FeedReader *>(l.t.navigator.top());
         QVERIFY(reader);
         QVERIFY(l.t.http.respondRaw(l.t.http.pending().last(),
@@ -385,7 +385,7 @@ private slots:
         QVERIFY(other.open());
         QVERIFY(QSqlQuery(other).exec(u"BEGIN EXCLUSIVE"_s));
         FeedSourceList *news =
-            l.open(u"RootNewsVC"_s, {source(u"news"_s, u"Feed"_s, {{u"rss"_s, 1}, {u"link"_s, feed}})});
+            l.open(u"NewsSourcesScreen"_s, {source(u"news"_s, u"Feed"_s, {{u"rss"_s, 1}, {u"link"_s, feed}})});
         QVERIFY(news);
         StoreWait::settle(l.t.store);
         QVERIFY(news->cell(0, 0).text3.text.isEmpty());
@@ -400,7 +400,7 @@ private slots:
     {
         Lists l;
         FeedSourceList *news =
-            l.open(u"RootNewsVC"_s, {source(u"EU"_s, u"A"_s), source(u"RU"_s, u"B"_s)});
+            l.open(u"NewsSourcesScreen"_s, {source(u"EU"_s, u"A"_s), source(u"RU"_s, u"B"_s)});
         QVERIFY(news);
         l.t.cache.waitForWrites();
         news->refresh();

@@ -3,15 +3,15 @@
 // reader with items, a web row the browser, a row with an empty link nothing,
 // a bare picture name the demo does not bundle shows the arrow; the gallery
 // lists the maker's programs, downloads their icons and opens a store page.
-#include "AppGalleryView.h"
+#include "AppGalleryScreen.h"
 #include "DemoServer.h"
 #include "FeedReader.h"
 #include "FeedsScreens.h"
-#include "RootForumsVC.h"
+#include "ForumSourcesScreen.h"
 #include "ShellScreens.h"
 #include "SourceRows.h"
 #include "TestServices.h"
-#include "UniversalWebView.h"
+#include "BrowserScreen.h"
 #include "services/NetworkAccess.h"
 #include "services/QtHttpClient.h"
 
@@ -54,9 +54,9 @@ private slots:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("cacheFile");
-        QTest::newRow("news") << u"RootNewsVC"_s << DataCache::News;
-        QTest::newRow("forums") << u"RootForumsVC"_s << DataCache::Forum;
-        QTest::newRow("guides") << u"RootGuidesVC"_s << DataCache::Guides;
+        QTest::newRow("news") << u"NewsSourcesScreen"_s << DataCache::News;
+        QTest::newRow("forums") << u"ForumSourcesScreen"_s << DataCache::Forum;
+        QTest::newRow("guides") << u"GuidesScreen"_s << DataCache::Guides;
     }
     void lists()
     {
@@ -85,25 +85,25 @@ private slots:
             return r.value(u"link"_s).toString().isEmpty() && !r.value(u"rss"_s).isNull();
         });
         QVERIFY(noLink >= 0);
-        list->didSelectRow(noLink);
+        list->tapRow(noLink);
         QCOMPARE(live.t.navigator.top(0), list);
 
         // A web row: the browser with the page.
         const int web = firstRow(*list, [](const QJsonObject &r) {
-            return SourceRows::openerFor(r).screen == u"UniversalWebView"_s;
+            return SourceRows::openerFor(r).screen == u"BrowserScreen"_s;
         });
         QVERIFY(web >= 0);
-        list->didSelectRow(web);
-        auto *page = qobject_cast<UniversalWebView *>(live.t.navigator.top(0));
+        list->tapRow(web);
+        auto *page = qobject_cast<BrowserScreen *>(live.t.navigator.top(0));
         QVERIFY(page && !page->pageUrl().isEmpty());
         live.t.navigator.pop(0);
 
         // A feed row: the reader with the feed's items.
         const int feed = firstRow(*list, [](const QJsonObject &r) {
-            return SourceRows::openerFor(r).screen == u"MyRSS"_s;
+            return SourceRows::openerFor(r).screen == u"SourceFeedScreen"_s;
         });
         QVERIFY(feed >= 0);
-        list->didSelectRow(feed);
+        list->tapRow(feed);
         auto *reader = qobject_cast<FeedReader *>(live.t.navigator.top(0));
         QVERIFY(reader);
         QTRY_VERIFY_WITH_TIMEOUT(!reader->itemsToDisplay().isEmpty(), 10000);
@@ -125,13 +125,13 @@ private slots:
     void galleryWithStorePage()
     {
         Live live(m_server.baseUrl());
-        auto *gallery = qobject_cast<AppGalleryView *>(
-            live.t.factory.create(u"AppGalleryView"_s, live.services));
+        auto *gallery = qobject_cast<AppGalleryScreen *>(
+            live.t.factory.create(u"AppGalleryScreen"_s, live.services));
         live.t.navigator.present(gallery, false);
         QTRY_VERIFY_WITH_TIMEOUT(gallery->rowCount() > 2, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(gallery->cachedImageCount() == gallery->rowCount(), 10000);
         QVERIFY(!gallery->indicatorsOn());
-        gallery->didSelectRow(1);
+        gallery->tapRow(1);
         QTRY_VERIFY_WITH_TIMEOUT(gallery->storePage(), 10000);
         QCOMPARE(gallery->storePage()->pageUrl().path(),
                  u"/store/app/"_s +

@@ -2,10 +2,10 @@
 // list with its pinned rows and arrows, a search typed into its bar, a feed
 // row opening the reader, a web row the browser, a row with no link nothing.
 #include "FeedsScreens.h"
-#include "RootForumsVC.h"
+#include "ForumSourcesScreen.h"
 #include "ShellScreens.h"
 #include "TestServices.h"
-#include "UniversalWebView.h"
+#include "BrowserScreen.h"
 #include "ViewHarness.h"
 
 #include <QJsonArray>
@@ -83,7 +83,7 @@ private slots:
         t.device.setScreenSize(size.width(), size.height());
         registerShellScreens(t.factory);
         registerFeedsScreens(t.factory);
-        Screen *screen = t.factory.create(u"RootForumsVC"_s, t.services);
+        Screen *screen = t.factory.create(u"ForumSourcesScreen"_s, t.services);
         t.navigator.setRoot(0, screen);
         QVERIFY(t.http.respondLast(QJsonObject{
             {u"data"_s,
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(t.navigator.top(0), screen);
         // A web page: the browser.
         QVERIFY(tapText(*view, u"Tankers' Lounge"_s));
-        auto *page = qobject_cast<UniversalWebView *>(t.navigator.top(0));
+        auto *page = qobject_cast<BrowserScreen *>(t.navigator.top(0));
         QVERIFY(page);
         QCOMPARE(page->link(), u"https://lounge.example/"_s);
         t.navigator.pop(0);
@@ -128,8 +128,8 @@ private slots:
         QTRY_VERIFY(!shownTexts(*view).contains(u"Tankers' Lounge"_s));
         QVERIFY(tapText(*view, u"Europe news"_s));
         Screen *reader = t.navigator.top(0);
-        QCOMPARE(reader->className(), u"MyRSS"_s);
-        QCOMPARE(reader->property("uurl").toString(), u"https://news.example/eu.rss"_s);
+        QCOMPARE(reader->className(), u"SourceFeedScreen"_s);
+        QCOMPARE(reader->property("feedAddress").toString(), u"https://news.example/eu.rss"_s);
         QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(u'\n')));
     }
 };

@@ -9,18 +9,18 @@
 #include "AchievementsScreens.h"
 #include "CatalogueScreens.h"
 #include "ClansScreens.h"
-#include "Collection1VC.h"
+#include "CatalogueScreen.h"
 #include "FeedsScreens.h"
-#include "GrinboxRSS.h"
-#include "PlayerSearchVC.h"
-#include "PlayerVC.h"
+#include "HumourFeedScreen.h"
+#include "PlayerSearchScreen.h"
+#include "PlayerProfileScreen.h"
 #include "PlayersScreens.h"
-#include "RootAchiementsVC.h"
-#include "ClanVC.h"
-#include "ClanVC2.h"
-#include "AppGalleryView.h"
+#include "AchievementListScreen.h"
+#include "ClanSearchScreen.h"
+#include "ClanScreen.h"
+#include "AppGalleryScreen.h"
 #include "ShellScreens.h"
-#include "TankVC.h"
+#include "VehicleProfileScreen.h"
 #include "VehicleScreens.h"
 
 #include "DemoServer.h"
@@ -91,8 +91,8 @@ Step search(int tab, const QString &screen, const QString &text)
                 r.navigator.setCurrentTab(tab);
                 auto *search = static_cast<RegionSearchScreen *>(r.factory.create(screen, r.services));
                 r.navigator.setRoot(tab, search);
-                search->loadViewIfNeeded();
-                search->searchBarTextDidChange(text);
+                search->setUpOnce();
+                search->searchEdited(text);
             },
             [=](Rig &r) { return r.idle() && r.top<RegionSearchScreen>(tab)->rowCount() > 0; }};
 }
@@ -118,61 +118,61 @@ QList<Step> steps(Flow flow, const QUrl &base, int pick)
         return {
             {[](Rig &r) {
                  r.navigator.setCurrentTab(CatalogueTab);
-                 r.navigator.setRoot(CatalogueTab, r.factory.create(u"Collection1VC"_s, r.services));
+                 r.navigator.setRoot(CatalogueTab, r.factory.create(u"CatalogueScreen"_s, r.services));
              },
-             [](Rig &r) { return r.idle() && r.top<Collection1VC>(CatalogueTab)->count() > 0; }},
+             [](Rig &r) { return r.idle() && r.top<CatalogueScreen>(CatalogueTab)->count() > 0; }},
             // The profile, then the vehicle screen with its notes.
-            {[pick](Rig &r) { r.top<Collection1VC>(CatalogueTab)->didSelectItem(pick); },
-             [](Rig &r) { return r.idle() && r.top<TankVC>(CatalogueTab); }},
+            {[pick](Rig &r) { r.top<CatalogueScreen>(CatalogueTab)->didSelectItem(pick); },
+             [](Rig &r) { return r.idle() && r.top<VehicleProfileScreen>(CatalogueTab); }},
             // Another gun: the profile with its modules.
-            {[](Rig &r) { r.top<TankVC>(CatalogueTab)->pickModule(0, ModuleKind::Gun, 1); },
+            {[](Rig &r) { r.top<VehicleProfileScreen>(CatalogueTab)->pickModule(0, ModuleKind::Gun, 1); },
              [](Rig &r) { return r.idle(); }},
         };
     case Flow::Players:
         return {
-            search(PlayersTab, u"PlayerSearchVC"_s, u"playerone"_s),
-            {[](Rig &r) { r.top<PlayerSearchVC>(PlayersTab)->didSelectRow(0); },
-             [](Rig &r) { return r.idle() && r.top<PlayerVC>(PlayersTab) && r.top<PlayerVC>(PlayersTab)->numberOfRows(0) > 0; }},
-            {[](Rig &r) { r.top<PlayerVC>(PlayersTab)->segmentValueChange(PlayerVC::Tanks); },
-             [](Rig &r) { return r.idle() && r.top<PlayerVC>(PlayersTab)->numberOfRows(0) > 0; }},
+            search(PlayersTab, u"PlayerSearchScreen"_s, u"playerone"_s),
+            {[](Rig &r) { r.top<PlayerSearchScreen>(PlayersTab)->tapRow(0); },
+             [](Rig &r) { return r.idle() && r.top<PlayerProfileScreen>(PlayersTab) && r.top<PlayerProfileScreen>(PlayersTab)->numberOfRows(0) > 0; }},
+            {[](Rig &r) { r.top<PlayerProfileScreen>(PlayersTab)->segmentValueChange(PlayerProfileScreen::Tanks); },
+             [](Rig &r) { return r.idle() && r.top<PlayerProfileScreen>(PlayersTab)->numberOfRows(0) > 0; }},
         };
     case Flow::Clans:
         return {
-            search(ClansTab, u"ClanVC"_s, u"ironl"_s),
-            {[](Rig &r) { r.top<ClanVC>(ClansTab)->didSelectRow(0); },
-             [](Rig &r) { return r.idle() && r.top<ClanVC2>(ClansTab); }},
+            search(ClansTab, u"ClanSearchScreen"_s, u"ironl"_s),
+            {[](Rig &r) { r.top<ClanSearchScreen>(ClansTab)->tapRow(0); },
+             [](Rig &r) { return r.idle() && r.top<ClanScreen>(ClansTab); }},
         };
     case Flow::Achievements:
         return {{[](Rig &r) {
                      r.navigator.setCurrentTab(AchievementsTab);
-                     r.navigator.setRoot(AchievementsTab, r.factory.create(u"RootAchiementsVC"_s, r.services));
+                     r.navigator.setRoot(AchievementsTab, r.factory.create(u"AchievementListScreen"_s, r.services));
                  },
-                 [](Rig &r) { return r.idle() && r.top<RootAchiementsVC>(AchievementsTab)->rowCount() > 100; }}};
+                 [](Rig &r) { return r.idle() && r.top<AchievementListScreen>(AchievementsTab)->rowCount() > 100; }}};
     case Flow::Feed:
         return {{[base](Rig &r) {
                      r.navigator.setCurrentTab(FeedTab);
-                     auto *reader = r.factory.create(u"GrinboxRSS"_s, r.services);
-                     reader->setProperty("uurl", QString(base.toString() + u"/feeds/humour.rss"_s));
+                     auto *reader = r.factory.create(u"HumourFeedScreen"_s, r.services);
+                     reader->setProperty("feedAddress", QString(base.toString() + u"/feeds/humour.rss"_s));
                      r.navigator.setRoot(FeedTab, reader);
-                     reader->loadViewIfNeeded();
+                     reader->setUpOnce();
                  },
-                 [](Rig &r) { return r.idle() && !r.top<GrinboxRSS>(FeedTab)->itemsToDisplay().isEmpty(); }}};
+                 [](Rig &r) { return r.idle() && !r.top<HumourFeedScreen>(FeedTab)->itemsToDisplay().isEmpty(); }}};
     case Flow::News:
-        return sourceList(u"RootNewsVC"_s);
+        return sourceList(u"NewsSourcesScreen"_s);
     case Flow::Forum:
-        return sourceList(u"RootForumsVC"_s);
+        return sourceList(u"ForumSourcesScreen"_s);
     case Flow::Guides:
-        return sourceList(u"RootGuidesVC"_s);
+        return sourceList(u"GuidesScreen"_s);
     case Flow::Store:
         // "More Apps" from the main menu: the store search, then a program's store page.
-        return {{[](Rig &r) { r.navigator.present(r.factory.create(u"AppGalleryView"_s, r.services)); },
+        return {{[](Rig &r) { r.navigator.present(r.factory.create(u"AppGalleryScreen"_s, r.services)); },
                  [](Rig &r) {
-                     auto *gallery = qobject_cast<AppGalleryView *>(r.navigator.presented());
+                     auto *gallery = qobject_cast<AppGalleryScreen *>(r.navigator.presented());
                      return gallery && gallery->rowCount() > 0 && !gallery->indicatorsOn();
                  }},
-                {[](Rig &r) { qobject_cast<AppGalleryView *>(r.navigator.presented())->didSelectRow(0); },
+                {[](Rig &r) { qobject_cast<AppGalleryScreen *>(r.navigator.presented())->tapRow(0); },
                  [](Rig &r) {
-                     auto *gallery = qobject_cast<AppGalleryView *>(r.navigator.presented());
+                     auto *gallery = qobject_cast<AppGalleryScreen *>(r.navigator.presented());
                      return gallery->storePage() && !gallery->indicatorsOn();
                  }}};
     }
@@ -426,7 +426,7 @@ private slots:
         case Reaction::Quiet:
             QCOMPARE(alerts, qsizetype(0));
             if (e.flow == Flow::Feed)
-                QCOMPARE(rig.top<GrinboxRSS>(FeedTab)->title(), u"Failed"_s);
+                QCOMPARE(rig.top<HumourFeedScreen>(FeedTab)->title(), u"Failed"_s);
             break;
         case Reaction::Kept:
             QCOMPARE(alerts, qsizetype(0));
@@ -501,11 +501,11 @@ private slots:
         registerVehicleScreens(rig.factory);
         auto open = [&rig] {
             rig.navigator.setCurrentTab(CatalogueTab);
-            rig.navigator.setRoot(CatalogueTab, rig.factory.create(u"Collection1VC"_s, rig.services));
-            return rig.top<Collection1VC>(CatalogueTab);
+            rig.navigator.setRoot(CatalogueTab, rig.factory.create(u"CatalogueScreen"_s, rig.services));
+            return rig.top<CatalogueScreen>(CatalogueTab);
         };
         const QString route = u"route=/ivl/encyclopedia/vehicles/;"_s;
-        Collection1VC *screen = nullptr;
+        CatalogueScreen *screen = nullptr;
         if (stored) {
             // A whole catalogue first, stored with its count.
             screen = open();
@@ -571,7 +571,7 @@ private slots:
         AppContext context(&rig.services);
         ViewHarness harness;
         harness.networkFactory = &factory;
-        auto view = harness.show(rig.top<Collection1VC>(CatalogueTab), QSize(375, 667), &context);
+        auto view = harness.show(rig.top<CatalogueScreen>(CatalogueTab), QSize(375, 667), &context);
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         // Every picture has ended (neither Null, not started yet, nor Loading).
         QTRY_VERIFY_WITH_TIMEOUT(!remotePictureStatuses(view->rootObject()).isEmpty()

@@ -2,8 +2,8 @@
 // between (the demo's play control): two snapshots, and the profile and the
 // history screen show what those battles gave; the stored copy opens the
 // player again once the backend is gone.
-#include "PlayerHistoryVC.h"
-#include "PlayerVC.h"
+#include "PlayerHistoryScreen.h"
+#include "PlayerProfileScreen.h"
 #include "PlayersScreens.h"
 
 #include "DemoServer.h"
@@ -28,17 +28,17 @@ struct LiveServices
     Navigator navigator;
 };
 
-PlayerVC *openProfile(LiveServices &live, qint64 accountId)
+PlayerProfileScreen *openProfile(LiveServices &live, qint64 accountId)
 {
-    Screen *screen = live.ts.factory.create(u"PlayerVC"_s, live.services);
+    Screen *screen = live.ts.factory.create(u"PlayerProfileScreen"_s, live.services);
     screen->setProperty("client", live.ts.config.value(Config::apiHostKey(u"EU"_s)));
     screen->setProperty("AppID", live.ts.config.apiKey(u"EU"_s));
     screen->setProperty("accountID", accountId);
-    screen->setProperty("mytitle", u"PlayerOne"_s);
+    screen->setProperty("shownName", u"PlayerOne"_s);
     live.navigator.setRoot(3, screen);
     live.navigator.setCurrentTab(3);
-    screen->loadViewIfNeeded();
-    return qobject_cast<PlayerVC *>(screen);
+    screen->setUpOnce();
+    return qobject_cast<PlayerProfileScreen *>(screen);
 }
 
 } // namespace
@@ -66,14 +66,14 @@ private slots:
         const qint64 account = qint64(found[u"data"_s][0][u"account_id"_s].toDouble());
         QVERIFY(account > 0);
 
-        PlayerVC *first = openProfile(live, account);
+        PlayerProfileScreen *first = openProfile(live, account);
         QTRY_VERIFY_WITH_TIMEOUT(!live.ts.overlay.isVisible(), 10000);
         QCOMPARE(live.ts.alerts.history().size(), 0);
         QVERIFY(!first->hasHistory());
         QCOMPARE(StoreWait::snapshots(live.ts.store, u"EU"_s, account).size(), 1);
 
         demo->playBattles(account, 20);
-        PlayerVC *second = openProfile(live, account);
+        PlayerProfileScreen *second = openProfile(live, account);
         QTRY_VERIFY_WITH_TIMEOUT(second->hasHistory(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!live.ts.overlay.isVisible(), 10000);
         const QList<LocalStore::Snapshot> history = StoreWait::snapshots(live.ts.store, u"EU"_s, account);
@@ -87,14 +87,14 @@ private slots:
         QVERIFY(second->sinceText().contains(u"20 battles, 55.00 % wins, 1,500 damage, 700 XP"_s));
 
         second->openHistory();
-        auto *chart = qobject_cast<PlayerHistoryVC *>(live.navigator.top(3));
+        auto *chart = qobject_cast<PlayerHistoryScreen *>(live.navigator.top(3));
         QVERIFY(chart);
         QTRY_COMPARE(chart->points().size(), 2);
         QVERIFY(!chart->dateTicks().isEmpty());
 
         // The backend is gone: the player opens from the database.
         demo.reset();
-        PlayerVC *offline = openProfile(live, account);
+        PlayerProfileScreen *offline = openProfile(live, account);
         QTRY_VERIFY(offline->showsStoredData());
         QVERIFY(offline->numberOfSections() > 0);
         QTRY_VERIFY_WITH_TIMEOUT(!live.ts.overlay.isVisible(), 10000);

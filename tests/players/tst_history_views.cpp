@@ -1,12 +1,12 @@
 // Beside the profile, drawn offscreen and driven as a user does: tap the star,
 // open the history chart and the vehicle breakdown from the strip, then open
 // the Favourites list and tap the starred player.
-#include "PlayerBreakdownVC.h"
-#include "PlayerHistoryVC.h"
-#include "PlayerVC.h"
+#include "PlayerBreakdownScreen.h"
+#include "PlayerHistoryScreen.h"
+#include "PlayerProfileScreen.h"
 #include "PlayersScreens.h"
 
-#include "FavouritesVC.h"
+#include "FavouritesScreen.h"
 #include "ShellScreens.h"
 #include "StoreWait.h"
 #include "TestServices.h"
@@ -69,15 +69,15 @@ private slots:
         ts.store.addSnapshotIfChanged(u"EU"_s, 5, {1190, 600, 1000000, 0, 500000, 0},
                                       QDateTime::currentDateTimeUtc().addDays(-2));
 
-        Screen *screen = ts.factory.create(u"PlayerVC"_s, ts.services);
+        Screen *screen = ts.factory.create(u"PlayerProfileScreen"_s, ts.services);
         screen->setProperty("client", ts.config.value(Config::apiHostKey(u"EU"_s)));
         screen->setProperty("AppID", ts.config.apiKey(u"EU"_s));
         screen->setProperty("accountID", 5);
-        screen->setProperty("mytitle", u"Ace"_s);
-        auto *profile = qobject_cast<PlayerVC *>(screen);
+        screen->setProperty("shownName", u"Ace"_s);
+        auto *profile = qobject_cast<PlayerProfileScreen *>(screen);
         ts.navigator.setRoot(3, profile);
         ts.navigator.setCurrentTab(3);
-        profile->loadViewIfNeeded();
+        profile->setUpOnce();
         const auto view = harness.show(profile, size);
         ts.http.respondTo(u"/account/info/"_s, data(QJsonObject{{u"statistics"_s, QJsonObject{{u"all"_s,
             QJsonObject{{u"battles"_s, 1200}, {u"wins"_s, 606}, {u"damage_dealt"_s, 1015000}, {u"xp"_s, 507000}}}}}}));
@@ -107,7 +107,7 @@ private slots:
 
         // History: the chart with its dates.
         tap(*view, u"stripButton0"_s);
-        auto *history = qobject_cast<PlayerHistoryVC *>(ts.navigator.top(3));
+        auto *history = qobject_cast<PlayerHistoryScreen *>(ts.navigator.top(3));
         QVERIFY(history);
         auto hview = harness.show(history, size);
         ViewHarness::settle(*hview, u"players-history"_s, 200);
@@ -123,7 +123,7 @@ private slots:
 
         // The vehicle breakdown.
         tap(*view, u"stripButton1"_s);
-        auto *breakdown = qobject_cast<PlayerBreakdownVC *>(ts.navigator.top(3));
+        auto *breakdown = qobject_cast<PlayerBreakdownScreen *>(ts.navigator.top(3));
         QVERIFY(breakdown);
         auto bview = harness.show(breakdown, size);
         ViewHarness::settle(*bview, u"players-breakdown"_s, 200);
@@ -133,13 +133,13 @@ private slots:
         ts.navigator.popToRoot(3);
 
         // Favourites: the starred player, opened with a tap.
-        Screen *list = ts.factory.create(FavouritesVC::ScreenName, ts.services);
+        Screen *list = ts.factory.create(FavouritesScreen::ScreenName, ts.services);
         ts.navigator.pushOnTab(3, list);
         const auto fview = harness.show(list, size);
         ViewHarness::settle(*fview, u"favourites"_s, 200);
         QVERIFY(ViewHarness::texts(fview->rootObject()).contains(u"Ace"_s));
         tap(*fview, u"favouriteRow0"_s);
-        auto *opened = qobject_cast<PlayerVC *>(ts.navigator.top(3));
+        auto *opened = qobject_cast<PlayerProfileScreen *>(ts.navigator.top(3));
         QVERIFY(opened && opened != profile);
         QCOMPARE(opened->accountID(), 5);
         QCOMPARE(opened->client(), ts.config.value(Config::apiHostKey(u"EU"_s)));
@@ -170,7 +170,7 @@ private slots:
         Services services(ts.config, ts.localizer, ts.http, ts.defaults, ts.cache, ts.overlay,
                           ts.alerts, ts.navigator, ts.menus, ts.device, ts.system, ts.factory, store);
 
-        Screen *list = ts.factory.create(FavouritesVC::ScreenName, services);
+        Screen *list = ts.factory.create(FavouritesScreen::ScreenName, services);
         ts.navigator.setRoot(3, list);
         auto fview = harness.show(list, QSize(390, 800));
         ViewHarness::settle(*fview, u"favourites-locked"_s, 200);

@@ -2,11 +2,11 @@
 // last time" arithmetic, the chart's dates, the groups by nation, class and
 // tier, and the profile's snapshots and offline opening against faked answers.
 #include "PlayerBreakdown.h"
-#include "PlayerBreakdownVC.h"
+#include "PlayerBreakdownScreen.h"
 #include "PlayerHistory.h"
-#include "PlayerHistoryVC.h"
+#include "PlayerHistoryScreen.h"
 #include "PlayerTanks.h"
-#include "PlayerVC.h"
+#include "PlayerProfileScreen.h"
 #include "PlayersScreens.h"
 
 #include "StoreWait.h"
@@ -79,19 +79,19 @@ QJsonObject names()
 struct Profile
 {
     TestServices &ts;
-    PlayerVC *vc = nullptr;
+    PlayerProfileScreen *page = nullptr;
 
     explicit Profile(TestServices &services) : ts(services)
     {
-        Screen *screen = ts.factory.create(u"PlayerVC"_s, ts.services);
+        Screen *screen = ts.factory.create(u"PlayerProfileScreen"_s, ts.services);
         screen->setProperty("client", ts.config.value(Config::apiHostKey(u"EU"_s)));
         screen->setProperty("AppID", ts.config.apiKey(u"EU"_s));
         screen->setProperty("accountID", Account);
-        screen->setProperty("mytitle", u"Ace"_s);
-        vc = qobject_cast<PlayerVC *>(screen);
+        screen->setProperty("shownName", u"Ace"_s);
+        page = qobject_cast<PlayerProfileScreen *>(screen);
         ts.navigator.setRoot(3, screen);
         ts.navigator.setCurrentTab(3);
-        vc->loadViewIfNeeded();
+        page->setUpOnce();
     }
     void answer(const QJsonObject &account)
     {
@@ -392,10 +392,10 @@ private slots:
         }
         Profile p(ts);
         p.answer(info(1000, 500, 1000000, 600000));
-        p.vc->openBreakdown();
-        auto *breakdown = qobject_cast<PlayerBreakdownVC *>(ts.navigator.top(3));
+        p.page->openBreakdown();
+        auto *breakdown = qobject_cast<PlayerBreakdownScreen *>(ts.navigator.top(3));
         QVERIFY(breakdown);
-        breakdown->loadViewIfNeeded();
+        breakdown->setUpOnce();
         QJsonObject answer = catalogue();
         answer.insert(u"99"_s, QJsonObject{{u"tank_id"_s, 99}, {u"nation"_s, u"ussr"_s}, {u"type"_s, u"SPG"_s},
                                           {u"tier"_s, 2}, {u"name"_s, u"V99"_s}});
@@ -412,24 +412,24 @@ private slots:
         TestServices ts;
         ts.cache.save(DataCache::Hullbook, catalogue());
         ts.cache.waitForWrites();
-        PlayerBreakdownVC vc(ts.services);
+        PlayerBreakdownScreen page(ts.services);
         const QJsonArray records = PlayerTanks::vehicleRecords(tanks());
-        vc.setVehicles(u"Ace"_s, records, PlayerTanks::joinNames(records, names().value(u"data"_s)));
-        vc.loadViewIfNeeded();
+        page.setVehicles(u"Ace"_s, records, PlayerTanks::joinNames(records, names().value(u"data"_s)));
+        page.setUpOnce();
         QCOMPARE(ts.http.count(), 1);
         QVERIFY(ts.http.last().url.path().endsWith(u"/encyclopedia/vehicles/"_s));
         QVERIFY(ts.http.last().pairs.contains(std::pair{u"tank_id"_s, u"99"_s}));
-        QCOMPARE(vc.groups().last().title, u"Unknown"_s);
+        QCOMPARE(page.groups().last().title, u"Unknown"_s);
         ts.http.respondLast(QJsonObject{{u"status"_s, u"ok"_s},
                                         {u"data"_s, QJsonObject{{u"99"_s, QJsonObject{
                                             {u"tank_id"_s, 99}, {u"nation"_s, u"ussr"_s},
                                             {u"type"_s, u"SPG"_s}, {u"tier"_s, 2}}}}}});
-        QCOMPARE(vc.groups().size(), 2); // the unknown one joined the Soviet vehicles
-        vc.selectBy(2);
-        QCOMPARE(vc.groups().first().title, u"II"_s);
-        QCOMPARE(vc.rows().size(), 3);
-        QCOMPARE(vc.bestRows().size(), 3);
-        QCOMPARE(vc.bestRows().first().toMap().value(u"ratio"_s).toString(), u"90.00 %"_s);
+        QCOMPARE(page.groups().size(), 2); // the unknown one joined the Soviet vehicles
+        page.selectBy(2);
+        QCOMPARE(page.groups().first().title, u"II"_s);
+        QCOMPARE(page.rows().size(), 3);
+        QCOMPARE(page.bestRows().size(), 3);
+        QCOMPARE(page.bestRows().first().toMap().value(u"ratio"_s).toString(), u"90.00 %"_s);
     }
 
     // Two openings with battles between them, then one without: a snapshot
@@ -441,26 +441,26 @@ private slots:
         {
             Profile first(ts);
             first.answer(info(1000, 500, 1000000, 600000));
-            QTRY_COMPARE(first.vc->sinceText(), u"First visit: the history starts now"_s);
-            QVERIFY(!first.vc->hasHistory());
+            QTRY_COMPARE(first.page->sinceText(), u"First visit: the history starts now"_s);
+            QVERIFY(!first.page->hasHistory());
         }
         {
             Profile second(ts);
             second.answer(info(1012, 509, 1018000, 609000));
-            QTRY_VERIFY(second.vc->hasHistory());
-            QCOMPARE(second.vc->comparison()->figures.battles, 12);
-            QVERIFY(second.vc->sinceText().contains(u"12 battles, 75.00 % wins, 1,500 damage, 750 XP"_s));
+            QTRY_VERIFY(second.page->hasHistory());
+            QCOMPARE(second.page->comparison()->figures.battles, 12);
+            QVERIFY(second.page->sinceText().contains(u"12 battles, 75.00 % wins, 1,500 damage, 750 XP"_s));
         }
         Profile third(ts);
         third.answer(info(1012, 509, 1018000, 609000));
-        QTRY_VERIFY(third.vc->sinceText().startsWith(u"No battles since"_s));
+        QTRY_VERIFY(third.page->sinceText().startsWith(u"No battles since"_s));
         const QList<LocalStore::Snapshot> history = StoreWait::snapshots(ts.store, u"EU"_s, Account);
         QCOMPARE(history.size(), 2);
         QCOMPARE(history.last().counters.battles, 1012);
 
         // The history screen: the same figures, and a chart of both snapshots.
-        third.vc->openHistory();
-        auto *screen = qobject_cast<PlayerHistoryVC *>(ts.navigator.top(3));
+        third.page->openHistory();
+        auto *screen = qobject_cast<PlayerHistoryScreen *>(ts.navigator.top(3));
         QVERIFY(screen);
         QTRY_COMPARE(screen->snapshotCount(), 2);
         QCOMPARE(screen->points().size(), 2);
@@ -485,7 +485,7 @@ private slots:
         {
             Profile first(ts);
             first.answer(info(1000, 500, 1000000, 600000));
-            QTRY_VERIFY(!first.vc->sinceText().isEmpty());
+            QTRY_VERIFY(!first.page->sinceText().isEmpty());
         }
         ts.store.waitForWrites();
         QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"other"_s);
@@ -495,16 +495,16 @@ private slots:
 
         Profile second(ts);
         second.answer(info(1012, 509, 1018000, 609000));
-        QTRY_COMPARE(second.vc->sinceText(), u"History is unavailable right now"_s);
-        QVERIFY(!second.vc->hasHistory());
-        second.vc->openHistory();
-        auto *screen = qobject_cast<PlayerHistoryVC *>(ts.navigator.top(3));
+        QTRY_COMPARE(second.page->sinceText(), u"History is unavailable right now"_s);
+        QVERIFY(!second.page->hasHistory());
+        second.page->openHistory();
+        auto *screen = qobject_cast<PlayerHistoryScreen *>(ts.navigator.top(3));
         QVERIFY(screen);
         QTRY_COMPARE(screen->caption(), u"History is unavailable right now"_s);
 
         QVERIFY(QSqlQuery(other).exec(u"COMMIT"_s));
-        QTRY_VERIFY(second.vc->hasHistory());
-        QCOMPARE(second.vc->comparison()->figures.battles, 12);
+        QTRY_VERIFY(second.page->hasHistory());
+        QCOMPARE(second.page->comparison()->figures.battles, 12);
         QTRY_COMPARE(screen->snapshotCount(), 2);
         QVERIFY(!screen->isUnavailable());
         other.close();
@@ -532,24 +532,24 @@ private slots:
         QVERIFY(!file.readAll().contains(key.toUtf8()));
 
         Profile offline(ts);
-        QTRY_VERIFY(offline.vc->showsStoredData());
-        QCOMPARE(offline.vc->offlineText(), QString()); // not known to be offline yet
-        QVERIFY(offline.vc->numberOfSections() > 0); // the stored statistics
+        QTRY_VERIFY(offline.page->showsStoredData());
+        QCOMPARE(offline.page->offlineText(), QString()); // not known to be offline yet
+        QVERIFY(offline.page->numberOfSections() > 0); // the stored statistics
         QVERIFY(ts.http.failTo(u"/account/info/"_s));
-        QVERIFY(offline.vc->offlineText().startsWith(u"Offline: data of "_s));
+        QVERIFY(offline.page->offlineText().startsWith(u"Offline: data of "_s));
         QVERIFY(!ts.alerts.isShowing());
         QVERIFY(!ts.overlay.isVisible());
-        QVERIFY(offline.vc->offlineText().startsWith(u"Offline"_s));
-        offline.vc->segmentValueChange(PlayerVC::Tanks);
-        QCOMPARE(offline.vc->numberOfRows(0), 0); // names were never stored in this run
-        offline.vc->segmentValueChange(PlayerVC::Stats);
+        QVERIFY(offline.page->offlineText().startsWith(u"Offline"_s));
+        offline.page->segmentValueChange(PlayerProfileScreen::Tanks);
+        QCOMPARE(offline.page->numberOfRows(0), 0); // names were never stored in this run
+        offline.page->segmentValueChange(PlayerProfileScreen::Stats);
 
-        offline.vc->retry();
+        offline.page->retry();
         offline.answer(info(1003, 502, 1004500, 602000));
-        QVERIFY(!offline.vc->showsStoredData());
-        QCOMPARE(offline.vc->offlineText(), QString());
-        QTRY_VERIFY(offline.vc->hasHistory());
-        QCOMPARE(offline.vc->comparison()->figures.battles, 3);
+        QVERIFY(!offline.page->showsStoredData());
+        QCOMPARE(offline.page->offlineText(), QString());
+        QTRY_VERIFY(offline.page->hasHistory());
+        QCOMPARE(offline.page->comparison()->figures.battles, 3);
     }
 
     // A player opened before, on TANKS: the names of the stored vehicles come
@@ -565,12 +565,12 @@ private slots:
         }
         ts.defaults.setObject(u"playerSegmentIndex"_s, u"1"_s);
         Profile again(ts);
-        QTRY_VERIFY(again.vc->showsStoredData()); // once the store answers
+        QTRY_VERIFY(again.page->showsStoredData()); // once the store answers
         QVERIFY(ts.overlay.isVisible());
-        QCOMPARE(again.vc->offlineText(), QString());
+        QCOMPARE(again.page->offlineText(), QString());
         QVERIFY(ts.http.respondTo(u"getHullbook.php"_s, names()));
         QVERIFY(ts.overlay.isVisible());
-        QCOMPARE(again.vc->offlineText(), QString());
+        QCOMPARE(again.page->offlineText(), QString());
         QVERIFY(ts.http.respondTo(u"/account/info/"_s, envelope(info(1001, 501, 1001000, 600500))));
         QVERIFY(ts.overlay.isVisible());
         QVERIFY(ts.http.respondTo(u"/account/tanks/"_s, envelope(tanks())));
@@ -579,9 +579,9 @@ private slots:
         QVERIFY(ts.overlay.isVisible());
         QVERIFY(ts.http.respondTo(u"getHullbook.php"_s, names()));
         QVERIFY(!ts.overlay.isVisible());
-        QVERIFY(!again.vc->showsStoredData());
-        QCOMPARE(again.vc->offlineText(), QString());
-        QCOMPARE(again.vc->numberOfRows(0), 4);
+        QVERIFY(!again.page->showsStoredData());
+        QCOMPARE(again.page->offlineText(), QString());
+        QCOMPARE(again.page->numberOfRows(0), 4);
     }
 
     // A refresh that fails half-way over a stored copy applies nothing: the
@@ -603,9 +603,9 @@ private slots:
             online.answer(info(1000, 500, 1000000, 600000));
         }
         Profile again(ts);
-        QTRY_VERIFY(again.vc->showsStoredData()); // once the store answers
-        const QJsonObject stats = again.vc->statsData();
-        const QJsonArray vehicles = again.vc->tanksData();
+        QTRY_VERIFY(again.page->showsStoredData()); // once the store answers
+        const QJsonObject stats = again.page->statsData();
+        const QJsonArray vehicles = again.page->tanksData();
         const QStringList paths{u"/account/info/"_s, u"/account/tanks/"_s, u"/account/achievements/"_s};
         if (answered > 0)
             QVERIFY(ts.http.respondTo(paths.at(0), envelope(info(2000, 1500, 3000000, 900000))));
@@ -615,12 +615,12 @@ private slots:
         QVERIFY(!ts.alerts.isShowing());
         QCOMPARE(ts.alerts.history().size(), 0);
         QVERIFY(!ts.overlay.isVisible());
-        QVERIFY(again.vc->showsStoredData());
-        QVERIFY(again.vc->offlineText().startsWith(u"Offline: data of "_s));
-        QCOMPARE(again.vc->refreshNote(), u"The refresh failed"_s);
-        QCOMPARE(again.vc->statsData(), stats);
-        QCOMPARE(again.vc->tanksData(), vehicles);
-        QVERIFY(!again.vc->hasHistory());
+        QVERIFY(again.page->showsStoredData());
+        QVERIFY(again.page->offlineText().startsWith(u"Offline: data of "_s));
+        QCOMPARE(again.page->refreshNote(), u"The refresh failed"_s);
+        QCOMPARE(again.page->statsData(), stats);
+        QCOMPARE(again.page->tanksData(), vehicles);
+        QVERIFY(!again.page->hasHistory());
         QCOMPARE(StoreWait::snapshots(ts.store, u"EU"_s, Account).size(), 1);
     }
 
@@ -629,7 +629,7 @@ private slots:
         TestServices ts;
         registerPlayersScreens(ts.factory);
         Profile p(ts);
-        QVERIFY(!p.vc->showsStoredData());
+        QVERIFY(!p.page->showsStoredData());
         QVERIFY(ts.http.failTo(u"/account/info/"_s));
         QTRY_VERIFY(ts.alerts.isShowing());
     }
@@ -639,18 +639,18 @@ private slots:
         TestServices ts;
         registerPlayersScreens(ts.factory);
         Profile p(ts);
-        QSignalSpy spy(p.vc, &PlayerVC::favouriteChanged);
-        QVERIFY(!p.vc->isFavourite());
-        p.vc->toggleFavourite();
-        QVERIFY(p.vc->isFavourite());
+        QSignalSpy spy(p.page, &PlayerProfileScreen::favouriteChanged);
+        QVERIFY(!p.page->isFavourite());
+        p.page->toggleFavourite();
+        QVERIFY(p.page->isFavourite());
         const QList<LocalStore::Favourite> list = ts.store.favourites();
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.first().kind, LocalStore::Player);
         QCOMPARE(list.first().region, u"EU"_s);
         QCOMPARE(list.first().key, Key);
         QCOMPARE(list.first().title, u"Ace"_s);
-        p.vc->toggleFavourite();
-        QVERIFY(!p.vc->isFavourite());
+        p.page->toggleFavourite();
+        QVERIFY(!p.page->isFavourite());
         QVERIFY(ts.store.favourites().isEmpty());
         QCOMPARE(spy.size(), 2);
     }
@@ -671,13 +671,13 @@ private slots:
         TestServices ts;
         registerPlayersScreens(ts.factory);
         Profile p(ts);
-        p.vc->setMytitle(QString());
+        p.page->setShownName(QString());
         if (answered) {
             QJsonObject account = info(10, 5, 1000, 500);
             account.insert(u"nickname"_s, u"Ace_of_EU"_s);
             p.answer(account);
         }
-        p.vc->toggleFavourite();
+        p.page->toggleFavourite();
         const QList<LocalStore::Favourite> list = ts.store.favourites();
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.first().title, title);

@@ -1,9 +1,9 @@
 // The Players screens against the demo backend over real HTTP: a search finds
 // PlayerOne, its profile loads, and the three segments fill; the fixed case
 // accounts come through with their odd data.
-#include "PlayerSearchVC.h"
+#include "PlayerSearchScreen.h"
 #include "PlayerTanks.h"
-#include "PlayerVC.h"
+#include "PlayerProfileScreen.h"
 #include "PlayersScreens.h"
 
 #include "DemoServer.h"
@@ -42,28 +42,28 @@ private slots:
         LiveServices live;
         live.ts.config.pointAt(demo.baseUrl());
         registerPlayersScreens(live.ts.factory);
-        auto *search = static_cast<PlayerSearchVC *>(live.ts.factory.create(u"PlayerSearchVC"_s, live.services));
+        auto *search = static_cast<PlayerSearchScreen *>(live.ts.factory.create(u"PlayerSearchScreen"_s, live.services));
         live.navigator.setRoot(3, search);
         live.navigator.setCurrentTab(3);
-        search->loadViewIfNeeded();
+        search->setUpOnce();
         QTRY_VERIFY_WITH_TIMEOUT(!live.ts.overlay.isVisible(), 10000);
 
-        search->searchBarTextDidChange(u"playerone"_s);
+        search->searchEdited(u"playerone"_s);
         QTRY_VERIFY_WITH_TIMEOUT(search->rowCount() >= 2, 10000);
-        QCOMPARE(search->cellForRow(0).textBig1.text, u"PlayerOne"_s);
-        QVERIFY(search->cellForRow(0).textBig1.shimmer);
-        search->didSelectRow(0);
-        auto *profile = qobject_cast<PlayerVC *>(live.navigator.top(3));
+        QCOMPARE(search->cellAt(0).textBig1.text, u"PlayerOne"_s);
+        QVERIFY(search->cellAt(0).textBig1.shimmer);
+        search->tapRow(0);
+        auto *profile = qobject_cast<PlayerProfileScreen *>(live.navigator.top(3));
         QVERIFY(profile);
         QTRY_VERIFY_WITH_TIMEOUT(!live.ts.overlay.isVisible(), 10000);
         QCOMPARE(live.ts.alerts.history().size(), 0);
         QVERIFY(profile->numberOfRows(0) > 10);
 
-        profile->segmentValueChange(PlayerVC::Tanks);
+        profile->segmentValueChange(PlayerProfileScreen::Tanks);
         QTRY_VERIFY_WITH_TIMEOUT(profile->numberOfRows(0) > 0, 10000);
-        QVERIFY(profile->cellForRow(0, 0).textBigRight.text.startsWith(u"Win: "_s));
-        QVERIFY(profile->cellForRow(0, 0).icon1.url.scheme().startsWith(u"http"_s));
-        profile->segmentValueChange(PlayerVC::Medals);
+        QVERIFY(profile->cellAt(0, 0).textBigRight.text.startsWith(u"Win: "_s));
+        QVERIFY(profile->cellAt(0, 0).icon1.url.scheme().startsWith(u"http"_s));
+        profile->segmentValueChange(PlayerProfileScreen::Medals);
         QVERIFY(profile->numberOfSections() > 0);
         QVERIFY(!live.ts.overlay.isVisible());
     }
@@ -75,43 +75,43 @@ private slots:
         LiveServices live;
         live.ts.config.pointAt(demo.baseUrl());
         registerPlayersScreens(live.ts.factory);
-        auto *search = static_cast<PlayerSearchVC *>(live.ts.factory.create(u"PlayerSearchVC"_s, live.services));
+        auto *search = static_cast<PlayerSearchScreen *>(live.ts.factory.create(u"PlayerSearchScreen"_s, live.services));
         live.navigator.setRoot(3, search);
         live.navigator.setCurrentTab(3);
-        search->loadViewIfNeeded();
-        search->searchBarTextDidChange(u"case"_s);
+        search->setUpOnce();
+        search->searchEdited(u"case"_s);
         QTRY_VERIFY_WITH_TIMEOUT(search->rowCount() == 4, 10000);
         QMap<QString, int> rows;
         for (int i = 0; i < 4; ++i)
-            rows.insert(search->cellForRow(i).textBig1.text, i);
+            rows.insert(search->cellAt(i).textBig1.text, i);
         QVERIFY(rows.contains(QString())); // the null nickname
 
         auto open = [&](const QString &name) {
             live.navigator.popToRoot(3);
-            search->didSelectRow(rows.value(name));
-            auto *p = qobject_cast<PlayerVC *>(live.navigator.top(3));
+            search->tapRow(rows.value(name));
+            auto *p = qobject_cast<PlayerProfileScreen *>(live.navigator.top(3));
             [&] { QTRY_VERIFY_WITH_TIMEOUT(!live.ts.overlay.isVisible(), 10000); }();
             return p;
         };
-        PlayerVC *equal = open(u"CaseEqualRatios"_s);
+        PlayerProfileScreen *equal = open(u"CaseEqualRatios"_s);
         QVERIFY(equal);
-        equal->segmentValueChange(PlayerVC::Tanks);
+        equal->segmentValueChange(PlayerProfileScreen::Tanks);
         QTRY_VERIFY_WITH_TIMEOUT(equal->tanksDataSaved().size() == 5, 10000);
         const int best = PlayerTanks::mostEfficient(equal->tanksDataSaved());
         QCOMPARE(Json::integer(Json::at(equal->tanksDataSaved().at(best), u"body"_s, u"statistics"_s, u"battles"_s)), 20);
 
-        PlayerVC *nullStats = open(u"CaseNullStats"_s);
+        PlayerProfileScreen *nullStats = open(u"CaseNullStats"_s);
         QVERIFY(nullStats);
         QCOMPARE(live.ts.alerts.history().size(), 0);
-        nullStats->segmentValueChange(PlayerVC::Stats);
+        nullStats->segmentValueChange(PlayerProfileScreen::Stats);
         QVERIFY(nullStats->numberOfSections() <= 1);
 
-        PlayerVC *unnamed = open(QString());
+        PlayerProfileScreen *unnamed = open(QString());
         QVERIFY(unnamed);
         QCOMPARE(unnamed->title(), QString());
-        unnamed->segmentValueChange(PlayerVC::Tanks);
+        unnamed->segmentValueChange(PlayerProfileScreen::Tanks);
         QTRY_VERIFY_WITH_TIMEOUT(unnamed->numberOfRows(0) == 3, 10000);
-        QCOMPARE(unnamed->cellForRow(0, 2).textBigRight.text, u"Win: 0.00%"_s);
+        QCOMPARE(unnamed->cellAt(0, 2).textBigRight.text, u"Win: 0.00%"_s);
     }
 };
 

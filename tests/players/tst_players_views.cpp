@@ -1,8 +1,8 @@
 // The Players views drawn offscreen, driven as a user does: type in the search
 // bar, tap a found player, tap the TANKS and MEDALS segments; each step checks
 // what the list shows, and no QML warning is raised.
-#include "PlayerSearchVC.h"
-#include "PlayerVC.h"
+#include "PlayerSearchScreen.h"
+#include "PlayerProfileScreen.h"
 #include "PlayersScreens.h"
 
 #include "TestServices.h"
@@ -44,14 +44,14 @@ QStringList texts(QQuickItem *root)
 }
 
 // The player search, loaded, at the root of the Players tab at `size`.
-PlayerSearchVC *openSearch(TestServices &ts, QSize size)
+PlayerSearchScreen *openSearch(TestServices &ts, QSize size)
 {
     ts.device.setScreenSize(size.width(), size.height());
     registerPlayersScreens(ts.factory);
-    auto *search = static_cast<PlayerSearchVC *>(ts.factory.create(u"PlayerSearchVC"_s, ts.services));
+    auto *search = static_cast<PlayerSearchScreen *>(ts.factory.create(u"PlayerSearchScreen"_s, ts.services));
     ts.navigator.setRoot(3, search);
     ts.navigator.setCurrentTab(3);
-    search->loadViewIfNeeded();
+    search->setUpOnce();
     return search;
 }
 
@@ -76,7 +76,7 @@ private slots:
     {
         QFETCH(QSize, size);
         TestServices ts;
-        PlayerSearchVC *search = openSearch(ts, size);
+        PlayerSearchScreen *search = openSearch(ts, size);
         const auto view = harness.show(search, size);
         ViewHarness::settle(*view, u"players-search-empty"_s, 100);
 
@@ -99,7 +99,7 @@ private slots:
         // Tap the first row: the profile opens on the same tab.
         auto *contentItem = list->property("contentItem").value<QQuickItem *>();
         tap(*view, contentItem, QPointF(list->width() / 2, 35));
-        auto *profile = qobject_cast<PlayerVC *>(ts.navigator.top(3));
+        auto *profile = qobject_cast<PlayerProfileScreen *>(ts.navigator.top(3));
         QVERIFY(profile);
         QCOMPARE(profile->accountID(), 5);
         QCOMPARE(profile->title(), u"<b>Ace</b>"_s);
@@ -137,7 +137,7 @@ private slots:
     {
         const QSize size(390, 800);
         TestServices ts;
-        PlayerSearchVC *search = openSearch(ts, size);
+        PlayerSearchScreen *search = openSearch(ts, size);
         const auto view = harness.show(search, size);
         ts.http.respondLast(QJsonObject{{u"status"_s, u"ok"_s}, {u"data"_s, QJsonArray()}});
         ViewHarness::settle(*view, u"players-search-start"_s, 100);

@@ -1,7 +1,7 @@
 // The player search against faked answers: the request and its region, the
 // latest answer winning, Cancel, the region menu, the highlight, the tap.
-#include "PlayerSearchVC.h"
-#include "PlayerVC.h"
+#include "PlayerSearchScreen.h"
+#include "PlayerProfileScreen.h"
 #include "PlayersScreens.h"
 
 #include "TestServices.h"
@@ -23,15 +23,15 @@ QJsonObject accounts(std::initializer_list<std::pair<QJsonValue, qint64>> rows)
 struct Fixture
 {
     TestServices ts;
-    PlayerSearchVC *vc = nullptr;
+    PlayerSearchScreen *page = nullptr;
 
     Fixture()
     {
         registerPlayersScreens(ts.factory);
-        vc = static_cast<PlayerSearchVC *>(ts.factory.create(u"PlayerSearchVC"_s, ts.services));
-        ts.navigator.setRoot(3, vc);
+        page = static_cast<PlayerSearchScreen *>(ts.factory.create(u"PlayerSearchScreen"_s, ts.services));
+        ts.navigator.setRoot(3, page);
         ts.navigator.setCurrentTab(3);
-        vc->loadViewIfNeeded();
+        page->setUpOnce();
     }
 };
 
@@ -63,11 +63,11 @@ private slots:
         if (!stored.isEmpty())
             ts.defaults.setObject(u"regionServer"_s, stored);
         registerPlayersScreens(ts.factory);
-        auto *vc = ts.factory.create(u"PlayerSearchVC"_s, ts.services);
-        ts.navigator.setRoot(3, vc);
-        vc->loadViewIfNeeded();
-        QCOMPARE(vc->title(), u"Players"_s);
-        QCOMPARE(vc->rightBarButton().title, code);
+        auto *page = ts.factory.create(u"PlayerSearchScreen"_s, ts.services);
+        ts.navigator.setRoot(3, page);
+        page->setUpOnce();
+        QCOMPARE(page->title(), u"Players"_s);
+        QCOMPARE(page->rightBarButton().title, code);
         QCOMPARE(ts.http.count(), 1);
         const auto &request = ts.http.at(0);
         QCOMPARE(request.url.toString(), ts.config.apiHost(host) + u"/ivl/account/list/"_s);
@@ -80,48 +80,48 @@ private slots:
     {
         Fixture f;
         f.ts.http.respondLast(QJsonObject{{u"status"_s, u"error"_s}}); // the empty first search
-        f.vc->searchBarTextDidChange(u"a"_s);
-        f.vc->searchBarTextDidChange(u"ab"_s);
+        f.page->searchEdited(u"a"_s);
+        f.page->searchEdited(u"ab"_s);
         QCOMPARE(f.ts.http.count(), 3);
         QCOMPARE(f.ts.http.at(1).param(u"search"_s), u"a"_s);
         QCOMPARE(f.ts.http.at(2).param(u"search"_s), u"ab"_s);
-        QVERIFY(f.vc->showsCancelButton());
+        QVERIFY(f.page->showsCancelButton());
 
         f.ts.http.respond(2, accounts({{u"abby"_s, 2}}));
         QVERIFY(!f.ts.overlay.isVisible());
         f.ts.http.respond(1, accounts({{u"alan"_s, 1}, {u"ann"_s, 3}}));   // older: ignored
-        QCOMPARE(f.vc->rowCount(), 1);
-        QCOMPARE(f.vc->cellForRow(0).textBig1.text, u"abby"_s);
-        f.vc->searchBarTextDidChange(u"abc"_s);
-        f.vc->searchBarTextDidChange(u"abcd"_s);
+        QCOMPARE(f.page->rowCount(), 1);
+        QCOMPARE(f.page->cellAt(0).textBig1.text, u"abby"_s);
+        f.page->searchEdited(u"abc"_s);
+        f.page->searchEdited(u"abcd"_s);
         f.ts.http.fail(3); // superseded failure: no alert
         QCOMPARE(f.ts.alerts.history().size(), 0);
         QVERIFY(f.ts.overlay.isVisible()); // abcd is still out
 
         // Clearing the text sends nothing and keeps the rows.
         f.ts.http.respond(4, accounts({{u"abcd"_s, 9}}));
-        f.vc->searchBarTextDidChange(QString());
+        f.page->searchEdited(QString());
         QCOMPARE(f.ts.http.count(), 5);
-        QVERIFY(!f.vc->showsCancelButton());
-        QCOMPARE(f.vc->rowCount(), 1);
+        QVERIFY(!f.page->showsCancelButton());
+        QCOMPARE(f.page->rowCount(), 1);
     }
 
     void failureAlertsAndKeepsTheRows()
     {
         Fixture f;
         f.ts.http.respondLast(accounts({{u"one"_s, 1}}));
-        f.vc->searchBarTextDidChange(u"x"_s);
+        f.page->searchEdited(u"x"_s);
         f.ts.http.failLast();
         QVERIFY(!f.ts.overlay.isVisible());
         QCOMPARE(f.ts.alerts.history().size(), 1);
         QCOMPARE(f.ts.alerts.title(), u"Error"_s);
         QCOMPARE(f.ts.alerts.message(), u"Can not load data"_s);
         QCOMPARE(f.ts.alerts.buttonTitles(), QStringList{u"Dismiss"_s});
-        QCOMPARE(f.vc->rowCount(), 1);
+        QCOMPARE(f.page->rowCount(), 1);
         // An API error (no `data`) empties the list without a message.
-        f.vc->searchBarTextDidChange(u"xy"_s);
+        f.page->searchEdited(u"xy"_s);
         f.ts.http.respondApiError(f.ts.http.count() - 1);
-        QCOMPARE(f.vc->rowCount(), 0);
+        QCOMPARE(f.page->rowCount(), 0);
         QCOMPARE(f.ts.alerts.history().size(), 1);
     }
 
@@ -129,18 +129,18 @@ private slots:
     {
         Fixture f;
         f.ts.http.respondLast(accounts({{u"one"_s, 1}}));
-        f.vc->pullToRefresh();
-        QVERIFY(f.vc->isRefreshing());
-        f.vc->searchBarTextDidChange(u"on"_s);
-        f.vc->searchBarCancelButtonClicked();
-        QCOMPARE(f.vc->searchText(), QString());
-        QCOMPARE(f.vc->rowCount(), 0);
+        f.page->pullToRefresh();
+        QVERIFY(f.page->isRefreshing());
+        f.page->searchEdited(u"on"_s);
+        f.page->searchCancelled();
+        QCOMPARE(f.page->searchText(), QString());
+        QCOMPARE(f.page->rowCount(), 0);
         QVERIFY(!f.ts.overlay.isVisible());
-        QVERIFY(!f.vc->isRefreshing());
+        QVERIFY(!f.page->isRefreshing());
         const int sent = f.ts.http.count();
         f.ts.http.fail(sent - 1);
         f.ts.http.respond(sent - 2, accounts({{u"late"_s, 5}}));
-        QCOMPARE(f.vc->rowCount(), 0);
+        QCOMPARE(f.page->rowCount(), 0);
         QCOMPARE(f.ts.alerts.history().size(), 0);
         QCOMPARE(f.ts.http.count(), sent);
     }
@@ -149,9 +149,9 @@ private slots:
     {
         Fixture f;
         f.ts.http.respondLast(accounts({{u"na player"_s, 11}}));
-        f.vc->searchBarTextDidChange(u"pl"_s);
+        f.page->searchEdited(u"pl"_s);
         f.ts.http.respondLast(accounts({{u"na player"_s, 11}}));
-        f.vc->triggerBarButton(1);
+        f.page->triggerBarButton(1);
         QVERIFY(f.ts.menus.isOpen());
         const auto &items = f.ts.menus.request().items;
         QStringList texts;
@@ -165,16 +165,16 @@ private slots:
 
         f.ts.menus.choose(2); // RU; its search fails
         QCOMPARE(f.ts.defaults.stringForKey(u"regionServer"_s), u"RU"_s);
-        QCOMPARE(f.vc->rightBarButton().title, u"RU"_s);
-        QCOMPARE(f.vc->client(), f.ts.config.apiHost(u"RU"_s));
+        QCOMPARE(f.page->rightBarButton().title, u"RU"_s);
+        QCOMPARE(f.page->client(), f.ts.config.apiHost(u"RU"_s));
         QCOMPARE(f.ts.http.last().url.host(), QUrl(f.ts.config.apiHost(u"RU"_s)).host());
         QCOMPARE(f.ts.http.last().param(u"search"_s), u"pl"_s);
         f.ts.http.failLast();
 
         // The row found on NA still opens on NA.
         f.ts.alerts.press(0);
-        f.vc->didSelectRow(0);
-        auto *profile = qobject_cast<PlayerVC *>(f.ts.navigator.top(3));
+        f.page->tapRow(0);
+        auto *profile = qobject_cast<PlayerProfileScreen *>(f.ts.navigator.top(3));
         QVERIFY(profile);
         QCOMPARE(profile->client(), f.ts.config.apiHost(u"NA"_s));
         QCOMPARE(profile->AppID(), f.ts.config.apiKey(u"NA"_s));
@@ -199,20 +199,20 @@ private slots:
         QFETCH(QJsonValue, nickname);
         QFETCH(bool, shimmers);
         Fixture f;
-        f.vc->searchBarTextDidChange(search);
+        f.page->searchEdited(search);
         f.ts.http.respondLast(accounts({{u"first"_s, 1}, {nickname, 2}}));
-        const ShowCell cell = f.vc->cellForRow(1);
+        const ShowCell cell = f.page->cellAt(1);
         QCOMPARE(cell.textBig1.shimmer, shimmers);
         QCOMPARE(cell.textBig1.fontSize, shimmers ? 40.0 : 30.0);
         QCOMPARE(cell.textBig1.text, nickname.toString());
-        QCOMPARE(f.vc->shimmerTextSearch(), shimmers ? search.toUpper() : QString());
+        QCOMPARE(f.page->shimmerTextSearch(), shimmers ? search.toUpper() : QString());
         QVERIFY(cell.disclosure);
         // Odd rows tinted, even rows clear.
         QCOMPARE(cell.backgroundColor.alpha(), 26);
-        QCOMPARE(f.vc->cellForRow(0).backgroundColor.alpha(), 0);
+        QCOMPARE(f.page->cellAt(0).backgroundColor.alpha(), 0);
         // A null nickname still opens the profile, without a title.
-        f.vc->didSelectRow(1);
-        auto *profile = qobject_cast<PlayerVC *>(f.ts.navigator.top(3));
+        f.page->tapRow(1);
+        auto *profile = qobject_cast<PlayerProfileScreen *>(f.ts.navigator.top(3));
         QVERIFY(profile);
         QCOMPARE(profile->title(), nickname.toString());
     }
@@ -229,11 +229,11 @@ private slots:
         QFETCH(bool, fails);
         Fixture f;
         f.ts.http.respondLast(accounts({}));
-        f.vc->searchBarTextDidChange(u"a"_s);
-        f.vc->searchBarTextDidChange(u"ab"_s);
+        f.page->searchEdited(u"a"_s);
+        f.page->searchEdited(u"ab"_s);
         f.ts.http.respondLast(accounts({{u"abby"_s, 2}}));
-        f.vc->didSelectRow(0);
-        auto *profile = qobject_cast<PlayerVC *>(f.ts.navigator.top(3));
+        f.page->tapRow(0);
+        auto *profile = qobject_cast<PlayerProfileScreen *>(f.ts.navigator.top(3));
         QVERIFY(profile);
         QVERIFY(f.ts.overlay.isVisible());
         const int info = f.ts.http.count() - 1;
@@ -244,7 +244,7 @@ private slots:
             f.ts.http.respond(1, accounts({{u"alan"_s, 1}}));
         QVERIFY(f.ts.overlay.isVisible());
         QCOMPARE(f.ts.alerts.history().size(), 0);
-        QCOMPARE(f.vc->rowCount(), 1);
+        QCOMPARE(f.page->rowCount(), 1);
     }
 };
 

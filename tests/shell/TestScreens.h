@@ -10,12 +10,12 @@ class AddressScreen : public Screen
 {
     Q_OBJECT
     Q_PROPERTY(QString link MEMBER link)
-    Q_PROPERTY(QString uurl MEMBER uurl)
+    Q_PROPERTY(QString feedAddress MEMBER feedAddress)
 public:
     AddressScreen(Services &services, const QString &name)
         : Screen(services, name, QStringLiteral("Ironvale/Test"))
     {
     }
     QString link;
-    QString uurl;
+    QString feedAddress;
 };

@@ -42,7 +42,7 @@ private slots:
 
         AppDelegate delegate(t.services, u"2.0.0.7"_s);
         QTest::ignoreMessage(QtInfoMsg, "First Run!!!");
-        QVERIFY(delegate.didFinishLaunching());
+        QVERIFY(delegate.launch());
 
         QVERIFY(delegate.wasFirstRun());
         QVERIFY(!t.defaults.contains(UserDefaults::RegionServer));
@@ -57,13 +57,13 @@ private slots:
         TestServices t;
         {
             AppDelegate first(t.services, u"2.0.0.7"_s);
-            first.didFinishLaunching();
+            first.launch();
         }
         fillState(t);
 
         AppDelegate second(t.services, u"2.0.0.7"_s);
         QTest::ignoreMessage(QtInfoMsg, "Not first Run");
-        second.didFinishLaunching();
+        second.launch();
         QVERIFY(!second.wasFirstRun());
         QCOMPARE(t.defaults.stringForKey(UserDefaults::RegionServer), u"EU"_s);
         QCOMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 612);
@@ -72,7 +72,7 @@ private slots:
         // An update is a new build: wiped again, and the old flag goes with the rest.
         AppDelegate updated(t.services, u"2.0.0.8"_s);
         QTest::ignoreMessage(QtInfoMsg, "First Run!!!");
-        updated.didFinishLaunching();
+        updated.launch();
         QVERIFY(updated.wasFirstRun());
         QVERIFY(!t.defaults.contains(UserDefaults::RegionServer));
         QVERIFY(!t.defaults.contains(u"2.0.0.7"_s));
@@ -110,7 +110,7 @@ private slots:
             AppDelegate delegate(services, u"2.0.0.7"_s);
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression(u"settings can not be saved to .*ironvale.ini"_s));
-            QVERIFY(delegate.didFinishLaunching());
+            QVERIFY(delegate.launch());
             QVERIFY(!delegate.wasFirstRun());
             QVERIFY(delegate.settingsUnsaved());
             QCOMPARE(datFiles(t).size(), 2);
@@ -135,7 +135,7 @@ private slots:
     {
         TestServices t;
         AppDelegate delegate(t.services, u"1"_s);
-        delegate.didFinishLaunching();
+        delegate.launch();
         const BarAppearance bars = delegate.barAppearance();
         QVERIFY(bars.opaque);
         QCOMPARE(bars.navigationBackground, QColor(Qt::black));
@@ -151,7 +151,7 @@ private slots:
         TestServices t;
         t.config.set(Config::StoreId, u"424242"_s);
         AppDelegate delegate(t.services, u"1"_s);
-        delegate.didFinishLaunching();
+        delegate.launch();
         const RatingPrompt &rating = delegate.ratingPrompt();
         QCOMPARE(rating.appId(), u"424242"_s);
         QCOMPARE(rating.daysUntilPrompt(), 5);
@@ -167,16 +167,16 @@ private slots:
     void tabsGetTheirRootScreensWhereTheyExist()
     {
         TestServices t;
-        t.factory.registerScreen(u"MainMenuVC"_s, [](Services &s) -> Screen * {
-            return new Screen(s, u"MainMenuVC"_s, u"Ironvale/Shell"_s);
+        t.factory.registerScreen(u"MainMenuScreen"_s, [](Services &s) -> Screen * {
+            return new Screen(s, u"MainMenuScreen"_s, u"Ironvale/Shell"_s);
         });
-        t.factory.registerScreen(u"PlayerSearchVC"_s, [](Services &s) -> Screen * {
-            return new Screen(s, u"PlayerSearchVC"_s, u"Ironvale/Players"_s);
+        t.factory.registerScreen(u"PlayerSearchScreen"_s, [](Services &s) -> Screen * {
+            return new Screen(s, u"PlayerSearchScreen"_s, u"Ironvale/Players"_s);
         });
         AppDelegate delegate(t.services, u"1"_s);
         delegate.installTabs();
         QCOMPARE(delegate.tabEnabled(), (QVariantList{true, false, false, true, false}));
-        QCOMPARE(t.navigator.top(3)->className(), u"PlayerSearchVC"_s);
+        QCOMPARE(t.navigator.top(3)->className(), u"PlayerSearchScreen"_s);
         QCOMPARE(delegate.tabTitles(),
                  (QStringList{u"Menu"_s, u"Guides"_s, u"Hullbook"_s, u"Players"_s, u"Clans"_s}));
     }

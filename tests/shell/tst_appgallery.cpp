@@ -1,10 +1,10 @@
 // The more-apps gallery against faked store answers: which rows an answer
 // gives, the stars, icons kept by address across a reordering refresh, and
 // the store page a tap opens (or does not).
-#include "AppGalleryView.h"
+#include "AppGalleryScreen.h"
 #include "ShellScreens.h"
 #include "TestServices.h"
-#include "UniversalWebView.h"
+#include "BrowserScreen.h"
 #include "services/Config.h"
 
 #include <QBuffer>
@@ -55,7 +55,7 @@ struct Gallery
         registerShellScreens(t.factory);
         t.config.set(Config::StoreSearch, u"https://search.example/search"_s);
         t.config.set(Config::StoreProduct, u"https://store.example/app/id"_s);
-        screen = qobject_cast<AppGalleryView *>(t.factory.create(u"AppGalleryView"_s, t.services));
+        screen = qobject_cast<AppGalleryScreen *>(t.factory.create(u"AppGalleryScreen"_s, t.services));
         t.navigator.present(screen, false); // sends the search
     }
     // Answers the newest search.
@@ -96,7 +96,7 @@ struct Gallery
     }
 
     TestServices t;
-    AppGalleryView *screen = nullptr;
+    AppGalleryScreen *screen = nullptr;
 };
 } // namespace
 
@@ -248,7 +248,7 @@ private slots:
         else
             result.insert(u"trackId"_s, trackId);
         QVERIFY(g.answerSearch(answer({result})));
-        g.screen->didSelectRow(0);
+        g.screen->tapRow(0);
         const QList<int> fetches = g.pendingFetches(u"/app/"_s);
         if (page.isEmpty()) {
             QVERIFY(fetches.isEmpty());
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(g.t.http.at(fetches.first()).url.toString(), page);
         QCOMPARE(g.screen->selectedRow(), 0);
         QVERIFY(g.screen->indicatorsOn());
-        g.screen->didSelectRow(0); // a second tap while it loads
+        g.screen->tapRow(0); // a second tap while it loads
         QCOMPARE(g.pendingFetches(u"/app/"_s).size(), 1);
 
         QVERIFY(g.t.http.respondRaw(fetches.first(), "<html></html>", "text/html"));
@@ -284,7 +284,7 @@ private slots:
     {
         Gallery g;
         QVERIFY(g.answerSearch(answer({app(1, u"One"_s)})));
-        g.screen->didSelectRow(0);
+        g.screen->tapRow(0);
         QVERIFY(g.t.http.fail(g.pendingFetches(u"/app/"_s).first(), HttpError::Kind::HttpStatus,
                               u"Not found"_s, 404));
         QCOMPARE(g.t.alerts.title(), u"Error"_s);
@@ -294,7 +294,7 @@ private slots:
         QVERIFY(!g.screen->indicatorsOn());
         // The next tap tries again.
         g.t.alerts.press(0);
-        g.screen->didSelectRow(0);
+        g.screen->tapRow(0);
         QCOMPARE(g.pendingFetches(u"/app/"_s).size(), 1);
     }
 
@@ -302,7 +302,7 @@ private slots:
     {
         Gallery g;
         QVERIFY(g.answerSearch(answer({app(1, u"One"_s)})));
-        g.screen->didSelectRow(0);
+        g.screen->tapRow(0);
         g.screen->refresh();
         g.screen->done(); // no page open yet: the gallery closes
         // It slides away; its answers still arrive meanwhile.

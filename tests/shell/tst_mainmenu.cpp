@@ -1,4 +1,4 @@
-#include "MainMenuVC.h"
+#include "MainMenuScreen.h"
 #include "TestScreens.h"
 #include "TestServices.h"
 
@@ -15,15 +15,15 @@ void registerAddressScreen(TestServices &t, const QString &name)
 }
 
 // The menu as the first tab's root, loaded.
-MainMenuVC *installMenu(TestServices &t)
+MainMenuScreen *installMenu(TestServices &t)
 {
-    auto *menu = new MainMenuVC(t.services);
+    auto *menu = new MainMenuScreen(t.services);
     t.navigator.setRoot(0, menu);
-    menu->loadViewIfNeeded();
+    menu->setUpOnce();
     return menu;
 }
 
-int indexOfItem(MainMenuVC *menu, const QString &text)
+int indexOfItem(MainMenuScreen *menu, const QString &text)
 {
     const QList<MenuItem> &items = menu->menuItems();
     for (int i = 0; i < items.size(); ++i) {
@@ -44,7 +44,7 @@ private slots:
     void loadSetsTheScreenUp()
     {
         TestServices t;
-        MainMenuVC *menu = installMenu(t);
+        MainMenuScreen *menu = installMenu(t);
         QCOMPARE(menu->title(), u"Menu"_s);
         QVERIFY(menu->hasLeftBarButton());
         QCOMPARE(menu->leftBarButton().image, u"menu"_s);
@@ -64,7 +64,7 @@ private slots:
         QVERIFY(t.setTranslations({{u"Menu"_s, u"Меню"_s},
                                    {u"Hullbook"_s, u"Ангар"_s},
                                    {u"News.png"_s, u"News_ru.png"_s}}));
-        MainMenuVC *menu = installMenu(t);
+        MainMenuScreen *menu = installMenu(t);
         QCOMPARE(menu->title(), u"Меню"_s);
         QCOMPARE(menu->tabTitles().at(0), u"Меню"_s);
         QCOMPARE(menu->tabTitles().at(2), u"Ангар"_s);
@@ -77,7 +77,7 @@ private slots:
         TestServices t;
         // The item texts are shown as they stand, whatever the table says.
         QVERIFY(t.setTranslations({{u"Feedback"_s, u"Отзыв"_s}}));
-        MainMenuVC *menu = installMenu(t);
+        MainMenuScreen *menu = installMenu(t);
         const QList<MenuItem> &items = menu->menuItems();
         const QList<std::pair<QString, QString>> expected = {
             {u"Facebook"_s, u"fb-icon.png"_s},     {u"Google+"_s, u"google-icon.png"_s},
@@ -103,9 +103,9 @@ private slots:
         QTest::addColumn<QStringList>("enabled");
         QTest::newRow("none") << QStringList() << QStringList{u"Feedback"_s};
         QTest::newRow("web view")
-            << QStringList{u"UniversalWebView"_s}
+            << QStringList{u"BrowserScreen"_s}
             << QStringList{u"Facebook"_s, u"Google+"_s, u"Twitter"_s, u"YouTube"_s, u"Feedback"_s};
-        QTest::newRow("gallery") << QStringList{u"AppGalleryView"_s}
+        QTest::newRow("gallery") << QStringList{u"AppGalleryScreen"_s}
                                  << QStringList{u"Feedback"_s, u"More Apps"_s};
     }
     void dropDownEntriesNeedTheirScreens()
@@ -113,7 +113,7 @@ private slots:
         QFETCH(QStringList, registered);
         QFETCH(QStringList, enabled);
         TestServices t;
-        MainMenuVC *menu = installMenu(t);
+        MainMenuScreen *menu = installMenu(t);
         menu->triggerBarButton(0); // opened before the screens exist
         t.menus.close();
         for (const QString &name : registered)
@@ -135,7 +135,7 @@ private slots:
     void alignmentFollowsTheSender()
     {
         TestServices t;
-        MainMenuVC *menu = installMenu(t);
+        MainMenuScreen *menu = installMenu(t);
 
         menu->triggerBarButton(0); // the left bar button
         QVERIFY(t.menus.isOpen());
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(t.menus.request().items.size(), 6);
         t.menus.close();
 
-        menu->presentMenuInPopover(MainMenuVC::Sender{true, u"menu"_s, QRectF(0, 0, 44, 44)});
+        menu->presentMenuInPopover(MainMenuScreen::Sender{true, u"menu"_s, QRectF(0, 0, 44, 44)});
         QCOMPARE(t.menus.anchor(), int(MenuPresenter::Popover));
         QCOMPARE(t.menus.alignment(), int(MenuPresenter::Left));
     }
@@ -175,8 +175,8 @@ private slots:
         // The page addresses are localizable.
         QVERIFY(t.setTranslations(
             {{u"https://social.example/ironvale"_s, u"https://social.example/ironvale-ru"_s}}));
-        registerAddressScreen(t, u"UniversalWebView"_s);
-        MainMenuVC *menu = installMenu(t);
+        registerAddressScreen(t, u"BrowserScreen"_s);
+        MainMenuScreen *menu = installMenu(t);
         QVERIFY(menu->available().value(u"socialPages"_s).toBool());
 
         menu->triggerBarButton(0);
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(!t.menus.isOpen());
         auto *page = qobject_cast<AddressScreen *>(t.navigator.top(0));
         QVERIFY(page);
-        QCOMPARE(page->className(), u"UniversalWebView"_s);
+        QCOMPARE(page->className(), u"BrowserScreen"_s);
         QCOMPARE(page->link, u"https://social.example/ironvale-ru"_s);
     }
 
@@ -194,11 +194,11 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("setting"); // the address handed over, if any
         QTest::newRow("achievements")
-            << u"pushAchievements"_s << u"RootAchiementsVC"_s << QString();
-        QTest::newRow("news") << u"pushNews"_s << u"RootNewsVC"_s << QString();
-        QTest::newRow("forum") << u"pushForum"_s << u"RootForumsVC"_s << QString();
-        QTest::newRow("blog") << u"pushBlog"_s << u"UniversalWebView"_s << Config::WebBlog;
-        QTest::newRow("humour feed") << u"Grinbox"_s << u"GrinboxRSS"_s << Config::FeedHumour;
+            << u"pushAchievements"_s << u"AchievementListScreen"_s << QString();
+        QTest::newRow("news") << u"pushNews"_s << u"NewsSourcesScreen"_s << QString();
+        QTest::newRow("forum") << u"pushForum"_s << u"ForumSourcesScreen"_s << QString();
+        QTest::newRow("blog") << u"pushBlog"_s << u"BrowserScreen"_s << Config::WebBlog;
+        QTest::newRow("humour feed") << u"Grinbox"_s << u"HumourFeedScreen"_s << Config::FeedHumour;
     }
     void pushesBuildTheirScreens()
     {
@@ -208,7 +208,7 @@ private slots:
         TestServices t;
         // Not built yet: disabled, and the action pushes nothing.
         {
-            MainMenuVC *menu = installMenu(t);
+            MainMenuScreen *menu = installMenu(t);
             QVERIFY(!menu->available().value(action).toBool());
             QVERIFY(QMetaObject::invokeMethod(menu, action.toLatin1().constData()));
             QCOMPARE(t.navigator.stack(0).size(), 1);
@@ -218,7 +218,7 @@ private slots:
         if (!setting.isEmpty())
             QVERIFY(
                 t.setTranslations({{t.config.value(setting), u"https://elsewhere.example/"_s}}));
-        MainMenuVC *menu = installMenu(t);
+        MainMenuScreen *menu = installMenu(t);
         QVERIFY(menu->available().value(action).toBool());
         QVERIFY(QMetaObject::invokeMethod(menu, action.toLatin1().constData()));
         QCOMPARE(t.navigator.stack(0).size(), 2);
@@ -228,14 +228,14 @@ private slots:
         if (setting == Config::WebBlog)
             QCOMPARE(pushed->link, t.config.value(setting));
         if (setting == Config::FeedHumour)
-            QCOMPARE(pushed->uurl, t.config.value(setting));
+            QCOMPARE(pushed->feedAddress, t.config.value(setting));
     }
 
     void leaveConfirmation()
     {
         TestServices t;
         t.config.set(Config::WebOfficial, u"https://ironvale.example/"_s);
-        MainMenuVC *menu = installMenu(t);
+        MainMenuScreen *menu = installMenu(t);
 
         menu->pushTessmark();
         QCOMPARE(t.alerts.title(), u"Leaving Confirmation"_s);
@@ -270,7 +270,7 @@ private slots:
         t.system.system = u"Linux"_s;
         t.system.version = u"6.1"_s;
         t.system.languages = {u"de-DE"_s, u"en-US"_s};
-        MainMenuVC *menu = installMenu(t);
+        MainMenuScreen *menu = installMenu(t);
 
         menu->triggerBarButton(0);
         t.menus.choose(indexOfItem(menu, u"Feedback"_s));
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(mail.subject, u"Ironvale Companion "_s + QStringLiteral(IRONVALE_VERSION));
         QCOMPARE(mail.body, u"Model: ThinkPad X1 Linux Version: 6.1, Localization: de-DE"_s);
         QVERIFY(menu->isMailComposerOpen());
-        menu->mailComposeController(0);
+        menu->mailFinished(0);
         QVERIFY(!menu->isMailComposerOpen());
     }
 
@@ -288,7 +288,7 @@ private slots:
     {
         TestServices t;
         QVERIFY(t.setTranslations({{u"%@ %@"_s, u"%@ (%@)"_s}}));
-        MainMenuVC *menu = installMenu(t);
+        MainMenuScreen *menu = installMenu(t);
         QCOMPARE(menu->feedbackSubject(),
                  u"Ironvale Companion ("_s + QStringLiteral(IRONVALE_VERSION) + u")"_s);
     }
@@ -297,7 +297,7 @@ private slots:
     {
         TestServices t;
         t.system.mailAvailable = false;
-        MainMenuVC *menu = installMenu(t);
+        MainMenuScreen *menu = installMenu(t);
         menu->openFeedbackMail();
         QVERIFY(t.system.mails.isEmpty());
         QVERIFY(!menu->isMailComposerOpen());
@@ -306,17 +306,17 @@ private slots:
     void moreAppsPresentsTheGallery()
     {
         TestServices t;
-        MainMenuVC *menu = installMenu(t);
+        MainMenuScreen *menu = installMenu(t);
         QVERIFY(!menu->available().value(u"moreApps"_s).toBool());
         menu->presentMoreApps();
         QVERIFY(!t.navigator.presented());
 
-        registerAddressScreen(t, u"AppGalleryView"_s);
+        registerAddressScreen(t, u"AppGalleryScreen"_s);
         QVERIFY(menu->available().value(u"moreApps"_s).toBool());
         menu->triggerBarButton(0);
         t.menus.choose(indexOfItem(menu, u"More Apps"_s));
         QVERIFY(t.navigator.presented());
-        QCOMPARE(t.navigator.presented()->className(), u"AppGalleryView"_s);
+        QCOMPARE(t.navigator.presented()->className(), u"AppGalleryScreen"_s);
         QCOMPARE(t.navigator.stack(0).size(), 1); // presented, not pushed
     }
 };

@@ -1,12 +1,12 @@
 // The more-apps gallery drawn offscreen and tapped as a user taps it: the
 // programs with their icons and stars, a program's store page inside the
 // gallery, "Done" back to the list. The shared web profile the pages load in.
-#include "AppGalleryView.h"
+#include "AppGalleryScreen.h"
 #include "BrowserProfile.h"
 #include "LoopbackServer.h"
 #include "ShellScreens.h"
 #include "TestServices.h"
-#include "UniversalWebView.h"
+#include "BrowserScreen.h"
 #include "ViewHarness.h"
 #include "services/Config.h"
 
@@ -107,7 +107,7 @@ private slots:
         // Nothing listens there: the page fails at once, without a network.
         t.config.set(Config::StoreProduct, u"http://127.0.0.1:9/app/id"_s);
         auto *gallery =
-            qobject_cast<AppGalleryView *>(t.factory.create(u"AppGalleryView"_s, t.services));
+            qobject_cast<AppGalleryScreen *>(t.factory.create(u"AppGalleryScreen"_s, t.services));
         t.navigator.present(gallery, false);
         QVERIFY(t.http.respondLast(
             QJsonObject{{u"resultCount"_s, 2},

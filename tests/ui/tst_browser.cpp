@@ -3,10 +3,10 @@
 // progress is a thin bar), the tool bar works the page, links of other kinds
 // go to the system, refused ones say so on the page; Esc on a store page of
 // the More-apps gallery goes back to its list.
-#include "AppGalleryView.h"
+#include "AppGalleryScreen.h"
 #include "FeedsScreens.h"
 #include "services/MenuPresenter.h"
-#include "UniversalWebView.h"
+#include "BrowserScreen.h"
 #include "WindowHarness.h"
 
 #include <QAccessible>
@@ -44,9 +44,9 @@ class TestBrowser : public QObject, public WindowHarness
         });
         return found.isEmpty() ? nullptr : found.first();
     }
-    UniversalWebView *openPage(const QString &path)
+    BrowserScreen *openPage(const QString &path)
     {
-        auto *page = qobject_cast<UniversalWebView *>(t->factory.create(u"UniversalWebView"_s, *services));
+        auto *page = qobject_cast<BrowserScreen *>(t->factory.create(u"BrowserScreen"_s, *services));
         page->setProperty("link", QString(server->baseUrl().toString() + path));
         t->navigator.pushOnTab(0, page);
         return page;
@@ -63,14 +63,14 @@ class TestBrowser : public QObject, public WindowHarness
         QVERIFY(QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, script)));
     }
     // Runs `script` on the page and waits until it has run (it marks the title).
-    void runScriptAndWait(UniversalWebView *browser, const QString &script)
+    void runScriptAndWait(BrowserScreen *browser, const QString &script)
     {
         runScript(script + u"; document.title = document.title + ' [ran]';"_s);
         QTRY_VERIFY_WITH_TIMEOUT(browser->title().endsWith(u"[ran]"_s), 10000);
     }
     // Clicks, with the mouse, the page's first link `selector` finds: the page
     // first lays it over its top left corner.
-    void clickLink(UniversalWebView *browser, const QString &selector)
+    void clickLink(BrowserScreen *browser, const QString &selector)
     {
         runScriptAndWait(browser, u"var a = document.querySelector('%1'); a.style.position = 'fixed';"
                                   u" a.style.left = '0'; a.style.top = '0'; a.style.width = '300px';"
@@ -102,8 +102,8 @@ private slots:
         QVERIFY(server->addFault(u"route=/web/blog;kind=delay;ms=4000"_s));
         for (const bool viaTabs : {false, true}) {
             tap(control(page(0), u"Fan blog"_s));
-            QTRY_VERIFY(qobject_cast<UniversalWebView *>(t->navigator.top(0)));
-            auto *browser = qobject_cast<UniversalWebView *>(t->navigator.top(0));
+            QTRY_VERIFY(qobject_cast<BrowserScreen *>(t->navigator.top(0)));
+            auto *browser = qobject_cast<BrowserScreen *>(t->navigator.top(0));
             QTRY_VERIFY_WITH_TIMEOUT(browser->isLoading(), 10000);
             QVERIFY(!t->overlay.isVisible());
             QQuickItem *bar = named(u"pageProgress"_s);
@@ -124,7 +124,7 @@ private slots:
     // history, its address copied and opened outside.
     void toolBarWorksThePage()
     {
-        UniversalWebView *browser = openPage(u"/web/links"_s);
+        BrowserScreen *browser = openPage(u"/web/links"_s);
         QTRY_VERIFY_WITH_TIMEOUT(webView() && !browser->isLoading() && browser->title().contains(u"Links"_s), 20000);
         QVERIFY(showsText(page(0), u"Ironvale — Links of every kind"_s));
         QQuickItem *back = control(page(0), u"Back"_s);
@@ -154,7 +154,7 @@ private slots:
         const QString shots = qEnvironmentVariable("IRONVALE_VIEW_SHOTS");
         if (!shots.isEmpty())
             window->grabWindow().save(QDir(shots).filePath(u"browser-menu.png"_s));
-        QSignalSpy loads(browser, &UniversalWebView::loadingChanged);
+        QSignalSpy loads(browser, &BrowserScreen::loadingChanged);
         tap(menuEntry(u"Reload"_s));
         QVERIFY(!t->menus.isOpen());
         QTRY_VERIFY_WITH_TIMEOUT(loads.size() >= 2 && !browser->isLoading(), 20000); // loaded again
@@ -172,7 +172,7 @@ private slots:
     // page is refused, and the page says so.
     void linksOfOtherKinds()
     {
-        UniversalWebView *browser = openPage(u"/web/links"_s);
+        BrowserScreen *browser = openPage(u"/web/links"_s);
         QTRY_VERIFY_WITH_TIMEOUT(webView() && !browser->isLoading() && browser->title().contains(u"Links"_s), 20000);
         t->system.openResult = false;
         clickLink(browser, u"a[href^=\"mailto:\"]"_s);
@@ -191,7 +191,7 @@ private slots:
 
         t->navigator.pop(0);
         settle();
-        auto *refused = qobject_cast<UniversalWebView *>(t->factory.create(u"UniversalWebView"_s, *services));
+        auto *refused = qobject_cast<BrowserScreen *>(t->factory.create(u"BrowserScreen"_s, *services));
         refused->setProperty("link", u"file:///etc/passwd"_s);
         t->navigator.pushOnTab(0, refused);
         settle();
@@ -204,11 +204,11 @@ private slots:
     void escOnAStorePageGoesBackOnePage()
     {
         QVERIFY(tapMenuEntry(u"More Apps"_s));
-        QTRY_VERIFY(qobject_cast<AppGalleryView *>(t->navigator.presented()));
-        auto *gallery = qobject_cast<AppGalleryView *>(t->navigator.presented());
+        QTRY_VERIFY(qobject_cast<AppGalleryScreen *>(t->navigator.presented()));
+        auto *gallery = qobject_cast<AppGalleryScreen *>(t->navigator.presented());
         QTRY_VERIFY_WITH_TIMEOUT(gallery->rowCount() > 0 && !gallery->indicatorsOn(), 20000);
         settle();
-        gallery->didSelectRow(0);
+        gallery->tapRow(0);
         QTRY_VERIFY_WITH_TIMEOUT(gallery->storePage(), 20000);
         settle();
         QTest::keyClick(window, Qt::Key_Escape);

@@ -1,4 +1,4 @@
-#include "MainMenuVC.h"
+#include "MainMenuScreen.h"
 #include "TestServices.h"
 #include "Tour.h"
 
@@ -106,7 +106,7 @@ private slots:
         cell.icon1 = ImageState::bundled(u"nRU.png"_s);
         cell.icon2 = ImageState::remote(QUrl(u"http://127.0.0.1:9/x.png"_s), u"placeholder.png"_s);
         cell.icon2.isTemplate = true;
-        cell.achtivity2 = true;
+        cell.spinning2 = true;
         cell.setDisclosureIndicator();
         cell.height = 60;
         auto window = show("ShowCellView { width: parent.width; cell: window.sample }",
@@ -382,7 +382,7 @@ private slots:
 
     void modalHostPresentsAndDismisses()
     {
-        t->navigator.setRoot(0, new MainMenuVC(t->services));
+        t->navigator.setRoot(0, new MainMenuScreen(t->services));
         auto window =
             show("ModalHost { objectName: \"modal\"; anchors.fill: parent }\n"
                  "MainTabBar { y: 580; width: parent.width; titles: [\"Menu\", \"Guides\"]; "
@@ -392,7 +392,7 @@ private slots:
         QVERIFY(modal);
         QVERIFY(!modal->property("visible").toBool());
 
-        t->navigator.present(new MainMenuVC(t->services));
+        t->navigator.present(new MainMenuScreen(t->services));
         QVERIFY(modal->property("visible").toBool());
         QVERIFY(drawn(window.get()));
         t->navigator.dismiss(true);
@@ -405,7 +405,7 @@ private slots:
 
     void screenHostFollowsTheNavigator()
     {
-        auto *menu = new MainMenuVC(t->services);
+        auto *menu = new MainMenuScreen(t->services);
         t->navigator.setRoot(0, menu);
         auto window = show("NavigationBar { id: bar; width: parent.width; screen: host.topScreen; "
                            "depth: host.depth }\n"
@@ -417,7 +417,7 @@ private slots:
         QCOMPARE(host->property("depth").toInt(), 1);
         QVERIFY(drawn(window.get()));
 
-        t->navigator.push(new MainMenuVC(t->services), false);
+        t->navigator.push(new MainMenuScreen(t->services), false);
         QCOMPARE(host->property("depth").toInt(), 2);
         QVERIFY(drawn(window.get()));
         t->navigator.pop(0);
@@ -426,8 +426,8 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(drawn(window.get()));
         // A screen taken out from the middle of the stack.
-        auto *middle = new MainMenuVC(t->services);
-        auto *top = new MainMenuVC(t->services);
+        auto *middle = new MainMenuScreen(t->services);
+        auto *top = new MainMenuScreen(t->services);
         t->navigator.push(middle, false);
         t->navigator.push(top, true);
         QCOMPARE(host->property("depth").toInt(), 3);
@@ -437,7 +437,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(drawn(window.get()));
         // A new root replaces the whole stack.
-        t->navigator.setRoot(0, new MainMenuVC(t->services));
+        t->navigator.setRoot(0, new MainMenuScreen(t->services));
         QCOMPARE(host->property("depth").toInt(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(drawn(window.get()));

@@ -6,11 +6,11 @@
 #include "BoardScreens.h"
 #include "CatalogueScreens.h"
 #include "ClansScreens.h"
-#include "Collection1VC.h"
-#include "CollectionVC.h"
+#include "CatalogueScreen.h"
+#include "CataloguePicker.h"
 #include "FeedsScreens.h"
 #include "PlayersScreens.h"
-#include "TankVC.h"
+#include "VehicleProfileScreen.h"
 #include "VehicleScreens.h"
 #include "WindowHarness.h"
 
@@ -236,9 +236,9 @@ private slots:
     void catalogueGridByKeyboard()
     {
         openTab(HullbookTab);
-        auto *root = qobject_cast<CollectionVC *>(stack(HullbookTab).value(0));
+        auto *root = qobject_cast<CataloguePicker *>(stack(HullbookTab).value(0));
         QVERIFY(root);
-        Collection1VC *catalogue = root->collection1VC();
+        CatalogueScreen *catalogue = root->catalogueScreen();
         QTRY_COMPARE(catalogue->count(), 40);
 
         press(QKeySequence(u"Ctrl+F"_s));
@@ -263,7 +263,7 @@ private slots:
         const QString name = catalogue->hullbookRecord(chosen).value(u"short_name"_s).toString();
         QTest::keyClick(window, Qt::Key_Return);
         settle();
-        auto *profile = qobject_cast<TankVC *>(t->navigator.top(HullbookTab));
+        auto *profile = qobject_cast<VehicleProfileScreen *>(t->navigator.top(HullbookTab));
         QVERIFY(profile);
         QVERIFY(showsText(page(HullbookTab), name));
         QTest::keyClick(window, Qt::Key_Escape);
@@ -278,8 +278,8 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("opens");
-        QTest::newRow("players") << int(PlayersTab) << u"PlayerOne"_s << u"PlayerVC"_s;
-        QTest::newRow("clans") << int(ClansTab) << u"Iron"_s << u"ClanVC2"_s;
+        QTest::newRow("players") << int(PlayersTab) << u"PlayerOne"_s << u"PlayerProfileScreen"_s;
+        QTest::newRow("clans") << int(ClansTab) << u"Iron"_s << u"ClanScreen"_s;
     }
     void searchListsByKeyboard()
     {
@@ -385,9 +385,9 @@ private slots:
         QVERIFY(!t->menus.isOpen());
 
         openTab(HullbookTab);
-        auto *root = qobject_cast<CollectionVC *>(stack(HullbookTab).value(0));
+        auto *root = qobject_cast<CataloguePicker *>(stack(HullbookTab).value(0));
         QVERIFY(root);
-        Collection1VC *catalogue = root->collection1VC();
+        CatalogueScreen *catalogue = root->catalogueScreen();
         QTRY_COMPARE(catalogue->count(), 40);
         const QString filter = catalogue->columnHeader(0).text;
         QVERIFY(tabTo([&](QQuickItem *i) { return accessibleName(i) == filter; }));

@@ -2,9 +2,9 @@
 // tabs, grid cells and the profile's controls are tapped through the QML items,
 // and the check is what the window shows.
 #include "CatalogueScreens.h"
-#include "Collection1VC.h"
-#include "CollectionVC.h"
-#include "TankVC.h"
+#include "CatalogueScreen.h"
+#include "CataloguePicker.h"
+#include "VehicleProfileScreen.h"
 #include "VehicleScreens.h"
 #include "WindowHarness.h"
 
@@ -56,9 +56,9 @@ private slots:
         QCOMPARE(t->navigator.currentTab(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(t->overlay.isSuccess(), 20000); // the first download
         settle();
-        auto *root = qobject_cast<CollectionVC *>(stack(2).value(0));
+        auto *root = qobject_cast<CataloguePicker *>(stack(2).value(0));
         QVERIFY(root);
-        Collection1VC *catalogue = root->collection1VC();
+        CatalogueScreen *catalogue = root->catalogueScreen();
         QTRY_COMPARE(catalogue->count(), 40);
         QVERIFY(showsText(page(2), u"Hullbook"_s));
         const QString first = catalogue->hullbookRecord(0).value(u"short_name"_s).toString();
@@ -66,20 +66,20 @@ private slots:
 
         tap(cell(2, 0));
         settle();
-        auto *profile = qobject_cast<TankVC *>(t->navigator.top(2));
+        auto *profile = qobject_cast<VehicleProfileScreen *>(t->navigator.top(2));
         QVERIFY(profile);
         QVERIFY(showsText(page(2), first));
 
         tap(named(u"compare2"_s));
         settle();
-        auto *picker = qobject_cast<CollectionVC *>(t->navigator.top(2));
+        auto *picker = qobject_cast<CataloguePicker *>(t->navigator.top(2));
         QVERIFY(picker && picker != root);
         QCOMPARE(stack(2), (QList<Screen *>{root, profile, picker}));
 
-        const QString second = picker->collection1VC()->hullbookRecord(1).value(u"short_name"_s).toString();
+        const QString second = picker->catalogueScreen()->hullbookRecord(1).value(u"short_name"_s).toString();
         tap(cell(2, 1));
         settle();
-        auto *compared = qobject_cast<TankVC *>(t->navigator.top(2));
+        auto *compared = qobject_cast<VehicleProfileScreen *>(t->navigator.top(2));
         QVERIFY(compared && compared != profile);
         QCOMPARE(stack(2), (QList<Screen *>{root, picker, compared}));
         QVERIFY(showsText(page(2), first));
@@ -94,7 +94,7 @@ private slots:
 
         tap(cell(2, 2));
         settle();
-        auto *single = qobject_cast<TankVC *>(t->navigator.top(2));
+        auto *single = qobject_cast<VehicleProfileScreen *>(t->navigator.top(2));
         QVERIFY(single);
         QCOMPARE(single->unitNumber(), 0);
         QVERIFY(single->unit(2).isEmpty());

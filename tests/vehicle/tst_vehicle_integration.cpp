@@ -1,6 +1,6 @@
 // Two vehicles of the demo backend over real HTTP: both columns fill, a gun
 // pick changes the table, and each vehicle's record is written to its file.
-#include "TankVC.h"
+#include "VehicleProfileScreen.h"
 #include "VehicleScreens.h"
 
 #include "DemoServer.h"
@@ -76,7 +76,7 @@ void TstVehicleIntegration::twoVehiclesAndAGunPick()
     const UnitRecord second = fetchRecord(live.services, u"273"_s);
     QVERIFY2(Unit::isPresent(first) && Unit::isPresent(second), "the demo world lacks vehicles 59393 and 273");
 
-    auto *screen = qobject_cast<TankVC *>(live.factory.create(u"TankVC"_s, live.services));
+    auto *screen = qobject_cast<VehicleProfileScreen *>(live.factory.create(u"VehicleProfileScreen"_s, live.services));
     QVERIFY(screen);
     screen->setUnits(2, first, second);
     live.navigator.setRoot(0, screen);
@@ -106,7 +106,7 @@ void TstVehicleIntegration::twoVehiclesAndAGunPick()
     for (const QString &name : {u"gunRateOfFire"_s, u"gunCaliber"_s, u"gunDamage"_s, u"gunPenetration"_s,
                                 u"gunReloadTime"_s, u"gunAimTime"_s, u"gunDispersion"_s, u"gunXP"_s, u"gunPrice"_s})
         before << screen->value(1, name).text;
-    screen->btnShowList(1, int(ModuleKind::Gun));
+    screen->tapModuleButton(1, int(ModuleKind::Gun));
     QVERIFY(live.ts.menus.isOpen());
     live.ts.menus.choose(row);
     QTRY_COMPARE_WITH_TIMEOUT(

@@ -1,6 +1,6 @@
 // The profile views drawn offscreen: one vehicle and two compared on a phone and
 // a tablet, the INFO view and the photo browser, all without a QML warning.
-#include "TankVC.h"
+#include "VehicleProfileScreen.h"
 #include "VehicleFixtures.h"
 #include "VehicleScreens.h"
 
@@ -70,7 +70,7 @@ private slots:
             QVERIFY(ts.localizer.loadLanguage(language));
         ts.device.setScreenSize(size.width(), size.height() - 44);
         registerVehicleScreens(ts.factory);
-        auto *screen = static_cast<TankVC *>(ts.factory.create(u"TankVC"_s, ts.services));
+        auto *screen = static_cast<VehicleProfileScreen *>(ts.factory.create(u"VehicleProfileScreen"_s, ts.services));
         screen->setUnits(compared ? 2 : 0, vehicleFixture(u"alpha_record.json"_s),
                          compared ? vehicleFixture(u"bravo_record.json"_s) : QJsonObject());
         ts.navigator.setRoot(0, screen);
@@ -106,7 +106,7 @@ private slots:
         TestServices ts;
         ts.device.setScreenSize(size.width(), size.height() - 44);
         registerVehicleScreens(ts.factory);
-        auto *screen = static_cast<TankVC *>(ts.factory.create(u"TankVC"_s, ts.services));
+        auto *screen = static_cast<VehicleProfileScreen *>(ts.factory.create(u"VehicleProfileScreen"_s, ts.services));
         screen->setUnits(0, vehicleFixture(u"alpha_record.json"_s));
         ts.navigator.setRoot(0, screen);
         const auto view = show(screen, size);
@@ -170,7 +170,7 @@ private slots:
         TestServices ts;
         ts.device.setScreenSize(375, 623);
         registerVehicleScreens(ts.factory);
-        auto *screen = static_cast<TankVC *>(ts.factory.create(u"TankVC"_s, ts.services));
+        auto *screen = static_cast<VehicleProfileScreen *>(ts.factory.create(u"VehicleProfileScreen"_s, ts.services));
         QJsonObject record = vehicleFixture(u"alpha_record.json"_s);
         QJsonObject core = record.value(u"Core"_s).toObject();
         core.remove(u"description"_s);
@@ -196,7 +196,7 @@ private slots:
         TestServices ts;
         ts.device.setScreenSize(1024, 768 - 44);
         registerVehicleScreens(ts.factory);
-        auto *screen = static_cast<TankVC *>(ts.factory.create(u"TankVC"_s, ts.services));
+        auto *screen = static_cast<VehicleProfileScreen *>(ts.factory.create(u"VehicleProfileScreen"_s, ts.services));
         screen->setUnits(0, vehicleFixture(u"alpha_record.json"_s));
         ts.navigator.setRoot(0, screen);
         const auto view = show(screen, QSize(1024, 768));
@@ -241,7 +241,7 @@ private slots:
     {
         QFETCH(int, vehicle);
         TestServices ts;
-        auto *screen = new TankVC(ts.services);
+        auto *screen = new VehicleProfileScreen(ts.services);
         ts.navigator.setRoot(0, screen);
         screen->initPhotos(QJsonObject{{u"VehicleProfile"_s, QJsonObject{{u"tank_id"_s, vehicle}}}});
         auto *browser = qobject_cast<PhotoBrowser *>(ts.navigator.top(0));

@@ -142,7 +142,7 @@ void TstVehicleLayout::noteCells()
     QVERIFY(picture.textBig2.text.isEmpty());
     QCOMPARE(picture.icon2.url, QUrl(u"http://x.example/wiki/side.jpeg?v=2"_s));
     QCOMPARE(picture.icon2.placeholder, u"placeholder.png"_s);
-    QVERIFY(picture.achtivity2);
+    QVERIFY(picture.spinning2);
     QCOMPARE(picture.height, 280.0);
     QCOMPARE(picture.backgroundColor, QColor(207, 226, 243, 13)); // odd row tint
 

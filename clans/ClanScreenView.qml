@@ -1,0 +1,121 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Ironvale.Core
+import Ironvale.Components
+import Ironvale.Clans
+
+// One clan: the search bar over its sections (emblem, state, description,
+// creator, leader, member count, members). Each section's first row carries
+// the section's header.
+Item {
+    id: view
+    required property ClanScreen screen
+
+    // Keyboard (the window's Ctrl+F, F5 and Ctrl+R; Enter on the list).
+    function focusSearch() { if (searchBar.visible) searchBar.focusField() }
+    function refresh() { if (view.screen) view.screen.refresh() }
+    function openRow(position: int) {
+        if (!view.screen)
+            return
+        var section = view.screen.sectionOfFlatRow(position)
+        var row = view.screen.rowOfFlatRow(position)
+        if (section >= 0 && view.screen.isRowSelectable(section, row))
+            view.screen.tapRowAt(section, row)
+    }
+
+    Rectangle { anchors.fill: parent; color: Theme.background }
+    Image {
+        anchors.fill: parent
+        source: view.screen ? view.screen.background : ""
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+    }
+
+    // Beside the details: the star and the time of a stored copy.
+    SideStrip {
+        id: strip
+        objectName: "clanStrip"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        starred: view.screen ? view.screen.favourite : false
+        note: view.screen ? view.screen.offlineText : ""
+        onStarClicked: view.screen.toggleFavourite()
+    }
+
+    ListSearchBar {
+        id: searchBar
+        objectName: "memberSearchBar"
+        anchors { left: parent.left; right: parent.right; top: strip.bottom }
+        screen: view.screen
+    }
+
+    KeyListView {
+        id: list
+        objectName: "clanDetailsList"
+        anchors { left: parent.left; right: parent.right; top: searchBar.bottom; bottom: parent.bottom }
+        clip: true
+        model: view.screen ? view.screen.flatRowCount : 0
+        boundsBehavior: Flickable.DragOverBounds
+        ScrollBar.vertical: ScrollBar { Accessible.name: AppContext.tr("Scroll") }
+        Accessible.name: view.screen ? view.screen.title : ""
+        onEntered: function(index) { view.openRow(index) }
+
+        delegate: Column {
+            id: row
+            required property int index
+            readonly property int revision: view.screen ? view.screen.rowsRevision : 0
+            readonly property int section: revision >= 0 && view.screen ? view.screen.sectionOfFlatRow(index) : -1
+            readonly property int rowInSection: revision >= 0 && view.screen ? view.screen.rowOfFlatRow(index) : -1
+            // Every redraw reads the row again: a filter that keeps as many rows
+            // as before puts other members at the same positions.
+            readonly property var cell: revision >= 0 && section >= 0 ? view.screen.cellAt(section, rowInSection) : null
+            readonly property bool emblem: revision >= 0 && section >= 0 && view.screen.isEmblemSection(section)
+            width: list.width
+
+            // The section's header: black, cyan text.
+            Rectangle {
+                visible: row.rowInSection === 0
+                width: row.width
+                height: visible ? 30 : 0
+                color: "#000000"
+                Text {
+                    anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+                    text: row.section >= 0 ? view.screen.titleForHeaderInSection(row.section) : ""
+                    textFormat: Text.PlainText
+                    color: "#00ffff"
+                    font.family: Theme.boldFontFamily
+                    font.pixelSize: 17
+                }
+            }
+            Item {
+                id: body
+                width: row.width
+                height: row.cell ? row.cell.height : 0
+                ShowCellView {
+                    anchors.fill: parent
+                    visible: !row.emblem
+                    cell: row.emblem ? null : row.cell
+                    onClicked: view.screen.tapRowAt(row.section, row.rowInSection)
+                }
+                // The emblem row: the large picture in the middle.
+                ShowCellImage {
+                    visible: row.emblem
+                    part: row.emblem && row.cell ? row.cell.icon2 : null
+                    anchors.centerIn: parent
+                    width: Math.min(parent.height - 10, 195)
+                    height: width
+                }
+                RowEntrance {
+                    id: entrance
+                    target: body
+                    kind: view.screen ? view.screen.entranceKind : 5
+                    delay: Math.min(row.index, 10) * 40
+                }
+                Connections {
+                    target: view.screen
+                    function onEntranceRequested() { entrance.start() }
+                }
+            }
+        }
+    }
+}
