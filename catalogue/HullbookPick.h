@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include "UnitRecord.h"
 
 #include <QJsonObject>
@@ -7,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+class HullbookModel;
 class Screen;
 class Services;
 
@@ -15,13 +18,17 @@ class Services;
 // then the profile screen opened with it (as one column of a comparison when
 // the catalogue was opened to choose one), or the vehicle added to the
 // comparison board. Alerts and the navigation go through `screen`, the
-// catalogue the pick belongs to.
+// catalogue the pick belongs to; the tapped rows are `grid`'s.
 class HullbookPick : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the catalogue screen")
 public:
-    explicit HullbookPick(Services &services, Screen &screen);
+    HullbookPick(Services &services, Screen &screen, HullbookModel &grid);
 
+    // A tap on grid item `index`: the vehicle's record, then its profile.
+    Q_INVOKABLE void didSelectItem(int index);
     // The vehicle `record` (from the visible list) was tapped.
     void pick(const QJsonObject &record);
     // The per-vehicle file of the vehicle just picked.
@@ -62,6 +69,7 @@ private:
 
     Services &m_services;
     Screen &m_screen;
+    HullbookModel &m_grid;
     UnitRecord m_zqTANK;
     int m_unitNumber = 0; // 0 or 1: the first column of a comparison; 2: the second
     UnitRecord m_unit1, m_unit2;
