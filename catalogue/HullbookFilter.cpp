@@ -26,11 +26,6 @@ void HullbookFilter::reset()
     m_menu->reset();
 }
 
-void HullbookFilter::searchOptionConstruction(int index, const QString &member)
-{
-    m_menu->toggleFilter(index, member);
-}
-
 void HullbookFilter::setNameSearch(const QString &text)
 {
     m_menu->setNameSearch(text);

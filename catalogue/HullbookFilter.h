@@ -39,14 +39,10 @@ public:
     void filterAndSortSetup();
     // No filter, the connective AND, the first sort key; the columns close soon.
     void reset();
-    // Toggles row `index` of the filter column in the list of `member`.
-    void searchOptionConstruction(int index, const QString &member);
     // The name search (empty text: none); applied at the next refilter().
     void setNameSearch(const QString &text);
     // The selection applied to the whole list: the visible rows, drawn again.
     void processFilter();
-    // The visible rows ordered by sort key `key` ("Sort by ..."), drawn again.
-    void sortDataArray(const QString &key);
     // processFilter, then the re-sort by the chosen sort row; the grid is drawn once.
     void refilter();
 
@@ -83,6 +79,9 @@ signals:
     void layoutChanged();
 
 private:
+    // The visible rows ordered by sort key `key` ("Sort by ..."), drawn again.
+    void sortDataArray(const QString &key);
+
     Services &m_services;
     HullbookModel &m_grid;
     HullbookFilterMenu *m_menu = nullptr; // the selection and the drop-down

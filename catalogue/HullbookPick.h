@@ -29,6 +29,23 @@ public:
 
     // A tap on grid item `index`: the vehicle's record, then its profile.
     Q_INVOKABLE void didSelectItem(int index);
+
+    UnitRecord zqTANK() const { return m_zqTANK; }
+    void clearRecord() { m_zqTANK = QJsonObject(); }
+    int unitNumber() const { return m_unitNumber; }
+    void setUnitNumber(int number) { m_unitNumber = number; }
+    void setUnit1(const UnitRecord &record) { m_unit1 = record; }
+    void setUnit2(const UnitRecord &record) { m_unit2 = record; }
+    QString tankId() const { return m_tankId; }
+    void setForBoard(bool on) { m_forBoard = on; }
+    // When embedded in a container, the navigation stack is the container's.
+    void setContainer(Screen *container) { m_container = container; }
+
+signals:
+    // The "Reload" of the no-data alert: a new download of the catalogue.
+    void reloadAsked();
+
+private:
     // The vehicle `record` (from the visible list) was tapped.
     void pick(const QJsonObject &record);
     // The per-vehicle file of the vehicle just picked.
@@ -44,27 +61,8 @@ public:
     // Hands zqTANK on: the board, or the profile screen on the catalogue's tab.
     void goToDetailView();
 
-    UnitRecord zqTANK() const { return m_zqTANK; }
-    void clearRecord() { m_zqTANK = QJsonObject(); }
-    int unitNumber() const { return m_unitNumber; }
-    void setUnitNumber(int number) { m_unitNumber = number; }
-    UnitRecord unit1() const { return m_unit1; }
-    UnitRecord unit2() const { return m_unit2; }
-    void setUnit1(const UnitRecord &record) { m_unit1 = record; }
-    void setUnit2(const UnitRecord &record) { m_unit2 = record; }
-    QString tankId() const { return m_tankId; }
-    void setForBoard(bool on) { m_forBoard = on; }
-    bool forBoard() const { return m_forBoard; }
-    // When embedded in a container, the navigation stack is the container's.
-    void setContainer(Screen *container) { m_container = container; }
     // The screen whose tab the profile opens on: the container, else the catalogue.
     const Screen *holder() const;
-
-signals:
-    // The "Reload" of the no-data alert: a new download of the catalogue.
-    void reloadAsked();
-
-private:
     QString localizedText(const QString &key) const;
 
     Services &m_services;
