@@ -92,16 +92,16 @@ void BM_FilterChangeAndResort(benchmark::State &state)
     Env env;
     HullbookProgress progress;
     CatalogueScreen screen(env.services, progress);
-    screen.filterAndSortSetup();
-    screen.processData(world(int(state.range(0))));
-    screen.resetSearch();
-    screen.tapMenuRow(1, 0); // OR
-    screen.tapMenuRow(2, 4); // Tier
-    screen.tapMenuRow(0, 6);
+    screen.filter()->filterAndSortSetup();
+    screen.loading()->processData(world(int(state.range(0))));
+    screen.search()->resetSearch();
+    screen.filter()->tapMenuRow(1, 0); // OR
+    screen.filter()->tapMenuRow(2, 4); // Tier
+    screen.filter()->tapMenuRow(0, 6);
     for (auto _ : state) {
-        screen.tapMenuRow(0, 10); // Germany on, then off again
-        benchmark::DoNotOptimize(screen.count());
-        screen.tapMenuRow(0, 10);
+        screen.filter()->tapMenuRow(0, 10); // Germany on, then off again
+        benchmark::DoNotOptimize(screen.grid()->count());
+        screen.filter()->tapMenuRow(0, 10);
     }
     state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
 }
@@ -135,13 +135,13 @@ void BM_SearchKeystroke(benchmark::State &state)
     Env env;
     HullbookProgress progress;
     CatalogueScreen screen(env.services, progress);
-    screen.filterAndSortSetup();
-    screen.processData(world(int(state.range(0))));
-    screen.resetSearch();
+    screen.filter()->filterAndSortSetup();
+    screen.loading()->processData(world(int(state.range(0))));
+    screen.search()->resetSearch();
     int k = 0;
     for (auto _ : state) {
-        screen.searchTextDidChange(Keystrokes.at(k++ % Keystrokes.size()));
-        benchmark::DoNotOptimize(screen.count());
+        screen.search()->searchTextDidChange(Keystrokes.at(k++ % Keystrokes.size()));
+        benchmark::DoNotOptimize(screen.grid()->count());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -169,10 +169,10 @@ void BM_ReadHullbookIntoGrid(benchmark::State &state)
     env.cache.waitForWrites();
     HullbookProgress progress;
     CatalogueScreen screen(env.services, progress);
-    screen.filterAndSortSetup();
+    screen.filter()->filterAndSortSetup();
     for (auto _ : state) {
-        screen.loadLocalData();
-        benchmark::DoNotOptimize(screen.count());
+        screen.loading()->loadLocalData();
+        benchmark::DoNotOptimize(screen.grid()->count());
     }
 }
 
@@ -195,11 +195,11 @@ void BM_DownloadFromDemo(benchmark::State &state)
         env.defaults.setObject(UserDefaults::HullbookCount, 0);
         HullbookProgress progress;
         CatalogueScreen screen(services, progress);
-        screen.filterAndSortSetup();
-        screen.checkAndLoad();
-        pump([&] { return env.overlay.isSuccess() || (!env.overlay.isVisible() && screen.count() > 0); });
+        screen.filter()->filterAndSortSetup();
+        screen.loading()->checkAndLoad();
+        pump([&] { return env.overlay.isSuccess() || (!env.overlay.isVisible() && screen.grid()->count() > 0); });
         env.cache.waitForWrites();
-        if (screen.count() != rig.vehicles)
+        if (screen.grid()->count() != rig.vehicles)
             state.SkipWithError("the download did not bring every vehicle");
     }
 }

@@ -61,12 +61,12 @@ bool prepare(const ProgramProfile &profile)
                       env.store);
     HullbookProgress progress;
     CatalogueScreen screen(services, progress);
-    screen.filterAndSortSetup();
-    screen.checkAndLoad();
+    screen.filter()->filterAndSortSetup();
+    screen.loading()->checkAndLoad();
     QElapsedTimer clock;
     clock.start();
     const auto late = [&clock] { return clock.elapsed() > 60000; };
-    pump([&] { return env.overlay.isSuccess() || (!env.overlay.isVisible() && screen.count() > 0) || late(); });
+    pump([&] { return env.overlay.isSuccess() || (!env.overlay.isVisible() && screen.grid()->count() > 0) || late(); });
     env.cache.waitForWrites();
     // The count is stored once the file is written (its completion comes through the event loop).
     pump([&] { return env.defaults.integerForKey(UserDefaults::HullbookCount) > 0 || late(); });

@@ -27,11 +27,11 @@ void CataloguePicker::embedCatalogue()
         return;
     auto *catalogue = new CatalogueScreen(services(), m_progress, this);
     catalogue->setContainer(this);
-    catalogue->setUnitNumber(m_unitNumber);
-    catalogue->setPickForBoard(m_pickForBoard);
+    catalogue->pick()->setUnitNumber(m_unitNumber);
+    catalogue->pick()->setForBoard(m_pickForBoard);
     if (m_unitNumber != 0) {
-        catalogue->setUnit1(m_unit1);
-        catalogue->setUnit2(m_unit2);
+        catalogue->pick()->setUnit1(m_unit1);
+        catalogue->pick()->setUnit2(m_unit2);
     }
     m_catalogueScreen = catalogue;
     emit embedded();
@@ -55,13 +55,13 @@ void CataloguePicker::setUp()
 void CataloguePicker::reloadAll()
 {
     if (m_catalogueScreen)
-        m_catalogueScreen->Reload();
+        m_catalogueScreen->loading()->Reload();
 }
 
 void CataloguePicker::reset()
 {
     if (m_catalogueScreen)
-        m_catalogueScreen->checkAndLoad();
+        m_catalogueScreen->loading()->checkAndLoad();
 }
 
 void CataloguePicker::removeStacks()

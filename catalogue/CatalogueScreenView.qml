@@ -6,8 +6,8 @@ import Ironvale.Components
 import Ironvale.Catalogue
 
 // The catalogue: search bar, the Filter / Option / Sort drop-down and the grid
-// of vehicles. Everything it shows comes from the screen object; taps and text
-// go back to it.
+// of vehicles. Everything it shows comes from the screen's parts (loading,
+// filter, search, grid, pick); taps and text go back to them.
 Item {
     id: view
     required property CatalogueScreen screen
@@ -17,9 +17,9 @@ Item {
     function focusSearch() { searchBar.focusField() }
     // Keyboard (the window's Esc): an open filter column closes first.
     function closeMenu(): bool {
-        if (!view.screen || view.screen.openColumn < 0)
+        if (!view.screen || view.screen.filter.openColumn < 0)
             return false
-        view.screen.closeAllColumns()
+        view.screen.filter.closeAllColumns()
         return true
     }
 
@@ -37,18 +37,18 @@ Item {
         color: "#000000"
         placeholderText: AppContext.tr("Search")
         cancelTitle: AppContext.tr("Cancel")
-        onTextEdited: function(text) { if (view.screen) view.screen.searchTextDidChange(text) }
+        onTextEdited: function(text) { if (view.screen) view.screen.search.searchTextDidChange(text) }
         onCancelClicked: {
             searchBar.clear()
-            if (view.screen) view.screen.searchCancelled()
+            if (view.screen) view.screen.search.searchCancelled()
         }
-        onActiveChanged: if (active && view.screen) view.screen.searchBarTextDidBeginEditing()
-        Component.onCompleted: if (view.screen) text = view.screen.searchText
+        onActiveChanged: if (active && view.screen) view.screen.search.searchBarTextDidBeginEditing()
+        Component.onCompleted: if (view.screen) text = view.screen.search.searchText
         Connections {
-            target: view.screen
+            target: view.screen ? view.screen.search : null
             function onSearchTextChanged() {
-                if (searchBar.text !== view.screen.searchText)
-                    searchBar.text = view.screen.searchText
+                if (searchBar.text !== view.screen.search.searchText)
+                    searchBar.text = view.screen.search.searchText
             }
         }
     }
@@ -56,7 +56,7 @@ Item {
     FilterDropDownHeader {
         id: menuHeader
         anchors { left: parent.left; right: parent.right; top: searchBar.bottom }
-        screen: view.screen
+        filter: view.screen ? view.screen.filter : null
     }
 
     KeyGridView {
@@ -73,7 +73,7 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         ScrollBar.vertical: ScrollBar { Accessible.name: AppContext.tr("Scroll") }
         Accessible.name: AppContext.tr("Hullbook")
-        onEntered: function(index) { view.screen.didSelectItem(index) }
+        onEntered: function(index) { view.screen.pick.didSelectItem(index) }
 
         delegate: Item {
             required property var cell
@@ -85,16 +85,16 @@ Item {
                 width: grid.itemWidth
                 height: grid.itemHeight
                 cell: parent.cell
-                onClicked: view.screen.didSelectItem(parent.index)
+                onClicked: view.screen.pick.didSelectItem(parent.index)
             }
         }
 
         PullToRefresh {
             flickable: grid
-            refreshing: view.screen ? view.screen.refreshing : false
+            refreshing: view.screen ? view.screen.loading.refreshing : false
             pullText: AppContext.tr("Pull to refresh")
             releaseText: AppContext.tr("Release to refresh")
-            onRefresh: view.screen.reloadCollectionView()
+            onRefresh: view.screen.loading.reloadCollectionView()
         }
     }
 
@@ -104,7 +104,7 @@ Item {
         objectName: "emptyState"
         anchors { left: parent.left; right: parent.right; verticalCenter: grid.verticalCenter; margins: Theme.margin * 2 }
         spacing: Theme.margin
-        visible: view.screen ? view.screen.loadError.length > 0 && view.screen.count === 0 : false
+        visible: view.screen ? view.screen.loading.loadError.length > 0 && view.screen.grid.count === 0 : false
         Text {
             width: parent.width
             text: AppContext.tr("The vehicle list could not be loaded.")
@@ -117,7 +117,7 @@ Item {
         Text {
             objectName: "emptyStateReason"
             width: parent.width
-            text: view.screen ? view.screen.loadError : ""
+            text: view.screen ? view.screen.loading.loadError : ""
             textFormat: Text.PlainText
             color: Theme.secondaryText
             font.family: Theme.fontFamily
@@ -147,7 +147,7 @@ Item {
             MouseArea {
                 id: retryArea
                 anchors.fill: parent
-                onClicked: view.screen.retry()
+                onClicked: view.screen.loading.retry()
             }
         }
     }
@@ -158,7 +158,7 @@ Item {
         objectName: "failureBanner"
         anchors { left: grid.left; right: grid.right; top: grid.top }
         height: bannerText.implicitHeight + Theme.margin * 2
-        visible: view.screen ? view.screen.loadError.length > 0 && view.screen.count > 0 : false
+        visible: view.screen ? view.screen.loading.loadError.length > 0 && view.screen.grid.count > 0 : false
         color: "#e6202226"
         Column {
             id: bannerText
@@ -174,7 +174,7 @@ Item {
             Text {
                 objectName: "failureBannerReason"
                 width: parent.width
-                text: view.screen ? view.screen.loadError : ""
+                text: view.screen ? view.screen.loading.loadError : ""
                 textFormat: Text.PlainText
                 color: Theme.secondaryText
                 font.family: Theme.fontFamily
@@ -195,13 +195,13 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 anchors.margins: -Theme.margin
-                onClicked: view.screen.retry()
+                onClicked: view.screen.loading.retry()
             }
         }
     }
 
     FilterDropDown {
         anchors { left: parent.left; right: parent.right; top: menuHeader.bottom; bottom: parent.bottom }
-        screen: view.screen
+        filter: view.screen ? view.screen.filter : null
     }
 }

@@ -7,15 +7,15 @@ import Ironvale.Components
 // hanging below the column's title. Tapping the backdrop closes the menu.
 Item {
     id: menu
-    required property CatalogueScreen screen
-    readonly property int column: screen ? screen.openColumn : -1
+    required property HullbookFilter filter
+    readonly property int column: filter ? filter.openColumn : -1
     visible: column >= 0
 
     Rectangle {
         anchors.fill: parent
         color: "#000000"
-        opacity: menu.screen ? menu.screen.menuDimming : 0.05
-        MouseArea { anchors.fill: parent; onClicked: menu.screen.closeAllColumns() }
+        opacity: menu.filter ? menu.filter.menuDimming : 0.05
+        MouseArea { anchors.fill: parent; onClicked: menu.filter.closeAllColumns() }
     }
 
     Rectangle {
@@ -24,9 +24,9 @@ Item {
         width: Math.min(menu.width, Math.max(columnWidth * 1.6, 220))
         x: Math.max(0, Math.min(menu.width - width, columnWidth * menu.column + (columnWidth - width) / 2))
         height: Math.min(menu.height, list.contentHeight)
-        color: menu.screen ? menu.screen.menuBackgroundColor : "#1afff9b8"
-        border.color: menu.screen ? menu.screen.menuBorderColor : "#fff9b8"
-        border.width: menu.screen ? menu.screen.menuBorderWidth : 0.75
+        color: menu.filter ? menu.filter.menuBackgroundColor : "#1afff9b8"
+        border.color: menu.filter ? menu.filter.menuBorderColor : "#fff9b8"
+        border.width: menu.filter ? menu.filter.menuBorderWidth : 0.75
         clip: true
 
         KeyListView {
@@ -36,18 +36,18 @@ Item {
             // Opened from the keyboard: the focus goes to the column's rows. A
             // tap leaves it, so no ring shows for the mouse.
             onVisibleChanged: if (visible && Theme.keyboardActivation) list.forceActiveFocus(Qt.TabFocusReason)
-            Accessible.name: menu.screen && menu.column >= 0 ? menu.screen.columnHeader(menu.column).text : ""
-            onEntered: function(index) { menu.screen.tapMenuRow(menu.column, index) }
-            model: menu.column >= 0 && menu.screen ? menu.screen.numberOfRowsInColumn(menu.column) : 0
+            Accessible.name: menu.filter && menu.column >= 0 ? menu.filter.columnHeader(menu.column).text : ""
+            onEntered: function(index) { menu.filter.tapMenuRow(menu.column, index) }
+            model: menu.column >= 0 && menu.filter ? menu.filter.numberOfRowsInColumn(menu.column) : 0
             boundsBehavior: Flickable.StopAtBounds
             delegate: FilterSelectRow {
                 required property int index
                 width: list.width
-                height: menu.screen ? menu.screen.menuRowHeight : 44
-                rowState: menu.screen ? (menu.screen.menuRevision, menu.screen.menuRow(menu.column, index)) : null
-                rowBackground: menu.screen ? menu.screen.menuRowBackground(menu.column, index) : "transparent"
+                height: menu.filter ? menu.filter.menuRowHeight : 44
+                rowState: menu.filter ? (menu.filter.menuRevision, menu.filter.menuRow(menu.column, index)) : null
+                rowBackground: menu.filter ? menu.filter.menuRowBackground(menu.column, index) : "transparent"
                 entranceDelay: index * 12
-                onClicked: menu.screen.tapMenuRow(menu.column, index)
+                onClicked: menu.filter.tapMenuRow(menu.column, index)
             }
         }
     }

@@ -7,27 +7,27 @@ import Ironvale.Components
 // column (or closes it when it is open).
 Rectangle {
     id: header
-    required property CatalogueScreen screen
+    required property HullbookFilter filter
     implicitHeight: 40
     color: "#000000"
-    border.color: screen ? screen.menuBorderColor : "#fff9b8"
-    border.width: screen ? screen.menuBorderWidth : 0.75
+    border.color: filter ? filter.menuBorderColor : "#fff9b8"
+    border.width: filter ? filter.menuBorderWidth : 0.75
 
     Row {
         anchors.fill: parent
         Repeater {
-            model: header.screen ? header.screen.numberOfColumns() : 0
+            model: header.filter ? header.filter.numberOfColumns() : 0
             delegate: Rectangle {
                 id: cell
                 required property int index
-                readonly property bool open: header.screen && header.screen.openColumn === index
-                readonly property var label: header.screen
-                        ? (header.screen.menuRevision, header.screen.columnHeader(index)) : null
+                readonly property bool open: header.filter && header.filter.openColumn === index
+                readonly property var label: header.filter
+                        ? (header.filter.menuRevision, header.filter.columnHeader(index)) : null
                 width: header.width / 3
                 height: header.height
-                color: open ? header.screen.menuBorderColor : "transparent"
-                border.color: header.screen ? header.screen.menuBorderColor : "#fff9b8"
-                border.width: header.screen ? header.screen.menuBorderWidth : 0.75
+                color: open ? header.filter.menuBorderColor : "transparent"
+                border.color: header.filter ? header.filter.menuBorderColor : "#fff9b8"
+                border.width: header.filter ? header.filter.menuBorderWidth : 0.75
                 Text {
                     anchors.centerIn: parent
                     text: cell.label ? cell.label.text : ""
@@ -47,7 +47,7 @@ Rectangle {
                     name: cell.label ? cell.label.text : ""
                     Accessible.checkable: true
                     Accessible.checked: cell.open
-                    onActivated: header.screen.openMenuColumn(cell.index)
+                    onActivated: header.filter.openMenuColumn(cell.index)
                 }
             }
         }

@@ -56,14 +56,25 @@ void HullbookModel::setCatalogue(QList<QJsonObject> records)
     m_rows.reserve(m_all.size());
     for (qsizetype i = 0; i < m_all.size(); ++i)
         m_rows.append(i);
+    m_index.rebuild(m_all);
 }
 
 void HullbookModel::redraw()
 {
     beginResetModel();
     m_stoppedShimmer.clear();
+    m_searchText = m_nextSearchText;
     m_shownRows = count();
     endResetModel();
+    emit countChanged();
+}
+
+QJsonArray HullbookModel::visibleRecords() const
+{
+    QJsonArray array;
+    for (qsizetype row : m_rows)
+        array.append(m_all.at(row));
+    return array;
 }
 
 QJsonObject HullbookModel::record(int row) const

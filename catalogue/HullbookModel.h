@@ -1,8 +1,10 @@
 #pragma once
 
+#include "HullbookIndex.h"
 #include "VehicleCell.h"
 
 #include <QAbstractListModel>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -11,8 +13,9 @@
 #include <utility>
 
 // The catalogue's grid: it owns the whole vehicle list (records as decoded,
-// in identifier order) and the visible rows (positions in that list, as the
-// filters and the sort leave them), and builds each row's cell from them.
+// in identifier order), its filter and sort index, and the visible rows
+// (positions in that list, as the filters and the sort leave them), and builds
+// each row's cell from them.
 //
 // Roles:
 //   cell    (CellRole)     VehicleCell: everything one grid cell shows
@@ -26,6 +29,8 @@ class HullbookModel : public QAbstractListModel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the catalogue screen")
+    // The visible rows' number, told again at every redraw.
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role { CellRole = Qt::UserRole + 1, TankIdRole, RecordRole };
 
@@ -35,9 +40,10 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // A new whole list, every record shown; the grid is drawn again.
+    // A new whole list, every record shown (drawn at the next redraw()); the index is built again.
     void setCatalogue(QList<QJsonObject> records);
     const QList<QJsonObject> &catalogue() const { return m_all; }
+    const HullbookIndex &hullbookIndex() const { return m_index; }
     // The visible rows, as positions in the whole list; drawn at the next redraw().
     void setRows(QList<qsizetype> rows) { m_rows = std::move(rows); }
     const QList<qsizetype> &rows() const { return m_rows; }
@@ -50,20 +56,27 @@ public:
     // The record at visible row `row`; empty when there is none.
     QJsonObject record(int row) const;
     VehicleCell cell(int row) const;
+    // The visible records, in their order.
+    QJsonArray visibleRecords() const;
 
     // The text cells' names shimmer for; takes effect at the next redraw().
-    void setSearchText(const QString &text) { m_searchText = text; }
+    void setSearchText(const QString &text) { m_nextSearchText = text; }
     // The id of the last visible vehicle whose cell shimmers; empty when none does.
     QString shimmeringId() const;
     // Stops the shimmer of that vehicle's cells until the next redraw().
     void stopShimmer(const QString &tankId);
 
+signals:
+    void countChanged();
+
 private:
     bool shimmers(const QJsonObject &record) const;
 
     QList<QJsonObject> m_all;
+    HullbookIndex m_index;
     QList<qsizetype> m_rows;
-    QString m_searchText;
+    QString m_searchText; // the text of the last redraw
+    QString m_nextSearchText;
     QString m_stoppedShimmer;
     int m_shownRows = 0; // the row count the view was last told
 };

@@ -3,6 +3,7 @@
 
 #include "BoardHandOver.h"
 #include "CatalogueLog.h"
+#include "HullbookModel.h"
 #include "VehicleProfileScreen.h"
 
 #include "cache/DataCache.h"
@@ -21,9 +22,18 @@
 
 using namespace Qt::StringLiterals;
 
-HullbookPick::HullbookPick(Services &services, Screen &screen)
-    : QObject(&screen), m_services(services), m_screen(screen)
+HullbookPick::HullbookPick(Services &services, Screen &screen, HullbookModel &grid)
+    : QObject(&screen), m_services(services), m_screen(screen), m_grid(grid)
 {
+}
+
+void HullbookPick::didSelectItem(int index)
+{
+    const QJsonObject record = m_grid.record(index);
+    if (record.isEmpty())
+        return;
+    m_grid.stopShimmer(m_grid.shimmeringId());
+    pick(record);
 }
 
 QString HullbookPick::localizedText(const QString &key) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include "UnitRecord.h"
 
 #include <QJsonObject>
@@ -7,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+class HullbookModel;
 class Screen;
 class Services;
 
@@ -15,13 +18,34 @@ class Services;
 // then the profile screen opened with it (as one column of a comparison when
 // the catalogue was opened to choose one), or the vehicle added to the
 // comparison board. Alerts and the navigation go through `screen`, the
-// catalogue the pick belongs to.
+// catalogue the pick belongs to; the tapped rows are `grid`'s.
 class HullbookPick : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the catalogue screen")
 public:
-    explicit HullbookPick(Services &services, Screen &screen);
+    HullbookPick(Services &services, Screen &screen, HullbookModel &grid);
 
+    // A tap on grid item `index`: the vehicle's record, then its profile.
+    Q_INVOKABLE void didSelectItem(int index);
+
+    UnitRecord zqTANK() const { return m_zqTANK; }
+    void clearRecord() { m_zqTANK = QJsonObject(); }
+    int unitNumber() const { return m_unitNumber; }
+    void setUnitNumber(int number) { m_unitNumber = number; }
+    void setUnit1(const UnitRecord &record) { m_unit1 = record; }
+    void setUnit2(const UnitRecord &record) { m_unit2 = record; }
+    QString tankId() const { return m_tankId; }
+    void setForBoard(bool on) { m_forBoard = on; }
+    // When embedded in a container, the navigation stack is the container's.
+    void setContainer(Screen *container) { m_container = container; }
+
+signals:
+    // The "Reload" of the no-data alert: a new download of the catalogue.
+    void reloadAsked();
+
+private:
     // The vehicle `record` (from the visible list) was tapped.
     void pick(const QJsonObject &record);
     // The per-vehicle file of the vehicle just picked.
@@ -37,31 +61,13 @@ public:
     // Hands zqTANK on: the board, or the profile screen on the catalogue's tab.
     void goToDetailView();
 
-    UnitRecord zqTANK() const { return m_zqTANK; }
-    void clearRecord() { m_zqTANK = QJsonObject(); }
-    int unitNumber() const { return m_unitNumber; }
-    void setUnitNumber(int number) { m_unitNumber = number; }
-    UnitRecord unit1() const { return m_unit1; }
-    UnitRecord unit2() const { return m_unit2; }
-    void setUnit1(const UnitRecord &record) { m_unit1 = record; }
-    void setUnit2(const UnitRecord &record) { m_unit2 = record; }
-    QString tankId() const { return m_tankId; }
-    void setForBoard(bool on) { m_forBoard = on; }
-    bool forBoard() const { return m_forBoard; }
-    // When embedded in a container, the navigation stack is the container's.
-    void setContainer(Screen *container) { m_container = container; }
     // The screen whose tab the profile opens on: the container, else the catalogue.
     const Screen *holder() const;
-
-signals:
-    // The "Reload" of the no-data alert: a new download of the catalogue.
-    void reloadAsked();
-
-private:
     QString localizedText(const QString &key) const;
 
     Services &m_services;
     Screen &m_screen;
+    HullbookModel &m_grid;
     UnitRecord m_zqTANK;
     int m_unitNumber = 0; // 0 or 1: the first column of a comparison; 2: the second
     UnitRecord m_unit1, m_unit2;

@@ -168,11 +168,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QMetaObject::invokeMethod(screen, "searchEdited", Q_ARG(QString, flow.search));
     settle(t, answers, flow.tab);
 
-    // One tap further down where there is something to tap: the first row or cell.
+    // One tap further down where there is something to tap: the first row or cell
+    // (a catalogue's cells are its grid's, their taps its pick's).
+    QObject *grid = screen->property("grid").value<QObject *>();
+    QObject *pick = screen->property("pick").value<QObject *>();
     const int rows = screen->property("rowCount").isValid() ? screen->property("rowCount").toInt()
+                     : grid                                 ? grid->property("count").toInt()
                                                             : screen->property("count").toInt();
     if (rows > 0 && !QMetaObject::invokeMethod(screen, "tapRow", Q_ARG(int, 0)))
-        QMetaObject::invokeMethod(screen, "didSelectItem", Q_ARG(int, 0));
+        QMetaObject::invokeMethod(pick ? pick : screen, "didSelectItem", Q_ARG(int, 0));
     settle(t, answers, flow.tab);
     Fuzz::require(!t.overlay.isVisible(), "the overlay goes once every request has ended");
 

@@ -53,7 +53,7 @@ void addCatalogueTourSteps(Tour &tour, Services &services)
 
     tour.addStep(u"hullbook-grid-loaded"_s, [s, t] {
         CatalogueScreen *c = tourCatalogue(*s);
-        if (!c || c->count() == 0)
+        if (!c || c->grid()->count() == 0)
             t->fail(u"the catalogue shows no vehicles"_s);
         else if (s->overlay.isVisible() && !s->overlay.isSuccess())
             t->fail(u"the catalogue is still loading: "_s + s->overlay.status());
@@ -64,12 +64,12 @@ void addCatalogueTourSteps(Tour &tour, Services &services)
         CatalogueScreen *c = tourCatalogue(*s);
         if (!c)
             return t->fail(u"no catalogue"_s);
-        c->Reload();
+        c->loading()->Reload();
     }, 40);
 
     tour.addStep(u"hullbook-reloaded"_s, [s, t] {
         CatalogueScreen *c = tourCatalogue(*s);
-        if (!c || c->count() == 0)
+        if (!c || c->grid()->count() == 0)
             t->fail(u"the reloaded catalogue shows no vehicles"_s);
     }, 3000);
 
@@ -77,25 +77,25 @@ void addCatalogueTourSteps(Tour &tour, Services &services)
         CatalogueScreen *c = tourCatalogue(*s);
         if (!c)
             return t->fail(u"no catalogue"_s);
-        c->tapMenuRow(0, 6);  // U.S.S.R.
-        c->tapMenuRow(0, 10); // Germany
-        c->tapMenuRow(1, 0);  // OR
-        c->openMenuColumn(0);
+        c->filter()->tapMenuRow(0, 6);  // U.S.S.R.
+        c->filter()->tapMenuRow(0, 10); // Germany
+        c->filter()->tapMenuRow(1, 0);  // OR
+        c->filter()->openMenuColumn(0);
     }, 900);
 
     tour.addStep(u"hullbook-sort-menu"_s, [s, t] {
         CatalogueScreen *c = tourCatalogue(*s);
         if (!c)
             return t->fail(u"no catalogue"_s);
-        c->openMenuColumn(2);
+        c->filter()->openMenuColumn(2);
     }, 900);
 
     tour.addStep(u"hullbook-sorted-by-tier"_s, [s, t] {
         CatalogueScreen *c = tourCatalogue(*s);
         if (!c)
             return t->fail(u"no catalogue"_s);
-        c->tapMenuRow(2, 4); // Tier
-        if (c->count() == 0)
+        c->filter()->tapMenuRow(2, 4); // Tier
+        if (c->grid()->count() == 0)
             t->fail(u"filtering by two nations with OR shows nothing"_s);
     }, 900);
 
@@ -103,27 +103,27 @@ void addCatalogueTourSteps(Tour &tour, Services &services)
         CatalogueScreen *c = tourCatalogue(*s);
         if (!c)
             return t->fail(u"no catalogue"_s);
-        c->checkAndLoad(); // back to the whole list, as "Reset" does
-        const QString name = Json::text(c->hullbookRecord(0).value(u"short_name"_s));
-        c->searchTextDidChange(name);
-        if (c->count() == 0 || !c->cellForItem(0).shimmering)
+        c->loading()->checkAndLoad(); // back to the whole list, as "Reset" does
+        const QString name = Json::text(c->grid()->record(0).value(u"short_name"_s));
+        c->search()->searchTextDidChange(name);
+        if (c->grid()->count() == 0 || !c->grid()->cell(0).shimmering)
             t->fail(u"searching the exact name \"%1\" shows no shimmering match"_s.arg(name));
     }, 1200);
 
     tour.addStep(u"hullbook-pick"_s, [s, t] {
         CatalogueScreen *c = tourCatalogue(*s);
-        if (!c || c->count() == 0)
+        if (!c || c->grid()->count() == 0)
             return t->fail(u"nothing to pick"_s);
-        c->didSelectItem(0);
+        c->pick()->didSelectItem(0);
     }, 3000);
 
     tour.addStep(u"hullbook-back"_s, [s] {
         int tab = -1;
         if (CatalogueScreen *c = tourCatalogue(*s, &tab)) {
             s->navigator.popToRoot(tab);
-            c->searchCancelled();
-            c->resetSearch();
-            c->processFilter();
+            c->search()->searchCancelled();
+            c->search()->resetSearch();
+            c->filter()->processFilter();
         }
     }, 600);
 }

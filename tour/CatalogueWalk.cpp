@@ -117,7 +117,7 @@ void CatalogueWalk::tick()
 
     switch (m_phase) {
     case Phase::OpenTab:
-        if (settled && catalogue->count() > 0 && grid()) {
+        if (settled && catalogue->grid()->count() > 0 && grid()) {
             m_phase = Phase::Scroll;
             m_waited = 0;
         }
@@ -146,7 +146,7 @@ void CatalogueWalk::tick()
             return finish();
         }
         if (m_waited == 1) {
-            catalogue->didSelectItem(m_profile * catalogue->count() / Profiles);
+            catalogue->pick()->didSelectItem(m_profile * catalogue->grid()->count() / Profiles);
             ++m_profile;
         } else if (settled && m_waited > 10) {
             m_phase = Phase::CloseProfile;

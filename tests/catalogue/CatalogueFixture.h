@@ -62,7 +62,7 @@ inline QList<int> ids(const QJsonArray &records)
     return out;
 }
 
-inline QList<int> shownIds(const CatalogueScreen &screen) { return ids(screen.hullbook()); }
+inline QList<int> shownIds(const CatalogueScreen &screen) { return ids(screen.grid()->visibleRecords()); }
 
 // One page of a vehicle list of `total` vehicles with ids 1..total, 100 a page,
 // pages numbered from 1 (page 0 answers like page 1).

@@ -93,7 +93,7 @@ int main(int argc, char **argv)
         stage = Stage::Storing; // the dismissal is no step of its own
         overlay.dismiss();      // the success mark of the last download
         stage = Stage::Reloading;
-        screen->Reload();
+        screen->loading()->Reload();
     };
     // Follows the overlay: it is up while a download runs and shows its
     // success mark the moment the download completes.
@@ -103,7 +103,7 @@ int main(int argc, char **argv)
         case Stage::Opening:
             if (busy)
                 return;
-            say(qPrintable(u"opened %1"_s.arg(screen->count())));
+            say(qPrintable(u"opened %1"_s.arg(screen->grid()->count())));
             reloadOrFinish();
             return;
         case Stage::Reloading:

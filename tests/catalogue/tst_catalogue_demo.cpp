@@ -68,8 +68,8 @@ private slots:
 
         auto *first = rig.openCatalogue();
         QTRY_VERIFY_WITH_TIMEOUT(t.overlay.isSuccess(), 30000);
-        QCOMPARE(first->count(), vehicles);
-        QCOMPARE(first->hullbook().size(), vehicles);
+        QCOMPARE(first->grid()->count(), vehicles);
+        QCOMPARE(first->grid()->visibleRecords().size(), vehicles);
         // Every vehicle once, in identifier order.
         const QList<int> ids = Fixture::shownIds(*first);
         QCOMPARE(QSet<int>(ids.cbegin(), ids.cend()).size(), vehicles);
@@ -92,10 +92,10 @@ private slots:
         server.stop();
         auto *second = new CatalogueScreen(services, rig.progress);
         t.navigator.push(second);
-        QCOMPARE(second->count(), vehicles);
-        QCOMPARE(second->hullbook(), first->hullbook());
-        second->tapMenuRow(0, 6); // U.S.S.R.
-        for (const QJsonValue &r : second->hullbook())
+        QCOMPARE(second->grid()->count(), vehicles);
+        QCOMPARE(second->grid()->visibleRecords(), first->grid()->visibleRecords());
+        second->filter()->tapMenuRow(0, 6); // U.S.S.R.
+        for (const QJsonValue &r : second->grid()->visibleRecords())
             QCOMPARE(r.toObject().value(u"nation"_s).toString(), u"ussr"_s);
         QCOMPARE(t.alerts.history().size(), 0);
     }
@@ -116,18 +116,18 @@ private slots:
 
         QVERIFY(rig.server.addFault(
             u"route=/ivl/encyclopedia/vehicles/;kind=apierror;code=407;message=REQUEST_LIMIT_EXCEEDED;count=2"_s));
-        screen->Reload();
+        screen->loading()->Reload();
         QTRY_VERIFY_WITH_TIMEOUT(!t.overlay.isVisible(), 30000);
-        QCOMPARE(screen->count(), 150);
+        QCOMPARE(screen->grid()->count(), 150);
         t.cache.waitForWrites();
         QCOMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 150);
         QCOMPARE(t.cache.load(DataCache::Hullbook).document.toObject().size(), 150);
         QVERIFY(t.cache.exists(DataCache::News));
 
         // The limit has passed: the next Reload goes through.
-        screen->Reload();
+        screen->loading()->Reload();
         QTRY_VERIFY_WITH_TIMEOUT(t.overlay.isSuccess(), 30000);
-        QCOMPARE(screen->count(), 150);
+        QCOMPARE(screen->grid()->count(), 150);
         t.cache.waitForWrites(); // the other caches go once the new file is in place
         QTRY_VERIFY(!t.cache.exists(DataCache::News));
     }

@@ -67,7 +67,7 @@ private slots:
         registerCatalogueScreens(t->factory);
         Fixture::storeCatalogue(*t, Fixture::vehicles());
         screen = Fixture::openCatalogue(*t, progress);
-        QCOMPARE(screen->count(), 11);
+        QCOMPARE(screen->grid()->count(), 11);
     }
     void cleanup() { t.reset(); }
 
@@ -93,7 +93,7 @@ private slots:
 
     void cells()
     {
-        const VehicleCell lowe = screen->cellForItem(rowOf(*screen, 8));
+        const VehicleCell lowe = screen->grid()->cell(rowOf(*screen, 8));
         QCOMPARE(lowe.nameLabel.text, u"Löwe"_s);
         QCOMPARE(lowe.nameLabel.fontSize, 24.0);
         QCOMPARE(lowe.classIcon.name, u"rapid_prem_heavy_icon.png"_s);
@@ -107,11 +107,11 @@ private slots:
         QVERIFY(lowe.activity);
         QVERIFY(!lowe.shimmering);
 
-        QCOMPARE(screen->cellForItem(rowOf(*screen, 10)).classIcon.name, u"rapid_heavy_icon.png"_s);
-        QCOMPARE(screen->cellForItem(rowOf(*screen, 10)).tierImage.name, u"10tier.png"_s);
+        QCOMPARE(screen->grid()->cell(rowOf(*screen, 10)).classIcon.name, u"rapid_heavy_icon.png"_s);
+        QCOMPARE(screen->grid()->cell(rowOf(*screen, 10)).tierImage.name, u"10tier.png"_s);
 
         // A null short name: empty name and type, no class icon; the rest as usual.
-        const VehicleCell matilda = screen->cellForItem(rowOf(*screen, 7));
+        const VehicleCell matilda = screen->grid()->cell(rowOf(*screen, 7));
         QCOMPARE(matilda.nameLabel.text, QString());
         QCOMPARE(matilda.typeLabel.text, QString());
         QVERIFY(matilda.classIcon.isEmpty());
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(matilda.tierImage.name, u"4tier.png"_s);
 
         // Without a tier or a type: no tier image and no class icon.
-        const VehicleCell x11 = screen->cellForItem(rowOf(*screen, 11));
+        const VehicleCell x11 = screen->grid()->cell(rowOf(*screen, 11));
         QVERIFY(x11.tierImage.isEmpty());
         QCOMPARE(x11.flag.name, u"nIT.png"_s);
     }
@@ -136,26 +136,26 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, shimmers);
-        screen->searchTextDidChange(text);
+        screen->search()->searchTextDidChange(text);
         QCOMPARE(Fixture::shownIds(*screen), QList<int>{1});
-        const VehicleCell cell = screen->cellForItem(0);
+        const VehicleCell cell = screen->grid()->cell(0);
         QCOMPARE(cell.shimmering, shimmers);
         QCOMPARE(cell.nameLabel.shimmer, shimmers);
         QCOMPARE(cell.nameLabel.fontSize, shimmers ? 38.0 : 24.0);
         QCOMPARE(cell.shimmerOffset, shimmers ? -56.0 : 0.0);
-        QCOMPARE(screen->shimmeringView(), shimmers ? u"1"_s : QString());
+        QCOMPARE(screen->grid()->shimmeringId(), shimmers ? u"1"_s : QString());
     }
 
     void pickStopsTheShimmerAndRedrawStartsIt()
     {
-        screen->searchTextDidChange(u"T-34"_s);
-        QVERIFY(screen->cellForItem(0).shimmering);
-        screen->didSelectItem(0);
-        QCOMPARE(screen->shimmeringView(), QString());
-        QVERIFY(!screen->cellForItem(0).shimmering);
-        screen->reloadCollectionView();
-        QVERIFY(screen->cellForItem(0).shimmering);
-        QVERIFY(!screen->isRefreshing());
+        screen->search()->searchTextDidChange(u"T-34"_s);
+        QVERIFY(screen->grid()->cell(0).shimmering);
+        screen->pick()->didSelectItem(0);
+        QCOMPARE(screen->grid()->shimmeringId(), QString());
+        QVERIFY(!screen->grid()->cell(0).shimmering);
+        screen->loading()->reloadCollectionView();
+        QVERIFY(screen->grid()->cell(0).shimmering);
+        QVERIFY(!screen->loading()->isRefreshing());
     }
 
     void perVehicleFileOpensTheProfileWithoutRequest()
@@ -165,19 +165,19 @@ private slots:
                                  {u"Wiki"_s, QJsonArray{QJsonObject{{u"text"_s, u"note"_s}}}}};
         t->cache.save(DataCache::vehicleFile(u"3"_s), stored);
         t->cache.waitForWrites();
-        screen->didSelectItem(rowOf(*screen, 3));
+        screen->pick()->didSelectItem(rowOf(*screen, 3));
         QCOMPARE(catalogueProfileRequests(*t), 0);
-        QCOMPARE(screen->tank_id(), u"3"_s);
+        QCOMPARE(screen->pick()->tankId(), u"3"_s);
         QVERIFY(shownProfile());
         QCOMPARE(shownProfile()->unit(1), stored);
         QCOMPARE(shownProfile()->unit(2), UnitRecord());
         QCOMPARE(shownProfile()->unitNumber(), 0);
 
         // The next pick, fetched, is a fresh record: no notes of the earlier one.
-        screen->didSelectItem(rowOf(*screen, 1));
+        screen->pick()->didSelectItem(rowOf(*screen, 1));
         QCOMPARE(catalogueProfileRequests(*t), 1);
         t->http.respondTo(u"/vehicleprofile/"_s, profileAnswer(QJsonObject{{u"1"_s, Profile}}));
-        QVERIFY(!screen->zqTANK().contains(u"Wiki"_s));
+        QVERIFY(!screen->pick()->zqTANK().contains(u"Wiki"_s));
     }
 
     void unreadablePerVehicleFileAsksTheServer_data()
@@ -194,7 +194,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        screen->didSelectItem(rowOf(*screen, 1));
+        screen->pick()->didSelectItem(rowOf(*screen, 1));
         QCOMPARE(catalogueProfileRequests(*t), 1);
         QVERIFY(!shownProfile());
     }
@@ -214,7 +214,7 @@ private slots:
     {
         QFETCH(QJsonObject, answer);
         QFETCH(bool, opens);
-        screen->didSelectItem(rowOf(*screen, 1));
+        screen->pick()->didSelectItem(rowOf(*screen, 1));
         QCOMPARE(t->overlay.status(), u"T-34 Loading..."_s);
         const auto &request = t->http.last();
         QCOMPARE(request.param(u"tank_id"_s), u"1"_s);
@@ -238,7 +238,7 @@ private slots:
 
     void profileFailureShowsTheCommonAlert()
     {
-        screen->didSelectItem(rowOf(*screen, 1));
+        screen->pick()->didSelectItem(rowOf(*screen, 1));
         t->http.fail(t->http.count() - 1);
         QVERIFY(!shownProfile());
         QVERIFY(!t->overlay.isVisible());
@@ -258,7 +258,7 @@ private slots:
     {
         QFETCH(int, button);
         QFETCH(bool, downloads);
-        screen->didSelectItem(rowOf(*screen, 1));
+        screen->pick()->didSelectItem(rowOf(*screen, 1));
         t->http.respond(t->http.count() - 1, profileAnswer(QJsonObject{{u"1"_s, QJsonValue::Null}}));
         const int before = t->http.count();
         t->alerts.press(button);
@@ -294,10 +294,10 @@ private slots:
         QVERIFY(container->hasRightBarButton());
         CatalogueScreen *embedded = container->catalogueScreen();
         QVERIFY(embedded);
-        QCOMPARE(embedded->UnitNumber(), side);
-        QCOMPARE(embedded->count(), 11);
+        QCOMPARE(embedded->pick()->unitNumber(), side);
+        QCOMPARE(embedded->grid()->count(), 11);
 
-        embedded->didSelectItem(rowOf(*embedded, 1));
+        embedded->pick()->didSelectItem(rowOf(*embedded, 1));
         t->http.respondTo(u"/vehicleprofile/"_s, profileAnswer(QJsonObject{{u"1"_s, Profile}}));
         auto *compared = shownProfile();
         QVERIFY(compared && compared != tank);
@@ -319,13 +319,13 @@ private slots:
         t->navigator.push(container);
         QCOMPARE(t->http.count(), 0);
         CatalogueScreen *embedded = container->catalogueScreen();
-        embedded->tapMenuRow(0, 10);
-        QCOMPARE(embedded->count(), 3);
+        embedded->filter()->tapMenuRow(0, 10);
+        QCOMPARE(embedded->grid()->count(), 3);
         // "Reset": opens from the cache again, with filters cleared.
         container->triggerBarButton(0);
         QCOMPARE(t->http.count(), 0);
-        QCOMPARE(embedded->count(), 11);
-        QVERIFY(embedded->searchOptions().isEmpty());
+        QCOMPARE(embedded->grid()->count(), 11);
+        QVERIFY(embedded->filter()->searchOptions().isEmpty());
         // Refresh: a complete new download from the first page.
         container->triggerBarButton(1);
         QCOMPARE(t->http.count(), 1);

@@ -115,7 +115,7 @@ private slots:
         t.navigator.setCurrentTab(2);
         t.navigator.setRoot(2, screen);
         QTRY_VERIFY_WITH_TIMEOUT(t.overlay.isSuccess(), 30000);
-        QCOMPARE(screen->count(), options.vehicles);
+        QCOMPARE(screen->grid()->count(), options.vehicles);
 
         IronvaleNetworkAccessManagerFactory factory;
         ViewHarness harness;
@@ -147,8 +147,8 @@ private slots:
         for (qreal y = grid->property("contentY").toReal(); y > 0; y -= step)
             scrollTo(y);
         scrollTo(0);
-        screen->tapMenuRow(0, 10);
-        screen->tapMenuRow(0, 10);
+        screen->filter()->tapMenuRow(0, 10);
+        screen->filter()->tapMenuRow(0, 10);
         QTRY_VERIFY_WITH_TIMEOUT(picturesShown(grid, &shown), 10000);
         QVERIFY2(pictureRequests(server).isEmpty(),
                  qPrintable(QStringList(pictureRequests(server).keys()).join(u", "_s)));

@@ -67,18 +67,18 @@ private slots:
         AppContext context(&t.services);
         Fixture::storeCatalogue(t, Fixture::vehicles());
         auto *screen = Fixture::openCatalogue(t, progress);
-        screen->tapMenuRow(0, 10); // Germany
-        screen->tapMenuRow(0, 10);
+        screen->filter()->tapMenuRow(0, 10); // Germany
+        screen->filter()->tapMenuRow(0, 10);
         if (openColumn >= 0) {
-            screen->tapMenuRow(0, 6);
-            screen->openMenuColumn(openColumn);
+            screen->filter()->tapMenuRow(0, 6);
+            screen->filter()->openMenuColumn(openColumn);
         }
         if (!search.isEmpty())
-            screen->searchTextDidChange(search);
+            screen->search()->searchTextDidChange(search);
         auto view = show(screen, size, &context);
         QTRY_VERIFY(view->rootObject());
         settle(*view, QString::fromLatin1(QTest::currentDataTag()));
-        QCOMPARE(screen->openColumn(), openColumn);
+        QCOMPARE(screen->filter()->openColumn(), openColumn);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
         view.reset();
     }
@@ -109,7 +109,7 @@ private slots:
         for (int index = t.http.pendingIndex(u"/vehicles/"_s); index >= 0;
              index = t.http.pendingIndex(u"/vehicles/"_s))
             t.http.respond(index, Fixture::page(t.http.at(index).param(u"page_no"_s).toInt(), 11));
-        QCOMPARE(screen->count(), 11);
+        QCOMPARE(screen->grid()->count(), 11);
         QTRY_VERIFY(!empty->isVisible());
         auto *grid = qobject_cast<QQuickItem *>(ViewHarness::find(view->rootObject(), u"hullbookGrid"_s));
         QVERIFY(grid);
@@ -155,12 +155,12 @@ private slots:
         QTRY_VERIFY(view->rootObject());
         QQuickItem *banner = ViewHarness::find(view->rootObject(), u"failureBanner"_s);
         QVERIFY(banner && !banner->isVisible());
-        screen->Reload();
+        screen->loading()->Reload();
         // Every page the first page's records.
         for (int index = t.http.pendingIndex(u"/vehicles/"_s); index >= 0;
              index = t.http.pendingIndex(u"/vehicles/"_s))
             t.http.respond(index, Fixture::page(1, 250));
-        QCOMPARE(screen->count(), 11);
+        QCOMPARE(screen->grid()->count(), 11);
         QTRY_VERIFY(banner->isVisible());
         const QStringList shown = ViewHarness::texts(banner);
         QVERIFY2(shown.contains(u"The vehicle list could not be loaded."_s), qPrintable(shown.join(u'|')));

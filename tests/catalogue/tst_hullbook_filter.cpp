@@ -43,7 +43,7 @@ private slots:
         screen = Fixture::openCatalogue(*t, progress);
         tester = std::make_unique<QAbstractItemModelTester>(
             screen->grid(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QCOMPARE(screen->count(), 11);
+        QCOMPARE(screen->grid()->count(), 11);
     }
     void cleanup()
     {
@@ -53,7 +53,7 @@ private slots:
 
     void menuDefinitions()
     {
-        const FilterMenuDefinitions &m = screen->menuDefinitions();
+        const FilterMenuDefinitions &m = screen->filter()->menuDefinitions();
         QCOMPARE(m.componentTitles, (QStringList{u"Filter"_s, u"Option"_s, u"Sort"_s}));
         QCOMPARE(m.filterTitles.size(), 27);
         QCOMPARE(m.filterOptions.size(), 2);
@@ -81,9 +81,9 @@ private slots:
             sorts.append(r.title + u'=' + r.data);
         QCOMPARE(sorts, (QStringList{u"Numeric=numeric"_s, u"A-Z=name"_s, u"Nation=nation"_s,
                                      u"Type=type"_s, u"Tier=tier"_s}));
-        QCOMPARE(screen->numberOfColumns(), 3);
-        QCOMPARE(screen->numberOfRowsInColumn(FilterColumn), 27);
-        QCOMPARE(screen->numberOfRowsInColumn(SortColumn), 5);
+        QCOMPARE(screen->filter()->numberOfColumns(), 3);
+        QCOMPARE(screen->filter()->numberOfRowsInColumn(FilterColumn), 27);
+        QCOMPARE(screen->filter()->numberOfRowsInColumn(SortColumn), 5);
     }
 
     void filterAndConnective_data()
@@ -109,26 +109,26 @@ private slots:
         QFETCH(int, option);
         QFETCH(Ids, expected);
         if (option >= 0)
-            screen->tapMenuRow(OptionColumn, option);
+            screen->filter()->tapMenuRow(OptionColumn, option);
         for (int row : rows)
-            screen->tapMenuRow(FilterColumn, row);
+            screen->filter()->tapMenuRow(FilterColumn, row);
         QCOMPARE(Fixture::shownIds(*screen), expected);
     }
 
     void togglingMaintainsTheChosenValues()
     {
-        screen->tapMenuRow(FilterColumn, Ussr);
-        screen->tapMenuRow(FilterColumn, Usa);
-        screen->tapMenuRow(FilterColumn, Tier8);
-        QCOMPARE(screen->searchOptions().value(u"nation"_s), (QStringList{u"ussr"_s, u"usa"_s}));
-        QCOMPARE(screen->searchOptions().value(u"tier"_s), QStringList{u"8"_s});
-        screen->tapMenuRow(FilterColumn, Ussr);
-        QCOMPARE(screen->searchOptions().value(u"nation"_s), QStringList{u"usa"_s});
-        screen->tapMenuRow(FilterColumn, Usa);
-        screen->tapMenuRow(FilterColumn, Tier8);
+        screen->filter()->tapMenuRow(FilterColumn, Ussr);
+        screen->filter()->tapMenuRow(FilterColumn, Usa);
+        screen->filter()->tapMenuRow(FilterColumn, Tier8);
+        QCOMPARE(screen->filter()->searchOptions().value(u"nation"_s), (QStringList{u"ussr"_s, u"usa"_s}));
+        QCOMPARE(screen->filter()->searchOptions().value(u"tier"_s), QStringList{u"8"_s});
+        screen->filter()->tapMenuRow(FilterColumn, Ussr);
+        QCOMPARE(screen->filter()->searchOptions().value(u"nation"_s), QStringList{u"usa"_s});
+        screen->filter()->tapMenuRow(FilterColumn, Usa);
+        screen->filter()->tapMenuRow(FilterColumn, Tier8);
         // The last value gone, the member goes and no condition is left.
-        QVERIFY(screen->searchOptions().isEmpty());
-        QCOMPARE(screen->count(), 11);
+        QVERIFY(screen->filter()->searchOptions().isEmpty());
+        QCOMPARE(screen->grid()->count(), 11);
     }
 
     void nameSearch_data()
@@ -157,11 +157,11 @@ private slots:
         QFETCH(int, option);
         QFETCH(Ids, expected);
         if (option >= 0)
-            screen->tapMenuRow(OptionColumn, option);
+            screen->filter()->tapMenuRow(OptionColumn, option);
         for (int row : rows)
-            screen->tapMenuRow(FilterColumn, row);
-        screen->searchTextDidChange(text);
-        QCOMPARE(screen->searchOptions().value(u"name"_s), QStringList{text});
+            screen->filter()->tapMenuRow(FilterColumn, row);
+        screen->search()->searchTextDidChange(text);
+        QCOMPARE(screen->filter()->searchOptions().value(u"name"_s), QStringList{text});
         QCOMPARE(Fixture::shownIds(*screen), expected);
     }
 
@@ -174,15 +174,15 @@ private slots:
     void emptyOrCancelledSearchShowsTheWholeListInSortOrder()
     {
         QFETCH(bool, cancel);
-        screen->tapMenuRow(SortColumn, Tier);
-        screen->searchTextDidChange(u"tiger"_s);
+        screen->filter()->tapMenuRow(SortColumn, Tier);
+        screen->search()->searchTextDidChange(u"tiger"_s);
         QCOMPARE(Fixture::shownIds(*screen), Ids{2});
         if (cancel)
-            screen->searchCancelled();
+            screen->search()->searchCancelled();
         else
-            screen->searchTextDidChange(QString());
-        QVERIFY(!screen->searchOptions().contains(u"name"_s));
-        QCOMPARE(screen->searchText(), QString());
+            screen->search()->searchTextDidChange(QString());
+        QVERIFY(!screen->filter()->searchOptions().contains(u"name"_s));
+        QCOMPARE(screen->search()->searchText(), QString());
         QCOMPARE(Fixture::shownIds(*screen), (Ids{6, 10, 8, 2, 5, 4, 1, 3, 7, 9, 11}));
     }
 
@@ -208,24 +208,24 @@ private slots:
         QFETCH(QList<int>, sortRows);
         QFETCH(Ids, expected);
         for (int row : sortRows)
-            screen->tapMenuRow(SortColumn, row);
+            screen->filter()->tapMenuRow(SortColumn, row);
         QCOMPARE(Fixture::shownIds(*screen), expected);
     }
 
     void filterChangesKeepTheSortOrder()
     {
-        screen->tapMenuRow(SortColumn, Tier);
-        screen->tapMenuRow(FilterColumn, Germany);
+        screen->filter()->tapMenuRow(SortColumn, Tier);
+        screen->filter()->tapMenuRow(FilterColumn, Germany);
         QCOMPARE(Fixture::shownIds(*screen), (Ids{8, 2, 5}));
-        screen->tapMenuRow(OptionColumn, Or);
-        screen->tapMenuRow(FilterColumn, Czech);
+        screen->filter()->tapMenuRow(OptionColumn, Or);
+        screen->filter()->tapMenuRow(FilterColumn, Czech);
         QCOMPARE(Fixture::shownIds(*screen), (Ids{8, 2, 5, 4}));
     }
 
     void menuRowsShowTheSelection()
     {
-        screen->tapMenuRow(FilterColumn, Germany);
-        const FilterSelectView chosen = screen->menuRow(FilterColumn, Germany);
+        screen->filter()->tapMenuRow(FilterColumn, Germany);
+        const FilterSelectView chosen = screen->filter()->menuRow(FilterColumn, Germany);
         QVERIFY(chosen.selected);
         QCOMPARE(chosen.maskSelected.opacity, 0.7);
         QCOMPARE(chosen.imgSelected.name, u"ico_select.png"_s);
@@ -237,59 +237,59 @@ private slots:
         QCOMPARE(chosen.imgView.name, u"nGE.png"_s);
         QCOMPARE(chosen.filterView.sides, 0);
 
-        const FilterSelectView other = screen->menuRow(FilterColumn, Ussr);
+        const FilterSelectView other = screen->filter()->menuRow(FilterColumn, Ussr);
         QVERIFY(!other.selected);
         QCOMPARE(other.maskSelected.opacity, 0.0);
         QCOMPARE(other.textWeight, 300);
         QCOMPARE(other.filterView.fillColor.alpha(), 0);
 
-        QVERIFY(screen->menuRow(OptionColumn, And).selected);
-        QVERIFY(!screen->menuRow(OptionColumn, Or).selected);
-        QCOMPARE(screen->menuRow(OptionColumn, Or).backgroundColor, QColor(0x73, 0xC8, 0x48));
-        const FilterSelectView numeric = screen->menuRow(SortColumn, Numeric);
+        QVERIFY(screen->filter()->menuRow(OptionColumn, And).selected);
+        QVERIFY(!screen->filter()->menuRow(OptionColumn, Or).selected);
+        QCOMPARE(screen->filter()->menuRow(OptionColumn, Or).backgroundColor, QColor(0x73, 0xC8, 0x48));
+        const FilterSelectView numeric = screen->filter()->menuRow(SortColumn, Numeric);
         QVERIFY(numeric.selected);
         QCOMPARE(numeric.textLabel.color, QColor(Qt::white));
         QCOMPARE(numeric.backgroundColor.alpha(), 0);
-        QVERIFY(!screen->menuRow(SortColumn, Tier).selected);
+        QVERIFY(!screen->filter()->menuRow(SortColumn, Tier).selected);
 
         // The menu paints the sort rows in hues; the others paint themselves.
-        const QColor hue = screen->menuRowBackground(SortColumn, 1);
+        const QColor hue = screen->filter()->menuRowBackground(SortColumn, 1);
         QCOMPARE(hue.hsvHueF(), 0.2f);
         QCOMPARE(hue.alphaF(), 0.8f);
-        QCOMPARE(screen->menuRowBackground(FilterColumn, 1).alpha(), 0);
+        QCOMPARE(screen->filter()->menuRowBackground(FilterColumn, 1).alpha(), 0);
     }
 
     void columnsCloseAfterOptionAndSortButNotFilter()
     {
-        screen->openMenuColumn(FilterColumn);
-        QCOMPARE(screen->openColumn(), 0);
-        QCOMPARE(screen->columnHeader(FilterColumn).color, FilterMenuLook::TintColor);
-        QCOMPARE(screen->columnHeader(SortColumn).color, QColor(255, 249, 184));
-        screen->tapMenuRow(FilterColumn, Ussr);
+        screen->filter()->openMenuColumn(FilterColumn);
+        QCOMPARE(screen->filter()->openColumn(), 0);
+        QCOMPARE(screen->filter()->columnHeader(FilterColumn).color, FilterMenuLook::TintColor);
+        QCOMPARE(screen->filter()->columnHeader(SortColumn).color, QColor(255, 249, 184));
+        screen->filter()->tapMenuRow(FilterColumn, Ussr);
         QTest::qWait(FilterMenuLook::CloseDelayMs * 2);
-        QCOMPARE(screen->openColumn(), 0);
+        QCOMPARE(screen->filter()->openColumn(), 0);
 
-        screen->openMenuColumn(OptionColumn);
-        screen->tapMenuRow(OptionColumn, Or);
-        QTRY_COMPARE(screen->openColumn(), -1);
+        screen->filter()->openMenuColumn(OptionColumn);
+        screen->filter()->tapMenuRow(OptionColumn, Or);
+        QTRY_COMPARE(screen->filter()->openColumn(), -1);
 
-        screen->openMenuColumn(SortColumn);
-        screen->tapMenuRow(SortColumn, Tier);
-        QTRY_COMPARE(screen->openColumn(), -1);
+        screen->filter()->openMenuColumn(SortColumn);
+        screen->filter()->tapMenuRow(SortColumn, Tier);
+        QTRY_COMPARE(screen->filter()->openColumn(), -1);
     }
 
     void resetSearchClearsTheSelectionOnly()
     {
-        screen->tapMenuRow(OptionColumn, Or);
-        screen->tapMenuRow(FilterColumn, Germany);
-        screen->tapMenuRow(SortColumn, Tier);
-        screen->searchTextDidChange(u"tiger"_s);
+        screen->filter()->tapMenuRow(OptionColumn, Or);
+        screen->filter()->tapMenuRow(FilterColumn, Germany);
+        screen->filter()->tapMenuRow(SortColumn, Tier);
+        screen->search()->searchTextDidChange(u"tiger"_s);
         const Ids shown = Fixture::shownIds(*screen);
-        screen->resetSearch();
-        QVERIFY(screen->searchOptions().isEmpty());
-        QCOMPARE(screen->searchText(), QString());
-        QCOMPARE(screen->filterOption(), u" AND "_s);
-        QCOMPARE(screen->sortString(), u"numeric"_s);
+        screen->search()->resetSearch();
+        QVERIFY(screen->filter()->searchOptions().isEmpty());
+        QCOMPARE(screen->search()->searchText(), QString());
+        QCOMPARE(screen->filter()->filterOption(), u" AND "_s);
+        QCOMPARE(screen->filter()->sortString(), u"numeric"_s);
         QCOMPARE(Fixture::shownIds(*screen), shown); // not recomputed
     }
 };

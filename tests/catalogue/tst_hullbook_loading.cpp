@@ -2,6 +2,7 @@
 #include "CatalogueFixture.h"
 
 #include "CatalogueScreen.h"
+#include "HullbookLoader.h"
 #include "HullbookProgress.h"
 #include "TestServices.h"
 
@@ -61,8 +62,8 @@ private slots:
         QCOMPARE(t.http.count(), 0);
         // Shown in identifier order right away (the file lists "1", "10", "11", "2", ...).
         QCOMPARE(Fixture::shownIds(*screen), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-        QCOMPARE(screen->sortString(), u"numeric"_s);
-        QCOMPARE(screen->filterOption(), u" AND "_s);
+        QCOMPARE(screen->filter()->sortString(), u"numeric"_s);
+        QCOMPARE(screen->filter()->filterOption(), u" AND "_s);
         QVERIFY(!t.overlay.isVisible());
     }
 
@@ -116,8 +117,8 @@ private slots:
 
         QCOMPARE(pagesAsked(t), (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
         QCOMPARE(t.http.pending().size(), 0);
-        QCOMPARE(screen->count(), 250);
-        QCOMPARE(screen->hullbookPagesData().size(), 0);
+        QCOMPARE(screen->grid()->count(), 250);
+        QCOMPARE(screen->loading()->hullbookPagesData().size(), 0);
         QCOMPARE(progress.pageCounter, 0);
         QVERIFY(t.overlay.isSuccess());
         QCOMPARE(t.overlay.status(), u"Success"_s);
@@ -155,7 +156,7 @@ private slots:
         auto *screen = Fixture::openCatalogue(t, progress);
         t.http.respond(0, Fixture::page(1, 0));
         QCOMPARE(t.http.count(), 1);
-        QCOMPARE(screen->count(), 0);
+        QCOMPARE(screen->grid()->count(), 0);
         QVERIFY(!t.overlay.isVisible());
         QCOMPARE(t.alerts.history().size(), 0);
     }
@@ -170,7 +171,7 @@ private slots:
         QCOMPARE(progress.progress, 0.0);
         QCOMPARE(t.overlay.status(), u"Prepearing..."_s);
         QCOMPARE(answerPage(t, 0), 1); // beyond the last page: complete
-        QCOMPARE(screen->count(), 0);
+        QCOMPARE(screen->grid()->count(), 0);
         QCOMPARE(t.http.pending().size(), 0);
     }
 
@@ -223,7 +224,7 @@ private slots:
         const qint64 storedCount = t.defaults.integerForKey(UserDefaults::HullbookCount);
         auto *screen = Fixture::openCatalogue(t, progress);
         if (reload)
-            screen->Reload();
+            screen->loading()->Reload();
         else if (failAtPage >= 0)
             t.http.respond(0, Fixture::page(1, 300));
         if (failAtPage >= 0) {
@@ -248,7 +249,7 @@ private slots:
             t.http.respond(index, bad);
         }
         QCOMPARE(t.http.pending().size(), 0);
-        QCOMPARE(screen->count(), 11);
+        QCOMPARE(screen->grid()->count(), 11);
         QVERIFY(!t.overlay.isVisible());
         QCOMPARE(t.alerts.history().size(), 0);
         QCOMPARE(progress.pageCounter, qMax(failAtPage, 0));
@@ -266,7 +267,7 @@ private slots:
         answerPage(t, 250); // page 0
         answerPage(t, 250); // page 1
         t.http.fail(t.http.pendingIndex(u"/vehicles/"_s)); // page 2
-        QCOMPARE(first->count(), 0);
+        QCOMPARE(first->grid()->count(), 0);
         t.http.clear();
 
         // Another catalogue screen has none of the pages merged so far: it
@@ -277,7 +278,7 @@ private slots:
         t.http.respond(0, Fixture::page(1, 250));
         for (int page = 1; page <= 4; ++page)
             QCOMPARE(answerPage(t, 250), page);
-        QCOMPARE(second->count(), 250);
+        QCOMPARE(second->grid()->count(), 250);
         QCOMPARE(Fixture::shownIds(*second).first(), 1);
         t.cache.waitForWrites();
         QTRY_COMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 250);
@@ -293,12 +294,12 @@ private slots:
         t.http.respondApiError(t.http.pendingIndex(u"/vehicles/"_s)); // page 2
         QCOMPARE(progress.pageCounter, 2);
         t.http.clear();
-        screen->checkAndLoad(); // the container's "Reset"
+        screen->loading()->checkAndLoad(); // the container's "Reset"
         t.http.respond(0, Fixture::page(1, 250));
         QCOMPARE(answerPage(t, 250), 2);
         QCOMPARE(answerPage(t, 250), 3);
         QCOMPARE(answerPage(t, 250), 4);
-        QCOMPARE(screen->count(), 250);
+        QCOMPARE(screen->grid()->count(), 250);
     }
 
     void reloadKeepsWhatIsStoredUntilTheNewCatalogueArrives_data()
@@ -317,7 +318,7 @@ private slots:
         auto *screen = Fixture::openCatalogue(t, progress);
         progress.pageCounter = 3; // left by an interrupted download
 
-        screen->Reload();
+        screen->loading()->Reload();
         QCOMPARE(t.http.count(), 1);
         QCOMPARE(t.http.at(0).param(u"page_no"_s), u"0"_s);
         QCOMPARE(t.overlay.status(), u"Prepearing..."_s);
@@ -325,7 +326,7 @@ private slots:
         QVERIFY(t.cache.exists(DataCache::Guides));
         if (!completes) {
             t.http.fail(0);
-            QCOMPARE(screen->count(), 11);
+            QCOMPARE(screen->grid()->count(), 11);
             QVERIFY(t.cache.exists(DataCache::Guides));
             QCOMPARE(t.cache.load(DataCache::Hullbook).document.toObject().size(), 11);
             QCOMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 11);
@@ -333,7 +334,7 @@ private slots:
         }
         for (int i = 0; i < 4; ++i)
             answerPage(t, 120);
-        QCOMPARE(screen->count(), 120);
+        QCOMPARE(screen->grid()->count(), 120);
         t.cache.waitForWrites();
         QTRY_COMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 120);
         QVERIFY(!t.cache.exists(DataCache::Guides));
@@ -357,7 +358,7 @@ private slots:
         QFETCH(QJsonObject, page);
         QFETCH(QJsonObject, accumulated);
         QFETCH(QJsonObject, merged);
-        QCOMPARE(CatalogueScreen::mergeDictionaries(page, accumulated), merged);
+        QCOMPARE(HullbookLoader::mergeDictionaries(page, accumulated), merged);
     }
 
     // Whatever is in the place of the stored catalogue, the opening ends with
@@ -426,8 +427,8 @@ private slots:
         t.http.respond(0, Fixture::page(1, 11));
         for (int page = 0; page <= 2; ++page)
             QCOMPARE(answerPage(t, 11), page);
-        QCOMPARE(screen->count(), 11);
-        QVERIFY(screen->loadError().isEmpty());
+        QCOMPARE(screen->grid()->count(), 11);
+        QVERIFY(screen->loading()->loadError().isEmpty());
         t.cache.waitForWrites();
         if (replaceable) {
             QTRY_COMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 11);
@@ -450,10 +451,10 @@ private slots:
         t.cache.save(DataCache::Guides, QJsonArray{1});
         t.cache.waitForWrites();
         auto *screen = Fixture::openCatalogue(t, progress);
-        screen->Reload();
+        screen->loading()->Reload();
         for (int i = 0; i < 4; ++i)
             answerPage(t, 120);
-        QCOMPARE(screen->count(), 120);
+        QCOMPARE(screen->grid()->count(), 120);
         // Completed, the write not yet reported back.
         QVERIFY(t.cache.exists(DataCache::Guides));
         QCOMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), 11);
@@ -519,7 +520,7 @@ private slots:
         }();
         auto *screen = Fixture::openCatalogue(t, progress);
         if (stored)
-            screen->Reload();
+            screen->loading()->Reload();
         else
             t.http.respond(0, Fixture::page(1, Total)); // the count check
         for (int answer = 0; answer < 10; ++answer) {
@@ -531,8 +532,8 @@ private slots:
         QCOMPARE(t.http.pending().size(), 0);
         QVERIFY(!t.overlay.isVisible());
         QCOMPARE(t.alerts.history().size(), 0);
-        QCOMPARE(screen->count(), stored ? 11 : 0);
-        QVERIFY(!screen->loadError().isEmpty()); // the grid says why, over what it kept
+        QCOMPARE(screen->grid()->count(), stored ? 11 : 0);
+        QVERIFY(!screen->loading()->loadError().isEmpty()); // the grid says why, over what it kept
         // Nothing written, nothing purged; the next try starts at the first page.
         t.cache.waitForWrites();
         QCOMPARE(t.defaults.integerForKey(UserDefaults::HullbookCount), stored ? 11 : 0);
@@ -540,7 +541,7 @@ private slots:
         QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), storedFile);
         QVERIFY(t.cache.exists(DataCache::Guides));
         QCOMPARE(progress.pageCounter, 0);
-        QCOMPARE(screen->hullbookPagesData().size(), 0);
+        QCOMPARE(screen->loading()->hullbookPagesData().size(), 0);
     }
 
     // A total no catalogue reaches fails at once, whichever answer claims it.
@@ -564,8 +565,8 @@ private slots:
         t.http.respond(t.http.pendingIndex(u"/vehicles/"_s), claim);
         QCOMPARE(t.http.pending().size(), 0);
         QCOMPARE(pagesAsked(t).size(), countCheck ? 0 : 2);
-        QCOMPARE(screen->count(), 0);
-        QCOMPARE(screen->loadError(), u"the server claims 1000000000 vehicles, more than 100000"_s);
+        QCOMPARE(screen->grid()->count(), 0);
+        QCOMPARE(screen->loading()->loadError(), u"the server claims 1000000000 vehicles, more than 100000"_s);
         QVERIFY(!t.overlay.isVisible());
     }
 
@@ -576,8 +577,8 @@ private slots:
         auto *screen = Fixture::openCatalogue(t, progress);
         t.http.respondApiError(0, {{u"code"_s, 504}, {u"message"_s, u"SOURCE_NOT_AVAILABLE"_s}});
         QCOMPARE(t.http.pending().size(), 0);
-        QCOMPARE(screen->count(), 0);
-        QCOMPARE(screen->loadError(), u"SOURCE_NOT_AVAILABLE"_s);
+        QCOMPARE(screen->grid()->count(), 0);
+        QCOMPARE(screen->loading()->loadError(), u"SOURCE_NOT_AVAILABLE"_s);
         QVERIFY(!t.overlay.isVisible());
         QCOMPARE(t.alerts.history().size(), 0);
     }
@@ -600,20 +601,20 @@ private slots:
             QCOMPARE(answerPage(t, 150), 0);
         }
         t.http.fail(t.http.pending().constFirst(), HttpError::Kind::Transport, u"Host unreachable"_s);
-        QCOMPARE(screen->count(), 0);
-        QCOMPARE(screen->loadError(), u"Host unreachable"_s);
+        QCOMPARE(screen->grid()->count(), 0);
+        QCOMPARE(screen->loading()->loadError(), u"Host unreachable"_s);
         QVERIFY(!t.overlay.isVisible());
         QCOMPARE(t.alerts.history().size(), 0);
 
         const int before = t.http.count();
-        screen->retry();
-        QVERIFY(screen->loadError().isEmpty());
+        screen->loading()->retry();
+        QVERIFY(screen->loading()->loadError().isEmpty());
         QCOMPARE(t.http.count(), before + 1);
         t.http.respond(t.http.pendingIndex(u"/vehicles/"_s), Fixture::page(1, 150));
         while (answerPage(t, 150) >= 0) {
         }
-        QCOMPARE(screen->count(), 150);
-        QVERIFY(screen->loadError().isEmpty());
+        QCOMPARE(screen->grid()->count(), 150);
+        QVERIFY(screen->loading()->loadError().isEmpty());
     }
 };
 

@@ -141,6 +141,27 @@ private slots:
         QCOMPARE(model.rowCount(), 0);
     }
 
+    // The search bar hands its text over as it is typed; the cells shimmer for
+    // it, and the view hears the count, only when the grid is drawn again.
+    void modelTakesSearchTextAndCountAtTheRedraw()
+    {
+        HullbookModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy counted(&model, &HullbookModel::countChanged);
+        model.setCatalogue({record(1, u"T-34"_s), record(2, u"IS"_s)});
+        model.redraw();
+        QCOMPARE(counted.size(), 1);
+        QCOMPARE(model.property("count").toInt(), 2);
+        model.setSearchText(u"IS"_s);
+        QVERIFY(!model.cell(1).shimmering);
+        QVERIFY(model.shimmeringId().isEmpty());
+        model.redraw();
+        QVERIFY(model.cell(1).shimmering);
+        QCOMPARE(counted.size(), 2);
+        // The index follows the new list: every record passes no filter.
+        QCOMPARE(model.hullbookIndex().filter({}, true), (QList<qsizetype>{0, 1}));
+    }
+
     void modelShimmerStopsUntilTheNextRedraw()
     {
         HullbookModel model;

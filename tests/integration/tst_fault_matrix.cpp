@@ -120,9 +120,9 @@ QList<Step> steps(Flow flow, const QUrl &base, int pick)
                  r.navigator.setCurrentTab(CatalogueTab);
                  r.navigator.setRoot(CatalogueTab, r.factory.create(u"CatalogueScreen"_s, r.services));
              },
-             [](Rig &r) { return r.idle() && r.top<CatalogueScreen>(CatalogueTab)->count() > 0; }},
+             [](Rig &r) { return r.idle() && r.top<CatalogueScreen>(CatalogueTab)->grid()->count() > 0; }},
             // The profile, then the vehicle screen with its notes.
-            {[pick](Rig &r) { r.top<CatalogueScreen>(CatalogueTab)->didSelectItem(pick); },
+            {[pick](Rig &r) { r.top<CatalogueScreen>(CatalogueTab)->pick()->didSelectItem(pick); },
              [](Rig &r) { return r.idle() && r.top<VehicleProfileScreen>(CatalogueTab); }},
             // Another gun: the profile with its modules.
             {[](Rig &r) { r.top<VehicleProfileScreen>(CatalogueTab)->pickModule(0, ModuleKind::Gun, 1); },
@@ -511,7 +511,7 @@ private slots:
             screen = open();
             QTRY_VERIFY_WITH_TIMEOUT(rig.t.defaults.integerForKey(UserDefaults::HullbookCount) == 350, 60000);
             QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), 5000);
-            QCOMPARE(screen->count(), 350);
+            QCOMPARE(screen->grid()->count(), 350);
         }
         rig.t.cache.waitForWrites();
         const QMap<QString, QByteArray> cached = snapshot(rig.t.cache.directory());
@@ -520,15 +520,15 @@ private slots:
         QVERIFY(server.addFault(route + fault));
         server.clearRequestLog();
         if (stored)
-            screen->Reload();
+            screen->loading()->Reload();
         else
             screen = open();
-        QTRY_VERIFY_WITH_TIMEOUT(!screen->loadError().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->loading()->loadError().isEmpty(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), Rig::TimeLimitMs + 5000);
         if (!reason.isEmpty())
-            QCOMPARE(screen->loadError(), reason);
+            QCOMPARE(screen->loading()->loadError(), reason);
         QCOMPARE(rig.t.alerts.history().size(), 0);
-        QCOMPARE(screen->count(), stored ? 350 : 0);
+        QCOMPARE(screen->grid()->count(), stored ? 350 : 0);
         QCOMPARE(rig.t.defaults.integerForKey(UserDefaults::HullbookCount), stored ? 350 : 0);
         if (mostPages > 0) {
             const QList<LoggedRequest> log = server.requestLog();

@@ -239,7 +239,7 @@ private slots:
         auto *root = qobject_cast<CataloguePicker *>(stack(HullbookTab).value(0));
         QVERIFY(root);
         CatalogueScreen *catalogue = root->catalogueScreen();
-        QTRY_COMPARE(catalogue->count(), 40);
+        QTRY_COMPARE(catalogue->grid()->count(), 40);
 
         press(QKeySequence(u"Ctrl+F"_s));
         QVERIFY(isSearchField(focused()));
@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(grid->property("currentIndex").toInt(), chosen);
         QCOMPARE(ring->mapToScene(QPointF()), cell(HullbookTab, chosen)->parentItem()->mapToScene(QPointF()));
 
-        const QString name = catalogue->hullbookRecord(chosen).value(u"short_name"_s).toString();
+        const QString name = catalogue->grid()->record(chosen).value(u"short_name"_s).toString();
         QTest::keyClick(window, Qt::Key_Return);
         settle();
         auto *profile = qobject_cast<VehicleProfileScreen *>(t->navigator.top(HullbookTab));
@@ -388,22 +388,22 @@ private slots:
         auto *root = qobject_cast<CataloguePicker *>(stack(HullbookTab).value(0));
         QVERIFY(root);
         CatalogueScreen *catalogue = root->catalogueScreen();
-        QTRY_COMPARE(catalogue->count(), 40);
-        const QString filter = catalogue->columnHeader(0).text;
+        QTRY_COMPARE(catalogue->grid()->count(), 40);
+        const QString filter = catalogue->filter()->columnHeader(0).text;
         QVERIFY(tabTo([&](QQuickItem *i) { return accessibleName(i) == filter; }));
         QTest::keyClick(window, Qt::Key_Return);
-        QCOMPARE(catalogue->openColumn(), 0);
+        QCOMPARE(catalogue->filter()->openColumn(), 0);
         QTRY_VERIFY(focusedView() && focusedView()->property("count").toInt() > 2);
         QQuickItem *rows = focusedView();
         QCOMPARE(rows->property("currentIndex").toInt(), 0);
         QTest::keyClick(window, Qt::Key_Down);
         QCOMPARE(rows->property("currentIndex").toInt(), 1);
-        const int revision = catalogue->menuRevision();
+        const int revision = catalogue->filter()->menuRevision();
         QTest::keyClick(window, Qt::Key_Return);
-        QVERIFY(catalogue->menuRevision() != revision);
+        QVERIFY(catalogue->filter()->menuRevision() != revision);
         // Esc closes the open column and stays on the catalogue.
         QTest::keyClick(window, Qt::Key_Escape);
-        QCOMPARE(catalogue->openColumn(), -1);
+        QCOMPARE(catalogue->filter()->openColumn(), -1);
         QTRY_VERIFY(!rows->isVisible());
         QCOMPARE(stack(HullbookTab), (QList<Screen *>{root}));
     }

@@ -59,9 +59,9 @@ private slots:
         auto *root = qobject_cast<CataloguePicker *>(stack(2).value(0));
         QVERIFY(root);
         CatalogueScreen *catalogue = root->catalogueScreen();
-        QTRY_COMPARE(catalogue->count(), 40);
+        QTRY_COMPARE(catalogue->grid()->count(), 40);
         QVERIFY(showsText(page(2), u"Hullbook"_s));
-        const QString first = catalogue->hullbookRecord(0).value(u"short_name"_s).toString();
+        const QString first = catalogue->grid()->record(0).value(u"short_name"_s).toString();
         QVERIFY(showsText(page(2), first));
 
         tap(cell(2, 0));
@@ -76,7 +76,7 @@ private slots:
         QVERIFY(picker && picker != root);
         QCOMPARE(stack(2), (QList<Screen *>{root, profile, picker}));
 
-        const QString second = picker->catalogueScreen()->hullbookRecord(1).value(u"short_name"_s).toString();
+        const QString second = picker->catalogueScreen()->grid()->record(1).value(u"short_name"_s).toString();
         tap(cell(2, 1));
         settle();
         auto *compared = qobject_cast<VehicleProfileScreen *>(t->navigator.top(2));
