@@ -3,6 +3,7 @@
 #include "BoardHandOver.h"
 #include "BoardLink.h"
 #include "BoardShare.h"
+#include "BoardSharing.h"
 #include "ModuleTree.h"
 #include "VehicleTable.h"
 #include "ui/Screen.h"
@@ -12,7 +13,6 @@
 #include <QList>
 #include <QRectF>
 #include <QSet>
-#include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -41,7 +41,8 @@ class ComparisonBoardScreen : public Screen, public BoardEntrySink
     Q_PROPERTY(int count READ count NOTIFY boardChanged)
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY boardChanged)
     Q_PROPERTY(QString hint READ hint NOTIFY boardChanged)
-    Q_PROPERTY(QString shareStatus READ shareStatus NOTIFY shareStatusChanged)
+    // The share forms and what the last one did.
+    Q_PROPERTY(BoardSharing *share READ share CONSTANT)
     Q_PROPERTY(bool isTablet READ isTablet NOTIFY layoutChanged)
     Q_PROPERTY(int segment READ segment NOTIFY segmentChanged)
     Q_PROPERTY(bool shared READ isShared NOTIFY boardChanged)
@@ -49,8 +50,6 @@ public:
     // The settings key that keeps the board (its link text).
     static inline const QString DefaultsKey = QStringLiteral("comparisonBoard");
     static constexpr int MaxEntries = BoardLink::MaxEntries;
-    // How long what the last share did stays on screen, in milliseconds.
-    static constexpr int ShareStatusTime = 4000;
 
     explicit ComparisonBoardScreen(Services &services, QObject *parent = nullptr);
     ~ComparisonBoardScreen() override;
@@ -85,11 +84,7 @@ public:
     // 0: the characteristics, 1: the penetration table.
     Q_INVOKABLE void setSegment(int segment);
     int segment() const { return m_segment; }
-    Q_INVOKABLE void presentShareMenu(const QRectF &anchor = {});
-    Q_INVOKABLE void copyText();
-    Q_INVOKABLE void copyCsv();
-    Q_INVOKABLE void savePicture();
-    Q_INVOKABLE void copyLink();
+    BoardSharing *share() const { return m_share; }
 
     // State.
     int count() const { return int(m_entries.size()); }
@@ -112,7 +107,6 @@ public:
     QList<QList<double>> penetrationChances() const;
     BoardSnapshot snapshot() const;
     QString hint() const;
-    QString shareStatus() const { return m_shareStatus; }
     bool isTablet() const;
 
     QVariantList entriesForView() const;
@@ -121,7 +115,6 @@ public:
 
 signals:
     void boardChanged();
-    void shareStatusChanged();
     void segmentChanged();
     void layoutChanged();
 
@@ -156,7 +149,6 @@ private:
     void changed(); // save, rebuild, tell the view
     void save();
     void alert(const QString &title, const QString &message);
-    void setShareStatus(const QString &text);
     void fixPenetrationPair();
     void setEntries(const QList<BoardEntryChoice> &choices);
     void keep();
@@ -171,8 +163,7 @@ private:
     QHash<int, VehicleTable::ColumnFill> m_fills; // by entry index
     int m_attacker = 0;
     int m_target = 1;
-    QString m_shareStatus;
-    QTimer *m_shareStatusTimer = nullptr;
+    BoardSharing *m_share = nullptr;
     int m_segment = 0;
     bool m_shared = false;
 };

@@ -379,7 +379,7 @@ Item {
             objectName: "shareStatus"
             anchors.centerIn: parent
             width: parent.width - 24
-            text: view.screen ? view.screen.shareStatus : ""
+            text: view.screen ? view.screen.share.status : ""
             textFormat: Text.PlainText
             color: Theme.positive
             font.family: Theme.fontFamily

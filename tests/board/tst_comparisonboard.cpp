@@ -232,11 +232,11 @@ void TstComparisonBoard::shareStatusGoes()
 {
     ThreeEntryBoard f;
     f.answerAll();
-    QSignalSpy status(f.board, &ComparisonBoardScreen::shareStatusChanged);
-    f.board->copyLink();
-    QVERIFY(!f.board->shareStatus().isEmpty());
-    QVERIFY(status.wait(ComparisonBoardScreen::ShareStatusTime + 2000));
-    QVERIFY(f.board->shareStatus().isEmpty());
+    QSignalSpy status(f.board->share(), &BoardSharing::statusChanged);
+    f.board->share()->copyLink();
+    QVERIFY(!f.board->share()->status().isEmpty());
+    QVERIFY(status.wait(BoardSharing::StatusTime + 2000));
+    QVERIFY(f.board->share()->status().isEmpty());
 }
 
 void TstComparisonBoard::modulePickAndStock()
@@ -383,25 +383,25 @@ void TstComparisonBoard::shareForms()
     ThreeEntryBoard f;
     f.answerAll();
     ComparisonBoardScreen &b = *f.board;
-    b.presentShareMenu();
+    b.share()->presentMenu();
     QCOMPARE(f.ts.menus.request().items.size(), 4);
     f.ts.menus.choose(0);
     QCOMPARE(f.ts.system.clipboard.size(), 1);
     QVERIFY(f.ts.system.clipboard.at(0).first.contains(u"Rate of fire (rounds/min): 7.5 r/m | 11 r/m (+3.5) * | 10 r/m"_s));
     QVERIFY(f.ts.system.clipboard.at(0).first.contains(b.link()));
-    b.copyCsv();
+    b.share()->copyCsv();
     QCOMPARE(f.ts.system.clipboard.at(1).second, u"text/csv"_s);
     QVERIFY(f.ts.system.clipboard.at(1).first.contains(u"Alpha (G2) change from stock"_s));
-    b.copyLink();
+    b.share()->copyLink();
     QCOMPARE(f.ts.system.clipboard.at(2).first, b.link());
-    QVERIFY(b.shareStatus().contains(u"link"_s));
-    b.savePicture();
+    QVERIFY(b.share()->status().contains(u"link"_s));
+    b.share()->savePicture();
     QCOMPARE(f.ts.system.pictures.size(), 1);
     QVERIFY(!f.ts.system.pictures.at(0).first.isNull());
-    QVERIFY(b.shareStatus().contains(f.ts.system.savePictureResult));
+    QVERIFY(b.share()->status().contains(f.ts.system.savePictureResult));
     f.ts.system.savePictureResult.clear();
-    b.savePicture();
-    QCOMPARE(b.shareStatus(), u"The picture could not be saved."_s);
+    b.share()->savePicture();
+    QCOMPARE(b.share()->status(), u"The picture could not be saved."_s);
 }
 
 void TstComparisonBoard::addToBoardFromTheProfile()
