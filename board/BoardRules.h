@@ -15,6 +15,8 @@ struct Change
 {
     QString text; // empty: no change (or a value missing on either side)
     int better = 0; // 1 better, -1 worse, 0 no change
+
+    bool operator==(const Change &) const = default;
 };
 Change change(const QString &row, const QString &text, const QString &stockText,
               const QLocale &locale = QLocale());

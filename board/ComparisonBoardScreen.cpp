@@ -24,6 +24,13 @@ ComparisonBoardScreen::ComparisonBoardScreen(Services &services, QObject *parent
     setEntries(BoardLink::decode(services.defaults.stringForKey(DefaultsKey)).entries);
     connect(&services.device, &Device::changed, this, &ComparisonBoardScreen::layoutChanged);
     m_share = new BoardSharing(services, *this, [this] { return snapshot(); }, [this] { return link(); });
+    m_entryModel = new BoardEntryModel(this);
+    m_rowModel = new BoardRowModel(this);
+    // The view's lists follow every change of the board.
+    connect(this, &ComparisonBoardScreen::boardChanged, this, [this] {
+        m_rowModel->setRows(m_rows, sectionTitles());
+        m_entryModel->setEntries(entryLines());
+    });
 }
 
 ComparisonBoardScreen::~ComparisonBoardScreen() = default;

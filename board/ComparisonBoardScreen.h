@@ -1,9 +1,11 @@
 #pragma once
 
+#include "BoardEntryModel.h"
 #include "BoardHandOver.h"
 #include "BoardLink.h"
 #include "BoardShare.h"
 #include "BoardSharing.h"
+#include "BoardRowModel.h"
 #include "ModuleTree.h"
 #include "VehicleTable.h"
 #include "ui/Screen.h"
@@ -13,7 +15,6 @@
 #include <QList>
 #include <QRectF>
 #include <QSet>
-#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -35,8 +36,9 @@ class ComparisonBoardScreen : public Screen, public BoardEntrySink
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the ScreenFactory")
-    Q_PROPERTY(QVariantList entries READ entriesForView NOTIFY boardChanged)
-    Q_PROPERTY(QVariantList rows READ rowsForView NOTIFY boardChanged)
+    // The entries, left to right, and the table's lines.
+    Q_PROPERTY(BoardEntryModel *entries READ entries CONSTANT)
+    Q_PROPERTY(BoardRowModel *rows READ rows CONSTANT)
     Q_PROPERTY(QVariantMap penetration READ penetrationForView NOTIFY boardChanged)
     Q_PROPERTY(int count READ count NOTIFY boardChanged)
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY boardChanged)
@@ -109,8 +111,8 @@ public:
     QString hint() const;
     bool isTablet() const;
 
-    QVariantList entriesForView() const;
-    QVariantList rowsForView() const;
+    BoardEntryModel *entries() const { return m_entryModel; }
+    BoardRowModel *rows() const { return m_rowModel; }
     QVariantMap penetrationForView() const;
 
 signals:
@@ -152,6 +154,9 @@ private:
     void fixPenetrationPair();
     void setEntries(const QList<BoardEntryChoice> &choices);
     void keep();
+    QStringList sectionTitles() const;
+    QVariantList shellButtons(const Entry &entry) const;
+    QList<BoardEntryLine> entryLines() const;
 
     QList<Entry> m_entries;
     int m_nextUid = 1;
@@ -164,6 +169,8 @@ private:
     int m_attacker = 0;
     int m_target = 1;
     BoardSharing *m_share = nullptr;
+    BoardEntryModel *m_entryModel = nullptr;
+    BoardRowModel *m_rowModel = nullptr;
     int m_segment = 0;
     bool m_shared = false;
 };

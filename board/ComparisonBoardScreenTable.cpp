@@ -189,8 +189,7 @@ BoardSnapshot ComparisonBoardScreen::snapshot() const
         board.names.append(entryName(i));
         board.setups.append(setupText(i));
     }
-    for (const QString &title : SectionTitles)
-        board.sectionTitles.append(localizedText(title));
+    board.sectionTitles = sectionTitles();
     board.rows = m_rows;
     board.legend = localizedText(u"* best value of the row; (+n) change from the stock setup"_s);
     board.link = link();
@@ -215,66 +214,57 @@ BoardSnapshot ComparisonBoardScreen::snapshot() const
 
 // The view ---------------------------------------------------------------------------
 
-QVariantList ComparisonBoardScreen::entriesForView() const
+QStringList ComparisonBoardScreen::sectionTitles() const
 {
-    QVariantList list;
+    QStringList titles;
+    for (const QString &title : SectionTitles)
+        titles.append(localizedText(title));
+    return titles;
+}
+
+QVariantList ComparisonBoardScreen::shellButtons(const Entry &entry) const
+{
+    QVariantList shells;
+    const QJsonArray ammo = Json::at(entry.profile, u"ammo"_s).toArray();
+    for (int s = 0; s < ammo.size() && s < 3; ++s) {
+        const QString type = Json::text(ammo.at(s).toObject().value(u"type"_s));
+        shells.append(QVariantMap{{u"image"_s, VehicleTable::shellImage(type)},
+                                  {u"title"_s, shellWord(type)},
+                                  {u"selected"_s, s == entry.choice.shell}});
+    }
+    return shells;
+}
+
+QList<BoardEntryLine> ComparisonBoardScreen::entryLines() const
+{
+    QList<BoardEntryLine> lines;
     for (int i = 0; i < count(); ++i) {
         const Entry &e = m_entries.at(i);
-        QVariantList modules;
+        BoardEntryLine line;
         for (const ModuleKindInfo &k : ModuleTree::kinds()) {
-            modules.append(QVariantMap{{u"kind"_s, int(k.kind)},
-                                       {u"title"_s, moduleTitle(i, k.kind)},
-                                       {u"image"_s, k.itemImage},
-                                       {u"stock"_s, e.choice.modules[size_t(k.kind)].isNull()},
-                                       {u"enabled"_s, e.modules[size_t(k.kind)].size() > 1}});
-        }
-        QVariantList shells;
-        const QJsonArray ammo = Json::at(e.profile, u"ammo"_s).toArray();
-        for (int s = 0; s < ammo.size() && s < 3; ++s) {
-            const QString type = Json::text(ammo.at(s).toObject().value(u"type"_s));
-            shells.append(QVariantMap{{u"image"_s, VehicleTable::shellImage(type)},
-                                      {u"title"_s, shellWord(type)},
-                                      {u"selected"_s, s == e.choice.shell}});
+            line.modules.append(QVariantMap{{u"kind"_s, int(k.kind)},
+                                            {u"title"_s, moduleTitle(i, k.kind)},
+                                            {u"image"_s, k.itemImage},
+                                            {u"stock"_s, e.choice.modules[size_t(k.kind)].isNull()},
+                                            {u"enabled"_s, e.modules[size_t(k.kind)].size() > 1}});
         }
         const QString type = Json::text(e.core.value(u"type"_s));
         const QString premium = Json::text(e.core.value(u"is_premium"_s));
-        list.append(QVariantMap{
-            {u"uid"_s, e.uid},
-            {u"name"_s, entryName(i)},
-            {u"setup"_s, e.core.isEmpty() ? QString() : setupText(i)},
-            {u"stock"_s, e.choice.isStock()},
-            {u"ready"_s, ready(e)},
-            {u"loading"_s, e.loading},
-            {u"problem"_s, e.problem},
-            {u"classImage"_s, Vocabulary::vehicleClass(type) ? Vocabulary::classIcon(type, premium == u"1"_s) : QString()},
-            {u"tierImage"_s, Helper::getTierImage(Json::text(e.core.value(u"tier"_s)))},
-            {u"modules"_s, modules},
-            {u"shells"_s, shells},
-            {u"first"_s, i == 0},
-            {u"last"_s, i == count() - 1}});
+        line.uid = e.uid;
+        line.name = entryName(i);
+        line.setup = e.core.isEmpty() ? QString() : setupText(i);
+        line.stock = e.choice.isStock();
+        line.ready = ready(e);
+        line.loading = e.loading;
+        line.problem = e.problem;
+        line.classImage = Vocabulary::vehicleClass(type) ? Vocabulary::classIcon(type, premium == u"1"_s) : QString();
+        line.tierImage = Helper::getTierImage(Json::text(e.core.value(u"tier"_s)));
+        line.shells = shellButtons(e);
+        line.first = i == 0;
+        line.last = i == count() - 1;
+        lines.append(line);
     }
-    return list;
-}
-
-QVariantList ComparisonBoardScreen::rowsForView() const
-{
-    QVariantList list;
-    int section = -1;
-    for (const BoardRow &row : m_rows) {
-        if (int(row.section) != section) {
-            section = int(row.section);
-            list.append(QVariantMap{{u"heading"_s, true}, {u"title"_s, localizedText(SectionTitles[section])}});
-        }
-        QVariantList cells;
-        for (const BoardCell &c : row.cells)
-            cells.append(QVariantMap{{u"text"_s, c.text},
-                                     {u"best"_s, c.best},
-                                     {u"change"_s, c.change.text},
-                                     {u"better"_s, c.change.better}});
-        list.append(QVariantMap{{u"heading"_s, false}, {u"name"_s, row.name}, {u"title"_s, row.title},
-                                {u"cells"_s, cells}});
-    }
-    return list;
+    return lines;
 }
 
 QVariantMap ComparisonBoardScreen::penetrationForView() const
@@ -285,6 +275,8 @@ QVariantMap ComparisonBoardScreen::penetrationForView() const
         names.append(u"%1. %2"_s.arg(i + 1).arg(entryName(i)));
     map.insert(u"names"_s, names);
     map.insert(u"attacker"_s, m_attacker);
+    // The shooter's shells, to pick one.
+    map.insert(u"shells"_s, m_attacker < count() ? shellButtons(m_entries.at(m_attacker)) : QVariantList());
     map.insert(u"target"_s, m_target);
     map.insert(u"note"_s, localizedText(u"A shell's penetration varies evenly by up to 25 % either side of its value. "
                                         "A plate is as thick as its armour divided by the cosine of the angle of the hit, "

@@ -49,7 +49,7 @@ void TstBoardIntegration::threeEntriesFromALink()
     const int pick = guns.lastIndexOf(stockGun) == guns.size() - 1 ? 0 : int(guns.size()) - 1;
     board->pickModule(1, ModuleKind::Gun, pick);
     const auto loading = [board](int entry) {
-        return board->entriesForView().at(entry).toMap().value(u"loading"_s).toBool();
+        return board->entries()->entry(entry).loading;
     };
     QVERIFY(QTest::qWaitFor([&] { return !loading(1); }, 15000));
     QVERIFY2(board->problem(1).isEmpty(), qPrintable(board->problem(1)));
