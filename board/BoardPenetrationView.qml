@@ -71,9 +71,9 @@ Rectangle {
                                   : modelData.selected
                         onClicked: {
                             if (role === "attacker")
-                                panel.screen.setPenetrationAttacker(index)
+                                panel.pen.setAttacker(index)
                             else if (role === "target")
-                                panel.screen.setPenetrationTarget(index)
+                                panel.pen.setTarget(index)
                             else
                                 panel.screen.tapShellButton(panel.pen.attacker, index + 1)
                         }

@@ -20,17 +20,18 @@ using namespace Qt::StringLiterals;
 ComparisonBoardScreen::ComparisonBoardScreen(Services &services, QObject *parent)
     : Screen(services, u"ComparisonBoardScreen"_s, u"Ironvale/Board"_s, parent)
 {
-    // The board of the last run.
-    setEntries(BoardLink::decode(services.defaults.stringForKey(DefaultsKey)).entries);
     connect(&services.device, &Device::changed, this, &ComparisonBoardScreen::layoutChanged);
     m_share = new BoardSharing(services, *this, [this] { return snapshot(); }, [this] { return link(); });
     m_entryModel = new BoardEntryModel(this);
     m_rowModel = new BoardRowModel(this);
+    m_penetration = new BoardPenetration(*this);
     // The view's lists follow every change of the board.
     connect(this, &ComparisonBoardScreen::boardChanged, this, [this] {
         m_rowModel->setRows(m_rows, sectionTitles());
         m_entryModel->setEntries(entryLines());
     });
+    // The board of the last run.
+    setEntries(BoardLink::decode(services.defaults.stringForKey(DefaultsKey)).entries);
 }
 
 ComparisonBoardScreen::~ComparisonBoardScreen() = default;
@@ -81,8 +82,7 @@ void ComparisonBoardScreen::setEntries(const QList<BoardEntryChoice> &choices)
         entry.choice = choice;
         m_entries.append(entry);
     }
-    m_attacker = 0;
-    m_target = 1;
+    m_penetration->resetPair();
 }
 
 QList<BoardEntryChoice> ComparisonBoardScreen::choices() const
@@ -175,14 +175,7 @@ void ComparisonBoardScreen::removeEntry(int entry)
     if (entry < 0 || entry >= count())
         return;
     m_entries.removeAt(entry);
-    if (m_attacker >= count() || m_attacker == entry)
-        m_attacker = 0;
-    else if (m_attacker > entry)
-        --m_attacker;
-    if (m_target >= count() || m_target == entry)
-        m_target = m_attacker == 0 ? 1 : 0;
-    else if (m_target > entry)
-        --m_target;
+    m_penetration->entryRemoved(entry, count());
     changed();
 }
 
@@ -193,17 +186,7 @@ void ComparisonBoardScreen::moveEntry(int entry, int by)
         return;
     m_entries.move(entry, to);
     // The penetration pair follows its entries.
-    const auto follow = [entry, to](int i) {
-        if (i == entry)
-            return to;
-        if (entry < to && i > entry && i <= to)
-            return i - 1;
-        if (entry > to && i >= to && i < entry)
-            return i + 1;
-        return i;
-    };
-    m_attacker = follow(m_attacker);
-    m_target = follow(m_target);
+    m_penetration->entryMoved(entry, to);
     changed();
 }
 
@@ -297,42 +280,12 @@ void ComparisonBoardScreen::tapShellButton(int entry, int k)
     changed();
 }
 
-void ComparisonBoardScreen::setPenetrationAttacker(int entry)
-{
-    if (entry < 0 || entry >= count() || entry == m_attacker)
-        return;
-    if (entry == m_target)
-        m_target = m_attacker;
-    m_attacker = entry;
-    rebuild();
-    emit boardChanged();
-}
-
-void ComparisonBoardScreen::setPenetrationTarget(int entry)
-{
-    if (entry < 0 || entry >= count() || entry == m_target)
-        return;
-    if (entry == m_attacker)
-        m_attacker = m_target;
-    m_target = entry;
-    rebuild();
-    emit boardChanged();
-}
-
 void ComparisonBoardScreen::setSegment(int segment)
 {
     if (segment != 0 && segment != 1)
         return;
     m_segment = segment;
     emit segmentChanged();
-}
-
-void ComparisonBoardScreen::fixPenetrationPair()
-{
-    if (m_attacker < 0 || m_attacker >= count())
-        m_attacker = 0;
-    if (m_target < 0 || m_target >= count() || m_target == m_attacker)
-        m_target = m_attacker == 0 ? 1 : 0;
 }
 
 void ComparisonBoardScreen::changed()

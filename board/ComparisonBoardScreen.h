@@ -3,6 +3,7 @@
 #include "BoardEntryModel.h"
 #include "BoardHandOver.h"
 #include "BoardLink.h"
+#include "BoardPenetration.h"
 #include "BoardShare.h"
 #include "BoardSharing.h"
 #include "BoardRowModel.h"
@@ -15,7 +16,6 @@
 #include <QList>
 #include <QRectF>
 #include <QSet>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -39,7 +39,8 @@ class ComparisonBoardScreen : public Screen, public BoardEntrySink
     // The entries, left to right, and the table's lines.
     Q_PROPERTY(BoardEntryModel *entries READ entries CONSTANT)
     Q_PROPERTY(BoardRowModel *rows READ rows CONSTANT)
-    Q_PROPERTY(QVariantMap penetration READ penetrationForView NOTIFY boardChanged)
+    // The penetration table of one entry against another.
+    Q_PROPERTY(BoardPenetration *penetration READ penetration CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY boardChanged)
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY boardChanged)
     Q_PROPERTY(QString hint READ hint NOTIFY boardChanged)
@@ -81,8 +82,6 @@ public:
     Q_INVOKABLE void resetToStock(int entry);
     Q_INVOKABLE void tapShellButton(int entry, int k); // k 1…3
     Q_INVOKABLE void retry(int entry);
-    Q_INVOKABLE void setPenetrationAttacker(int entry);
-    Q_INVOKABLE void setPenetrationTarget(int entry);
     // 0: the characteristics, 1: the penetration table.
     Q_INVOKABLE void setSegment(int segment);
     int segment() const { return m_segment; }
@@ -101,19 +100,13 @@ public:
     QStringList moduleNames(int entry, ModuleKind kind) const;
     // The cell of a row ("HitPoints") of an entry.
     BoardCell cell(int entry, const QString &row) const;
-    int penetrationAttacker() const { return m_attacker; }
-    int penetrationTarget() const { return m_target; }
-    // The chances (0…1) of the attacker's shell against the target's hull
-    // plates front, sides, rear (rows) at 0°, 30°, 45° (columns); empty when
-    // there are not two ready entries.
-    QList<QList<double>> penetrationChances() const;
     BoardSnapshot snapshot() const;
     QString hint() const;
     bool isTablet() const;
 
     BoardEntryModel *entries() const { return m_entryModel; }
     BoardRowModel *rows() const { return m_rowModel; }
-    QVariantMap penetrationForView() const;
+    BoardPenetration *penetration() const { return m_penetration; }
 
 signals:
     void boardChanged();
@@ -151,7 +144,6 @@ private:
     void changed(); // save, rebuild, tell the view
     void save();
     void alert(const QString &title, const QString &message);
-    void fixPenetrationPair();
     void setEntries(const QList<BoardEntryChoice> &choices);
     void keep();
     QStringList sectionTitles() const;
@@ -166,11 +158,10 @@ private:
     // Computed by rebuild.
     QList<BoardRow> m_rows;
     QHash<int, VehicleTable::ColumnFill> m_fills; // by entry index
-    int m_attacker = 0;
-    int m_target = 1;
     BoardSharing *m_share = nullptr;
     BoardEntryModel *m_entryModel = nullptr;
     BoardRowModel *m_rowModel = nullptr;
+    BoardPenetration *m_penetration = nullptr;
     int m_segment = 0;
     bool m_shared = false;
 };

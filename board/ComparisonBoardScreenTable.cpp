@@ -18,20 +18,6 @@ namespace {
 const QString SectionTitles[VehicleTable::SectionCount] = {u"Vehicle"_s, u"Gun"_s,     u"Turret"_s,
                                                            u"Engine"_s,  u"Chassis"_s, u"Radio"_s};
 
-// The short word of a shell type.
-QString shellWord(const QString &type)
-{
-    if (type == u"ARMOR_PIERCING"_s)
-        return u"AP"_s;
-    if (type == u"ARMOR_PIERCING_CR"_s)
-        return u"APCR"_s;
-    if (type == u"HIGH_EXPLOSIVE"_s)
-        return u"HE"_s;
-    if (type == u"HOLLOW_CHARGE"_s)
-        return u"HEAT"_s;
-    return type;
-}
-
 } // namespace
 
 bool ComparisonBoardScreen::ready(const Entry &entry) const
@@ -102,7 +88,6 @@ QString ComparisonBoardScreen::setupText(int entry) const
 
 void ComparisonBoardScreen::rebuild()
 {
-    fixPenetrationPair();
     m_fills.clear();
     const auto tr = [this](const QString &key) { return localizedText(key); };
     QHash<int, VehicleTable::ColumnFill> stockFills;
@@ -140,6 +125,13 @@ void ComparisonBoardScreen::rebuild()
             out.cells[readyIndexes.at(k)].best = true;
         m_rows.append(out);
     }
+
+    QList<BoardPenetrationSide> sides;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const Entry &e = m_entries.at(i);
+        sides.append({entryName(i), ready(e), e.profile, e.choice.shell, shellButtons(e)});
+    }
+    m_penetration->setSides(sides);
 }
 
 BoardCell ComparisonBoardScreen::cell(int entry, const QString &row) const
@@ -149,27 +141,6 @@ BoardCell ComparisonBoardScreen::cell(int entry, const QString &row) const
             return r.cells.value(entry);
     }
     return {};
-}
-
-QList<QList<double>> ComparisonBoardScreen::penetrationChances() const
-{
-    QList<QList<double>> table;
-    if (count() < 2 || !isReady(m_attacker) || !isReady(m_target))
-        return table;
-    const Entry &attacker = m_entries.at(m_attacker);
-    const QJsonArray ammo = Json::at(attacker.profile, u"ammo"_s).toArray();
-    if (ammo.isEmpty())
-        return table;
-    const int shell = attacker.choice.shell < ammo.size() ? attacker.choice.shell : 0;
-    const double penetration = Penetration::shellPenetration(ammo.at(shell));
-    const QJsonValue hull = Json::at(m_entries.at(m_target).profile, u"armor"_s, u"hull"_s);
-    for (const QString &plate : {u"front"_s, u"sides"_s, u"rear"_s}) {
-        QList<double> row;
-        for (int angle : Penetration::angles())
-            row.append(Penetration::chance(penetration, Json::number(Json::at(hull, plate)), angle));
-        table.append(row);
-    }
-    return table;
 }
 
 QString ComparisonBoardScreen::hint() const
@@ -198,16 +169,15 @@ BoardSnapshot ComparisonBoardScreen::snapshot() const
     board.changeWord = localizedText(u"change from stock"_s);
     board.bestWord = localizedText(u"best"_s);
 
-    const QVariantMap pen = penetrationForView();
-    if (pen.value(u"available"_s).toBool()) {
-        board.penetrationCaption = pen.value(u"caption"_s).toString();
-        board.penetrationHeader = pen.value(u"header"_s).toStringList();
-        for (const QVariant &row : pen.value(u"rows"_s).toList()) {
+    if (m_penetration->isAvailable()) {
+        board.penetrationCaption = m_penetration->caption();
+        board.penetrationHeader = m_penetration->header();
+        for (const QVariant &row : m_penetration->rows()) {
             const QVariantMap r = row.toMap();
             board.penetrationRows.append(QStringList{r.value(u"plate"_s).toString()}
                                          + r.value(u"cells"_s).toStringList());
         }
-        board.penetrationNote = pen.value(u"note"_s).toString();
+        board.penetrationNote = m_penetration->note();
     }
     return board;
 }
@@ -229,7 +199,7 @@ QVariantList ComparisonBoardScreen::shellButtons(const Entry &entry) const
     for (int s = 0; s < ammo.size() && s < 3; ++s) {
         const QString type = Json::text(ammo.at(s).toObject().value(u"type"_s));
         shells.append(QVariantMap{{u"image"_s, VehicleTable::shellImage(type)},
-                                  {u"title"_s, shellWord(type)},
+                                  {u"title"_s, Penetration::shellWord(type)},
                                   {u"selected"_s, s == entry.choice.shell}});
     }
     return shells;
@@ -265,54 +235,4 @@ QList<BoardEntryLine> ComparisonBoardScreen::entryLines() const
         lines.append(line);
     }
     return lines;
-}
-
-QVariantMap ComparisonBoardScreen::penetrationForView() const
-{
-    QVariantMap map;
-    QStringList names;
-    for (int i = 0; i < count(); ++i)
-        names.append(u"%1. %2"_s.arg(i + 1).arg(entryName(i)));
-    map.insert(u"names"_s, names);
-    map.insert(u"attacker"_s, m_attacker);
-    // The shooter's shells, to pick one.
-    map.insert(u"shells"_s, m_attacker < count() ? shellButtons(m_entries.at(m_attacker)) : QVariantList());
-    map.insert(u"target"_s, m_target);
-    map.insert(u"note"_s, localizedText(u"A shell's penetration varies evenly by up to 25 % either side of its value. "
-                                        "A plate is as thick as its armour divided by the cosine of the angle of the hit, "
-                                        "and a hit at more than 70° never penetrates. Each figure is the share of shots "
-                                        "that get through the hull plate."_s));
-    const QList<QList<double>> chances = penetrationChances();
-    map.insert(u"available"_s, !chances.isEmpty());
-    if (chances.isEmpty()) {
-        map.insert(u"caption"_s, localizedText(count() < 2 ? u"Add a second entry to see penetration chances."_s
-                                                           : u"Waiting for both entries' data."_s));
-        return map;
-    }
-    const Entry &attacker = m_entries.at(m_attacker);
-    const QJsonArray ammo = Json::at(attacker.profile, u"ammo"_s).toArray();
-    const int shell = attacker.choice.shell < ammo.size() ? attacker.choice.shell : 0;
-    const QString shellType = Json::text(ammo.at(shell).toObject().value(u"type"_s));
-    const QString penetration = QLocale().toString(Penetration::shellPenetration(ammo.at(shell)));
-    map.insert(u"caption"_s, localizedText(u"%1, %2 shell (%3 mm), against the hull of %4"_s)
-                                 .arg(names.value(m_attacker), shellWord(shellType), penetration,
-                                      names.value(m_target)));
-    QStringList header{localizedText(u"Hull plate"_s)};
-    for (int angle : Penetration::angles())
-        header.append(QString::number(angle) + u"\u00b0"_s);
-    map.insert(u"header"_s, header);
-    const QJsonValue hull = Json::at(m_entries.at(m_target).profile, u"armor"_s, u"hull"_s);
-    const QString plates[3][2] = {{u"Front"_s, u"front"_s}, {u"Sides"_s, u"sides"_s}, {u"Rear"_s, u"rear"_s}};
-    QVariantList rows;
-    for (int r = 0; r < chances.size(); ++r) {
-        QStringList cells;
-        for (double chance : chances.at(r))
-            cells.append(Penetration::percentText(chance));
-        rows.append(QVariantMap{{u"plate"_s, localizedText(u"%1 (%2 mm)"_s).arg(localizedText(plates[r][0]),
-                                                                 VehicleTable::plain(Json::at(hull, plates[r][1])))},
-                                {u"cells"_s, cells},
-                                {u"chances"_s, QVariant::fromValue(chances.at(r))}});
-    }
-    map.insert(u"rows"_s, rows);
-    return map;
 }

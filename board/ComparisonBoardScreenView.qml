@@ -274,55 +274,11 @@ Item {
                                 }
                                 Repeater {
                                     model: view.rows
-                                    delegate: Item {
-                                        id: valueRow
-                                        required property bool heading
-                                        required property string name
-                                        required property var cells
-                                        required property int index
-                                        readonly property var cell: valueRow.heading ? null : (valueRow.cells[entryColumn.entryIndex] ?? null)
+                                    delegate: BoardValueCell {
+                                        entryIndex: entryColumn.entryIndex
+                                        tablet: view.tablet
                                         width: view.cellWidth
-                                        height: valueRow.heading ? view.headingHeight : view.rowHeight
-                                        Rectangle {
-                                            anchors.fill: parent
-                                            color: valueRow.heading ? "#30d9a441" : valueRow.index % 2 ? "#0dcfe2f3" : "#80121417"
-                                        }
-                                        Text {
-                                            objectName: valueRow.heading ? "" : "value_" + valueRow.name + "_" + entryColumn.entryIndex
-                                            y: 3
-                                            width: parent.width
-                                            height: parent.cell && parent.cell.change.length > 0 ? parent.height * 0.58 : parent.height - 6
-                                            visible: !valueRow.heading
-                                            text: parent.cell ? parent.cell.text : ""
-                                            textFormat: Text.PlainText
-                                            CopyArea { anchors.fill: parent; text: parent.text }
-                                            color: parent.cell && parent.cell.best ? "#00ff00" : "white"
-                                            font.family: parent.cell && parent.cell.best ? Theme.boldFontFamily : Theme.fontFamily
-                                            font.pixelSize: view.tablet ? 17 : 14
-                                            fontSizeMode: Text.HorizontalFit
-                                            minimumPixelSize: 9
-                                            horizontalAlignment: Text.AlignHCenter
-                                            verticalAlignment: Text.AlignVCenter
-                                            elide: Text.ElideRight
-                                        }
-                                        Text {
-                                            objectName: valueRow.heading ? "" : "change_" + valueRow.name + "_" + entryColumn.entryIndex
-                                            anchors.bottom: parent.bottom
-                                            anchors.bottomMargin: 2
-                                            width: parent.width
-                                            height: parent.height * 0.38
-                                            visible: parent.cell !== null && parent.cell.change.length > 0
-                                            text: parent.cell ? parent.cell.change : ""
-                                            textFormat: Text.PlainText
-                                            color: !parent.cell || parent.cell.better === 0 ? "#b8bdc4" : parent.cell.better > 0 ? "#00ff00" : Theme.danger
-                                            font.family: Theme.fontFamily
-                                            font.pixelSize: view.tablet ? 13 : 11
-                                            fontSizeMode: Text.HorizontalFit
-                                            minimumPixelSize: 8
-                                            horizontalAlignment: Text.AlignHCenter
-                                            verticalAlignment: Text.AlignVCenter
-                                        }
-                                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#1affffff" }
+                                        height: heading ? view.headingHeight : view.rowHeight
                                     }
                                 }
                             }

@@ -110,9 +110,9 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
         if (!board)
             return t->fail(u"no board on top"_s);
         board->setSegment(1);
-        board->setPenetrationAttacker(2);
-        board->setPenetrationTarget(0);
-        if (board->penetrationChances().isEmpty())
+        board->penetration()->setAttacker(2);
+        board->penetration()->setTarget(0);
+        if (board->penetration()->chances().isEmpty())
             t->fail(u"no penetration table"_s);
     }, 900);
     tour.addStep(u"board-share-menu-"_s + layout, [sp, t] {

@@ -67,9 +67,9 @@ void TstBoardIntegration::threeEntriesFromALink()
     QVERIFY(changes > 0);
 
     // The penetration table of the second vehicle against the first.
-    board->setPenetrationAttacker(2);
-    board->setPenetrationTarget(0);
-    const QList<QList<double>> table = board->penetrationChances();
+    board->penetration()->setAttacker(2);
+    board->penetration()->setTarget(0);
+    const QList<QList<double>> table = board->penetration()->chances();
     QCOMPARE(table.size(), 3);
     for (const QList<double> &row : table) {
         QCOMPARE(row.size(), 3);

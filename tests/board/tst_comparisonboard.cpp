@@ -283,19 +283,19 @@ void TstComparisonBoard::orderAndRemoval()
     ThreeEntryBoard f;
     f.answerAll();
     ComparisonBoardScreen &b = *f.board;
-    b.setPenetrationAttacker(2);
-    b.setPenetrationTarget(1);
+    b.penetration()->setAttacker(2);
+    b.penetration()->setTarget(1);
     b.moveEntry(2, -1); // Bravo to the middle
     QCOMPARE(b.entryName(1), u"Bravo"_s);
     QCOMPARE(b.setupText(2), u"G2"_s);
-    QCOMPARE(b.penetrationAttacker(), 1);
-    QCOMPARE(b.penetrationTarget(), 2);
+    QCOMPARE(b.penetration()->attacker(), 1);
+    QCOMPARE(b.penetration()->target(), 2);
     b.moveEntry(0, -1); // nowhere to go
     QCOMPARE(b.entryName(0), u"Alpha"_s);
     b.removeEntry(1);
     QCOMPARE(b.count(), 2);
     QCOMPARE(b.setupText(1), u"G2"_s);
-    QVERIFY(b.penetrationAttacker() != b.penetrationTarget());
+    QVERIFY(b.penetration()->attacker() != b.penetration()->target());
     QCOMPARE(f.ts.defaults.stringForKey(ComparisonBoardScreen::DefaultsKey), u"ironvale://board?e=1001&e=1001.g12"_s);
 }
 
@@ -357,13 +357,13 @@ void TstComparisonBoard::failureShowsOnTheEntry()
 void TstComparisonBoard::penetrationOfOneAgainstAnother()
 {
     ThreeEntryBoard f;
-    QVERIFY(f.board->penetrationChances().isEmpty());
+    QVERIFY(f.board->penetration()->chances().isEmpty());
     f.answerAll();
     ComparisonBoardScreen &b = *f.board;
-    b.setPenetrationAttacker(0);
-    b.setPenetrationTarget(2);
+    b.penetration()->setAttacker(0);
+    b.penetration()->setTarget(2);
     b.tapShellButton(0, 2); // APCR: 200 mm
-    const QList<QList<double>> table = b.penetrationChances();
+    const QList<QList<double>> table = b.penetration()->chances();
     QCOMPARE(table.size(), 3);
     const QJsonObject hull = Json::at(bravoProfile(), u"armor"_s, u"hull"_s).toObject();
     const QString plates[] = {u"front"_s, u"sides"_s, u"rear"_s};
@@ -374,8 +374,8 @@ void TstComparisonBoard::penetrationOfOneAgainstAnother()
                      Penetration::chance(200, Json::number(hull.value(plates[r])), Penetration::angles().at(c)));
     }
     // Choosing the target as shooter swaps the two.
-    b.setPenetrationAttacker(2);
-    QCOMPARE(b.penetrationTarget(), 0);
+    b.penetration()->setAttacker(2);
+    QCOMPARE(b.penetration()->target(), 0);
 }
 
 void TstComparisonBoard::shareForms()
