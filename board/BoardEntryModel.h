@@ -54,7 +54,8 @@ public:
     using BoardListModel::BoardListModel;
 
     void setEntries(const QList<BoardEntryLine> &entries) { replace(m_entries, entries); }
-    const BoardEntryLine &entry(int row) const { return m_entries.at(row); }
+    // The entry at row; an empty one past the ends.
+    BoardEntryLine entry(int row) const { return m_entries.value(row); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

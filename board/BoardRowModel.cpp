@@ -19,6 +19,15 @@ void BoardRowModel::setRows(const QList<BoardRow> &rows, const QStringList &sect
     replace(m_lines, lines);
 }
 
+BoardCell BoardRowModel::cell(int entry, const QString &name) const
+{
+    for (const BoardTableLine &line : m_lines) {
+        if (!line.heading && line.name == name)
+            return line.cells.value(entry);
+    }
+    return {};
+}
+
 int BoardRowModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_lines.size());

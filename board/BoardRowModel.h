@@ -40,6 +40,8 @@ public:
     // The rows, each section led by its heading; sectionTitles by section.
     void setRows(const QList<BoardRow> &rows, const QStringList &sectionTitles);
     const BoardTableLine &line(int row) const { return m_lines.at(row); }
+    // The cell of a characteristic ("HitPoints") of an entry; empty when there is none.
+    BoardCell cell(int entry, const QString &name) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

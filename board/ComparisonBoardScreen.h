@@ -92,14 +92,9 @@ public:
     bool canAdd() const { return count() < MaxEntries; }
     QList<BoardEntryChoice> choices() const;
     QString link() const { return BoardLink::encode(choices()); }
-    bool isReady(int entry) const;
-    QString problem(int entry) const;
-    QString entryName(int entry) const;
     QString setupText(int entry) const;
     QString moduleTitle(int entry, ModuleKind kind) const;
     QStringList moduleNames(int entry, ModuleKind kind) const;
-    // The cell of a row ("HitPoints") of an entry.
-    BoardCell cell(int entry, const QString &row) const;
     BoardSnapshot snapshot() const;
     QString hint() const;
     bool isTablet() const;
@@ -146,6 +141,7 @@ private:
     void alert(const QString &title, const QString &message);
     void setEntries(const QList<BoardEntryChoice> &choices);
     void keep();
+    QString entryName(int entry) const;
     QStringList sectionTitles() const;
     QVariantList shellButtons(const Entry &entry) const;
     QList<BoardEntryLine> entryLines() const;

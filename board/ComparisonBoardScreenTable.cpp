@@ -25,16 +25,6 @@ bool ComparisonBoardScreen::ready(const Entry &entry) const
     return !entry.core.isEmpty() && entry.profile.isObject();
 }
 
-bool ComparisonBoardScreen::isReady(int entry) const
-{
-    return entry >= 0 && entry < count() && ready(m_entries.at(entry));
-}
-
-QString ComparisonBoardScreen::problem(int entry) const
-{
-    return entry >= 0 && entry < count() ? m_entries.at(entry).problem : QString();
-}
-
 QJsonValue ComparisonBoardScreen::stockProfile(const Entry &entry) const
 {
     return m_stock.value(entry.choice.tankId, QJsonValue(QJsonValue::Undefined));
@@ -132,15 +122,6 @@ void ComparisonBoardScreen::rebuild()
         sides.append({entryName(i), ready(e), e.profile, e.choice.shell, shellButtons(e)});
     }
     m_penetration->setSides(sides);
-}
-
-BoardCell ComparisonBoardScreen::cell(int entry, const QString &row) const
-{
-    for (const BoardRow &r : m_rows) {
-        if (r.name == row)
-            return r.cells.value(entry);
-    }
-    return {};
 }
 
 QString ComparisonBoardScreen::hint() const
