@@ -8,8 +8,20 @@ import Ironvale.Board
 // remove, back to stock), its five module buttons and its shell buttons.
 Rectangle {
     id: header
-    property var entry: null
-    property int index: 0
+    // The entry's roles, as the board's entry list gives them.
+    required property int index
+    required property string name
+    required property string setup
+    required property bool stock
+    required property bool ready
+    required property bool loading
+    required property string problem
+    required property string classImage
+    required property string tierImage
+    required property var modules
+    required property var shells
+    required property bool first
+    required property bool last
     required property ComparisonBoardScreen screen
     property real moduleHeight: 30
 
@@ -18,12 +30,12 @@ Rectangle {
     border.color: Theme.separator
 
     Text {
-        id: name
+        id: nameText
         objectName: "entryName_" + header.index
         x: 26; y: 4
         width: parent.width - 52
         height: 22
-        text: header.entry ? header.entry.name : ""
+        text: header.name
         textFormat: Text.PlainText
         color: "white"
         font.family: Theme.boldFontFamily
@@ -31,31 +43,30 @@ Rectangle {
         font.pixelSize: 17
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
-        CopyArea { objectName: "copyName_" + header.index; anchors.fill: parent; text: name.text }
+        CopyArea { objectName: "copyName_" + header.index; anchors.fill: parent; text: nameText.text }
     }
     Text {
-        id: setup
+        id: setupText
         objectName: "entrySetup_" + header.index
-        anchors.top: name.bottom
+        anchors.top: nameText.bottom
         x: 6
         width: parent.width - 12
         height: 18
-        text: !header.entry ? ""
-              : header.entry.problem.length > 0 ? header.entry.problem
-              : header.entry.loading && !header.entry.ready ? AppContext.tr("Loading...")
-              : header.entry.setup
+        text: header.problem.length > 0 ? header.problem
+              : header.loading && !header.ready ? AppContext.tr("Loading...")
+              : header.setup
         textFormat: Text.PlainText
-        color: header.entry && header.entry.problem.length > 0 ? Theme.danger
-               : header.entry && header.entry.stock ? Theme.secondaryText : Theme.accent
+        color: header.problem.length > 0 ? Theme.danger
+               : header.stock ? Theme.secondaryText : Theme.accent
         font.family: Theme.fontFamily
         font.pixelSize: 12
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         TapArea {
             anchors.fill: parent
-            enabled: header.entry !== null && header.entry.problem.length > 0
+            enabled: header.problem.length > 0
             visible: enabled
-            name: setup.text
+            name: setupText.text
             onActivated: header.screen.retry(header.index)
         }
     }
@@ -64,7 +75,7 @@ Rectangle {
     Image {
         x: 4; y: 5
         width: 20; height: 20
-        source: header.entry && header.entry.classImage.length > 0 ? Theme.image(header.entry.classImage) : ""
+        source: header.classImage.length > 0 ? Theme.image(header.classImage) : ""
         fillMode: Image.PreserveAspectFit
     }
     Image {
@@ -72,14 +83,14 @@ Rectangle {
         anchors.rightMargin: 4
         y: 5
         width: 20; height: 20
-        source: header.entry && header.entry.tierImage.length > 0 ? Theme.image(header.entry.tierImage) : ""
+        source: header.tierImage.length > 0 ? Theme.image(header.tierImage) : ""
         fillMode: Image.PreserveAspectFit
     }
 
     // Place on the board.
     Row {
         id: controls
-        anchors.top: setup.bottom
+        anchors.top: setupText.bottom
         anchors.topMargin: 4
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 4
@@ -89,7 +100,7 @@ Rectangle {
             text: "\u25c0"
             width: 26
             fontSize: 11
-            enabled: header.entry !== null && !header.entry.first
+            enabled: !header.first
             onClicked: header.screen.moveEntry(header.index, -1)
         }
         BoardButton {
@@ -97,7 +108,7 @@ Rectangle {
             text: AppContext.tr("Stock")
             width: 46
             fontSize: 11
-            enabled: header.entry !== null && !header.entry.stock
+            enabled: !header.stock
             onClicked: header.screen.resetToStock(header.index)
         }
         BoardButton {
@@ -114,25 +125,25 @@ Rectangle {
             text: "\u25b6"
             width: 26
             fontSize: 11
-            enabled: header.entry !== null && !header.entry.last
+            enabled: !header.last
             onClicked: header.screen.moveEntry(header.index, 1)
         }
     }
 
     // Modules: each opens the entry's list of that kind.
     Column {
-        id: modules
+        id: moduleColumn
         anchors.top: controls.bottom
         anchors.topMargin: 4
         x: 4
         width: parent.width - 8
         spacing: 0
         Repeater {
-            model: header.entry ? header.entry.modules : []
+            model: header.modules
             delegate: Item {
                 id: moduleRow
                 required property var modelData
-                width: modules.width
+                width: moduleColumn.width
                 height: header.moduleHeight
                 BoardButton {
                     id: moduleButton
@@ -156,12 +167,12 @@ Rectangle {
 
     // Shells.
     Row {
-        anchors.top: modules.bottom
+        anchors.top: moduleColumn.bottom
         anchors.topMargin: 4
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 4
         Repeater {
-            model: header.entry ? header.entry.shells : []
+            model: header.shells
             delegate: BoardButton {
                 required property var modelData
                 required property int index

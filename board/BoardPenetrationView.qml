@@ -11,7 +11,6 @@ Rectangle {
     id: panel
     required property ComparisonBoardScreen screen
     property var pen: screen ? screen.penetration : ({})
-    property var entries: screen ? screen.entries : []
     property bool tablet: false
 
     readonly property real cellHeight: tablet ? 34 : 28
@@ -58,7 +57,7 @@ Rectangle {
                 }
                 Repeater {
                     model: chipRow.modelData.role === "shell"
-                           ? (panel.entries.length > panel.pen.attacker ? panel.entries[panel.pen.attacker].shells : [])
+                           ? (panel.pen.shells || [])
                            : (panel.pen.names || [])
                     delegate: BoardButton {
                         required property var modelData
@@ -72,9 +71,9 @@ Rectangle {
                                   : modelData.selected
                         onClicked: {
                             if (role === "attacker")
-                                panel.screen.setPenetrationAttacker(index)
+                                panel.pen.setAttacker(index)
                             else if (role === "target")
-                                panel.screen.setPenetrationTarget(index)
+                                panel.pen.setTarget(index)
                             else
                                 panel.screen.tapShellButton(panel.pen.attacker, index + 1)
                         }

@@ -129,3 +129,16 @@ QString percentText(double chance, const QLocale &locale)
 }
 
 } // namespace Penetration
+
+QString Penetration::shellWord(const QString &type)
+{
+    if (type == u"ARMOR_PIERCING"_s)
+        return u"AP"_s;
+    if (type == u"ARMOR_PIERCING_CR"_s)
+        return u"APCR"_s;
+    if (type == u"HIGH_EXPLOSIVE"_s)
+        return u"HE"_s;
+    if (type == u"HOLLOW_CHARGE"_s)
+        return u"HEAT"_s;
+    return type;
+}

@@ -15,6 +15,8 @@ struct Change
 {
     QString text; // empty: no change (or a value missing on either side)
     int better = 0; // 1 better, -1 worse, 0 no change
+
+    bool operator==(const Change &) const = default;
 };
 Change change(const QString &row, const QString &text, const QString &stockText,
               const QLocale &locale = QLocale());
@@ -37,6 +39,8 @@ double chance(double penetration, double thickness, double angleDegrees);
 double shellPenetration(const QJsonValue &shell);
 // The angles of the table, in degrees.
 const QList<int> &angles();
+// The short word of a shell type: "AP", "APCR", "HE", "HEAT"; an unknown type as it is.
+QString shellWord(const QString &type);
 // "37 %"; "<1 %" and ">99 %" for chances that round to 0 or 100 but are not.
 QString percentText(double chance, const QLocale &locale = QLocale());
 

@@ -15,6 +15,8 @@ struct BoardCell
     QString text;
     bool best = false;
     BoardRules::Change change;
+
+    bool operator==(const BoardCell &) const = default;
 };
 
 struct BoardRow

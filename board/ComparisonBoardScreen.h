@@ -1,8 +1,12 @@
 #pragma once
 
+#include "BoardEntryModel.h"
 #include "BoardHandOver.h"
 #include "BoardLink.h"
+#include "BoardPenetration.h"
 #include "BoardShare.h"
+#include "BoardSharing.h"
+#include "BoardRowModel.h"
 #include "ModuleTree.h"
 #include "VehicleTable.h"
 #include "ui/Screen.h"
@@ -12,9 +16,6 @@
 #include <QList>
 #include <QRectF>
 #include <QSet>
-#include <QTimer>
-#include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -35,13 +36,16 @@ class ComparisonBoardScreen : public Screen, public BoardEntrySink
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the ScreenFactory")
-    Q_PROPERTY(QVariantList entries READ entriesForView NOTIFY boardChanged)
-    Q_PROPERTY(QVariantList rows READ rowsForView NOTIFY boardChanged)
-    Q_PROPERTY(QVariantMap penetration READ penetrationForView NOTIFY boardChanged)
+    // The entries, left to right, and the table's lines.
+    Q_PROPERTY(BoardEntryModel *entries READ entries CONSTANT)
+    Q_PROPERTY(BoardRowModel *rows READ rows CONSTANT)
+    // The penetration table of one entry against another.
+    Q_PROPERTY(BoardPenetration *penetration READ penetration CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY boardChanged)
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY boardChanged)
     Q_PROPERTY(QString hint READ hint NOTIFY boardChanged)
-    Q_PROPERTY(QString shareStatus READ shareStatus NOTIFY shareStatusChanged)
+    // The share forms and what the last one did.
+    Q_PROPERTY(BoardSharing *share READ share CONSTANT)
     Q_PROPERTY(bool isTablet READ isTablet NOTIFY layoutChanged)
     Q_PROPERTY(int segment READ segment NOTIFY segmentChanged)
     Q_PROPERTY(bool shared READ isShared NOTIFY boardChanged)
@@ -49,8 +53,6 @@ public:
     // The settings key that keeps the board (its link text).
     static inline const QString DefaultsKey = QStringLiteral("comparisonBoard");
     static constexpr int MaxEntries = BoardLink::MaxEntries;
-    // How long what the last share did stays on screen, in milliseconds.
-    static constexpr int ShareStatusTime = 4000;
 
     explicit ComparisonBoardScreen(Services &services, QObject *parent = nullptr);
     ~ComparisonBoardScreen() override;
@@ -80,48 +82,29 @@ public:
     Q_INVOKABLE void resetToStock(int entry);
     Q_INVOKABLE void tapShellButton(int entry, int k); // k 1…3
     Q_INVOKABLE void retry(int entry);
-    Q_INVOKABLE void setPenetrationAttacker(int entry);
-    Q_INVOKABLE void setPenetrationTarget(int entry);
     // 0: the characteristics, 1: the penetration table.
     Q_INVOKABLE void setSegment(int segment);
     int segment() const { return m_segment; }
-    Q_INVOKABLE void presentShareMenu(const QRectF &anchor = {});
-    Q_INVOKABLE void copyText();
-    Q_INVOKABLE void copyCsv();
-    Q_INVOKABLE void savePicture();
-    Q_INVOKABLE void copyLink();
+    BoardSharing *share() const { return m_share; }
 
     // State.
     int count() const { return int(m_entries.size()); }
     bool canAdd() const { return count() < MaxEntries; }
     QList<BoardEntryChoice> choices() const;
     QString link() const { return BoardLink::encode(choices()); }
-    bool isReady(int entry) const;
-    QString problem(int entry) const;
-    QString entryName(int entry) const;
     QString setupText(int entry) const;
     QString moduleTitle(int entry, ModuleKind kind) const;
     QStringList moduleNames(int entry, ModuleKind kind) const;
-    // The cell of a row ("HitPoints") of an entry.
-    BoardCell cell(int entry, const QString &row) const;
-    int penetrationAttacker() const { return m_attacker; }
-    int penetrationTarget() const { return m_target; }
-    // The chances (0…1) of the attacker's shell against the target's hull
-    // plates front, sides, rear (rows) at 0°, 30°, 45° (columns); empty when
-    // there are not two ready entries.
-    QList<QList<double>> penetrationChances() const;
     BoardSnapshot snapshot() const;
     QString hint() const;
-    QString shareStatus() const { return m_shareStatus; }
     bool isTablet() const;
 
-    QVariantList entriesForView() const;
-    QVariantList rowsForView() const;
-    QVariantMap penetrationForView() const;
+    BoardEntryModel *entries() const { return m_entryModel; }
+    BoardRowModel *rows() const { return m_rowModel; }
+    BoardPenetration *penetration() const { return m_penetration; }
 
 signals:
     void boardChanged();
-    void shareStatusChanged();
     void segmentChanged();
     void layoutChanged();
 
@@ -156,10 +139,12 @@ private:
     void changed(); // save, rebuild, tell the view
     void save();
     void alert(const QString &title, const QString &message);
-    void setShareStatus(const QString &text);
-    void fixPenetrationPair();
     void setEntries(const QList<BoardEntryChoice> &choices);
     void keep();
+    QString entryName(int entry) const;
+    QStringList sectionTitles() const;
+    QVariantList shellButtons(const Entry &entry) const;
+    QList<BoardEntryLine> entryLines() const;
 
     QList<Entry> m_entries;
     int m_nextUid = 1;
@@ -169,10 +154,10 @@ private:
     // Computed by rebuild.
     QList<BoardRow> m_rows;
     QHash<int, VehicleTable::ColumnFill> m_fills; // by entry index
-    int m_attacker = 0;
-    int m_target = 1;
-    QString m_shareStatus;
-    QTimer *m_shareStatusTimer = nullptr;
+    BoardSharing *m_share = nullptr;
+    BoardEntryModel *m_entryModel = nullptr;
+    BoardRowModel *m_rowModel = nullptr;
+    BoardPenetration *m_penetration = nullptr;
     int m_segment = 0;
     bool m_shared = false;
 };

@@ -18,35 +18,11 @@ namespace {
 const QString SectionTitles[VehicleTable::SectionCount] = {u"Vehicle"_s, u"Gun"_s,     u"Turret"_s,
                                                            u"Engine"_s,  u"Chassis"_s, u"Radio"_s};
 
-// The short word of a shell type.
-QString shellWord(const QString &type)
-{
-    if (type == u"ARMOR_PIERCING"_s)
-        return u"AP"_s;
-    if (type == u"ARMOR_PIERCING_CR"_s)
-        return u"APCR"_s;
-    if (type == u"HIGH_EXPLOSIVE"_s)
-        return u"HE"_s;
-    if (type == u"HOLLOW_CHARGE"_s)
-        return u"HEAT"_s;
-    return type;
-}
-
 } // namespace
 
 bool ComparisonBoardScreen::ready(const Entry &entry) const
 {
     return !entry.core.isEmpty() && entry.profile.isObject();
-}
-
-bool ComparisonBoardScreen::isReady(int entry) const
-{
-    return entry >= 0 && entry < count() && ready(m_entries.at(entry));
-}
-
-QString ComparisonBoardScreen::problem(int entry) const
-{
-    return entry >= 0 && entry < count() ? m_entries.at(entry).problem : QString();
 }
 
 QJsonValue ComparisonBoardScreen::stockProfile(const Entry &entry) const
@@ -102,7 +78,6 @@ QString ComparisonBoardScreen::setupText(int entry) const
 
 void ComparisonBoardScreen::rebuild()
 {
-    fixPenetrationPair();
     m_fills.clear();
     const auto tr = [this](const QString &key) { return localizedText(key); };
     QHash<int, VehicleTable::ColumnFill> stockFills;
@@ -140,36 +115,13 @@ void ComparisonBoardScreen::rebuild()
             out.cells[readyIndexes.at(k)].best = true;
         m_rows.append(out);
     }
-}
 
-BoardCell ComparisonBoardScreen::cell(int entry, const QString &row) const
-{
-    for (const BoardRow &r : m_rows) {
-        if (r.name == row)
-            return r.cells.value(entry);
+    QList<BoardPenetrationSide> sides;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const Entry &e = m_entries.at(i);
+        sides.append({entryName(i), ready(e), e.profile, e.choice.shell, shellButtons(e)});
     }
-    return {};
-}
-
-QList<QList<double>> ComparisonBoardScreen::penetrationChances() const
-{
-    QList<QList<double>> table;
-    if (count() < 2 || !isReady(m_attacker) || !isReady(m_target))
-        return table;
-    const Entry &attacker = m_entries.at(m_attacker);
-    const QJsonArray ammo = Json::at(attacker.profile, u"ammo"_s).toArray();
-    if (ammo.isEmpty())
-        return table;
-    const int shell = attacker.choice.shell < ammo.size() ? attacker.choice.shell : 0;
-    const double penetration = Penetration::shellPenetration(ammo.at(shell));
-    const QJsonValue hull = Json::at(m_entries.at(m_target).profile, u"armor"_s, u"hull"_s);
-    for (const QString &plate : {u"front"_s, u"sides"_s, u"rear"_s}) {
-        QList<double> row;
-        for (int angle : Penetration::angles())
-            row.append(Penetration::chance(penetration, Json::number(Json::at(hull, plate)), angle));
-        table.append(row);
-    }
-    return table;
+    m_penetration->setSides(sides);
 }
 
 QString ComparisonBoardScreen::hint() const
@@ -189,8 +141,7 @@ BoardSnapshot ComparisonBoardScreen::snapshot() const
         board.names.append(entryName(i));
         board.setups.append(setupText(i));
     }
-    for (const QString &title : SectionTitles)
-        board.sectionTitles.append(localizedText(title));
+    board.sectionTitles = sectionTitles();
     board.rows = m_rows;
     board.legend = localizedText(u"* best value of the row; (+n) change from the stock setup"_s);
     board.link = link();
@@ -199,128 +150,70 @@ BoardSnapshot ComparisonBoardScreen::snapshot() const
     board.changeWord = localizedText(u"change from stock"_s);
     board.bestWord = localizedText(u"best"_s);
 
-    const QVariantMap pen = penetrationForView();
-    if (pen.value(u"available"_s).toBool()) {
-        board.penetrationCaption = pen.value(u"caption"_s).toString();
-        board.penetrationHeader = pen.value(u"header"_s).toStringList();
-        for (const QVariant &row : pen.value(u"rows"_s).toList()) {
+    if (m_penetration->isAvailable()) {
+        board.penetrationCaption = m_penetration->caption();
+        board.penetrationHeader = m_penetration->header();
+        for (const QVariant &row : m_penetration->rows()) {
             const QVariantMap r = row.toMap();
             board.penetrationRows.append(QStringList{r.value(u"plate"_s).toString()}
                                          + r.value(u"cells"_s).toStringList());
         }
-        board.penetrationNote = pen.value(u"note"_s).toString();
+        board.penetrationNote = m_penetration->note();
     }
     return board;
 }
 
 // The view ---------------------------------------------------------------------------
 
-QVariantList ComparisonBoardScreen::entriesForView() const
+QStringList ComparisonBoardScreen::sectionTitles() const
 {
-    QVariantList list;
+    QStringList titles;
+    for (const QString &title : SectionTitles)
+        titles.append(localizedText(title));
+    return titles;
+}
+
+QVariantList ComparisonBoardScreen::shellButtons(const Entry &entry) const
+{
+    QVariantList shells;
+    const QJsonArray ammo = Json::at(entry.profile, u"ammo"_s).toArray();
+    for (int s = 0; s < ammo.size() && s < 3; ++s) {
+        const QString type = Json::text(ammo.at(s).toObject().value(u"type"_s));
+        shells.append(QVariantMap{{u"image"_s, VehicleTable::shellImage(type)},
+                                  {u"title"_s, Penetration::shellWord(type)},
+                                  {u"selected"_s, s == entry.choice.shell}});
+    }
+    return shells;
+}
+
+QList<BoardEntryLine> ComparisonBoardScreen::entryLines() const
+{
+    QList<BoardEntryLine> lines;
     for (int i = 0; i < count(); ++i) {
         const Entry &e = m_entries.at(i);
-        QVariantList modules;
+        BoardEntryLine line;
         for (const ModuleKindInfo &k : ModuleTree::kinds()) {
-            modules.append(QVariantMap{{u"kind"_s, int(k.kind)},
-                                       {u"title"_s, moduleTitle(i, k.kind)},
-                                       {u"image"_s, k.itemImage},
-                                       {u"stock"_s, e.choice.modules[size_t(k.kind)].isNull()},
-                                       {u"enabled"_s, e.modules[size_t(k.kind)].size() > 1}});
-        }
-        QVariantList shells;
-        const QJsonArray ammo = Json::at(e.profile, u"ammo"_s).toArray();
-        for (int s = 0; s < ammo.size() && s < 3; ++s) {
-            const QString type = Json::text(ammo.at(s).toObject().value(u"type"_s));
-            shells.append(QVariantMap{{u"image"_s, VehicleTable::shellImage(type)},
-                                      {u"title"_s, shellWord(type)},
-                                      {u"selected"_s, s == e.choice.shell}});
+            line.modules.append(QVariantMap{{u"kind"_s, int(k.kind)},
+                                            {u"title"_s, moduleTitle(i, k.kind)},
+                                            {u"image"_s, k.itemImage},
+                                            {u"stock"_s, e.choice.modules[size_t(k.kind)].isNull()},
+                                            {u"enabled"_s, e.modules[size_t(k.kind)].size() > 1}});
         }
         const QString type = Json::text(e.core.value(u"type"_s));
         const QString premium = Json::text(e.core.value(u"is_premium"_s));
-        list.append(QVariantMap{
-            {u"uid"_s, e.uid},
-            {u"name"_s, entryName(i)},
-            {u"setup"_s, e.core.isEmpty() ? QString() : setupText(i)},
-            {u"stock"_s, e.choice.isStock()},
-            {u"ready"_s, ready(e)},
-            {u"loading"_s, e.loading},
-            {u"problem"_s, e.problem},
-            {u"classImage"_s, Vocabulary::vehicleClass(type) ? Vocabulary::classIcon(type, premium == u"1"_s) : QString()},
-            {u"tierImage"_s, Helper::getTierImage(Json::text(e.core.value(u"tier"_s)))},
-            {u"modules"_s, modules},
-            {u"shells"_s, shells},
-            {u"first"_s, i == 0},
-            {u"last"_s, i == count() - 1}});
+        line.uid = e.uid;
+        line.name = entryName(i);
+        line.setup = e.core.isEmpty() ? QString() : setupText(i);
+        line.stock = e.choice.isStock();
+        line.ready = ready(e);
+        line.loading = e.loading;
+        line.problem = e.problem;
+        line.classImage = Vocabulary::vehicleClass(type) ? Vocabulary::classIcon(type, premium == u"1"_s) : QString();
+        line.tierImage = Helper::getTierImage(Json::text(e.core.value(u"tier"_s)));
+        line.shells = shellButtons(e);
+        line.first = i == 0;
+        line.last = i == count() - 1;
+        lines.append(line);
     }
-    return list;
-}
-
-QVariantList ComparisonBoardScreen::rowsForView() const
-{
-    QVariantList list;
-    int section = -1;
-    for (const BoardRow &row : m_rows) {
-        if (int(row.section) != section) {
-            section = int(row.section);
-            list.append(QVariantMap{{u"heading"_s, true}, {u"title"_s, localizedText(SectionTitles[section])}});
-        }
-        QVariantList cells;
-        for (const BoardCell &c : row.cells)
-            cells.append(QVariantMap{{u"text"_s, c.text},
-                                     {u"best"_s, c.best},
-                                     {u"change"_s, c.change.text},
-                                     {u"better"_s, c.change.better}});
-        list.append(QVariantMap{{u"heading"_s, false}, {u"name"_s, row.name}, {u"title"_s, row.title},
-                                {u"cells"_s, cells}});
-    }
-    return list;
-}
-
-QVariantMap ComparisonBoardScreen::penetrationForView() const
-{
-    QVariantMap map;
-    QStringList names;
-    for (int i = 0; i < count(); ++i)
-        names.append(u"%1. %2"_s.arg(i + 1).arg(entryName(i)));
-    map.insert(u"names"_s, names);
-    map.insert(u"attacker"_s, m_attacker);
-    map.insert(u"target"_s, m_target);
-    map.insert(u"note"_s, localizedText(u"A shell's penetration varies evenly by up to 25 % either side of its value. "
-                                        "A plate is as thick as its armour divided by the cosine of the angle of the hit, "
-                                        "and a hit at more than 70° never penetrates. Each figure is the share of shots "
-                                        "that get through the hull plate."_s));
-    const QList<QList<double>> chances = penetrationChances();
-    map.insert(u"available"_s, !chances.isEmpty());
-    if (chances.isEmpty()) {
-        map.insert(u"caption"_s, localizedText(count() < 2 ? u"Add a second entry to see penetration chances."_s
-                                                           : u"Waiting for both entries' data."_s));
-        return map;
-    }
-    const Entry &attacker = m_entries.at(m_attacker);
-    const QJsonArray ammo = Json::at(attacker.profile, u"ammo"_s).toArray();
-    const int shell = attacker.choice.shell < ammo.size() ? attacker.choice.shell : 0;
-    const QString shellType = Json::text(ammo.at(shell).toObject().value(u"type"_s));
-    const QString penetration = QLocale().toString(Penetration::shellPenetration(ammo.at(shell)));
-    map.insert(u"caption"_s, localizedText(u"%1, %2 shell (%3 mm), against the hull of %4"_s)
-                                 .arg(names.value(m_attacker), shellWord(shellType), penetration,
-                                      names.value(m_target)));
-    QStringList header{localizedText(u"Hull plate"_s)};
-    for (int angle : Penetration::angles())
-        header.append(QString::number(angle) + u"\u00b0"_s);
-    map.insert(u"header"_s, header);
-    const QJsonValue hull = Json::at(m_entries.at(m_target).profile, u"armor"_s, u"hull"_s);
-    const QString plates[3][2] = {{u"Front"_s, u"front"_s}, {u"Sides"_s, u"sides"_s}, {u"Rear"_s, u"rear"_s}};
-    QVariantList rows;
-    for (int r = 0; r < chances.size(); ++r) {
-        QStringList cells;
-        for (double chance : chances.at(r))
-            cells.append(Penetration::percentText(chance));
-        rows.append(QVariantMap{{u"plate"_s, localizedText(u"%1 (%2 mm)"_s).arg(localizedText(plates[r][0]),
-                                                                 VehicleTable::plain(Json::at(hull, plates[r][1])))},
-                                {u"cells"_s, cells},
-                                {u"chances"_s, QVariant::fromValue(chances.at(r))}});
-    }
-    map.insert(u"rows"_s, rows);
-    return map;
+    return lines;
 }

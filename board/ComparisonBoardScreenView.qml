@@ -13,12 +13,13 @@ Item {
     id: view
     required property ComparisonBoardScreen screen
     readonly property bool tablet: screen ? screen.isTablet : false
-    readonly property var entries: screen ? screen.entries : []
-    readonly property var rows: screen ? screen.rows : []
+    readonly property BoardEntryModel entries: screen ? screen.entries : null
+    readonly property BoardRowModel rows: screen ? screen.rows : null
+    readonly property int entryCount: entries ? entries.count : 0
 
     readonly property real titleWidth: tablet ? 230 : 110
-    readonly property real cellWidth: tablet ? Math.max(190, (width - titleWidth - 24) / Math.max(2, entries.length))
-                                             : Math.max(138, (width - titleWidth - 8) / Math.max(2, entries.length))
+    readonly property real cellWidth: tablet ? Math.max(190, (width - titleWidth - 24) / Math.max(2, entryCount))
+                                             : Math.max(138, (width - titleWidth - 8) / Math.max(2, entryCount))
     readonly property real headerHeight: 272
     readonly property real rowHeight: tablet ? 46 : 42
     readonly property real headingHeight: tablet ? 32 : 28
@@ -122,7 +123,7 @@ Item {
         anchors.topMargin: 24
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 48
-        visible: text.length > 0 && view.entries.length === 0
+        visible: text.length > 0 && view.entryCount === 0
         text: view.screen ? view.screen.hint : ""
         textFormat: Text.PlainText
         color: Theme.secondaryText
@@ -139,7 +140,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: status.top
-        visible: view.entries.length > 0 && view.screen !== null && view.screen.segment === 0
+        visible: view.entryCount > 0 && view.screen !== null && view.screen.segment === 0
         clip: true
         contentWidth: width
         contentHeight: body.height + 16
@@ -189,24 +190,25 @@ Item {
                         model: view.rows
                         delegate: Item {
                             id: titleRow
-                            required property var modelData
+                            required property bool heading
+                            required property string title
                             required property int index
                             width: titles.width
-                            height: titleRow.modelData.heading ? view.headingHeight : view.rowHeight
+                            height: titleRow.heading ? view.headingHeight : view.rowHeight
                             Rectangle {
                                 anchors.fill: parent
-                                color: titleRow.modelData.heading ? "#30d9a441" : titleRow.index % 2 ? "#0dcfe2f3" : "#80121417"
+                                color: titleRow.heading ? "#30d9a441" : titleRow.index % 2 ? "#0dcfe2f3" : "#80121417"
                             }
                             Text {
                                 x: 6
                                 width: parent.width - 10
                                 height: parent.height
-                                text: titleRow.modelData.title
+                                text: titleRow.title
                                 textFormat: Text.PlainText
-                                color: titleRow.modelData.heading ? Theme.accent : Theme.secondaryText
-                                font.family: titleRow.modelData.heading ? Theme.boldFontFamily : Theme.fontFamily
-                                font.bold: titleRow.modelData.heading
-                                font.pixelSize: titleRow.modelData.heading ? (view.tablet ? 18 : 15) : (view.tablet ? 15 : 12)
+                                color: titleRow.heading ? Theme.accent : Theme.secondaryText
+                                font.family: titleRow.heading ? Theme.boldFontFamily : Theme.fontFamily
+                                font.bold: titleRow.heading
+                                font.pixelSize: titleRow.heading ? (view.tablet ? 18 : 15) : (view.tablet ? 15 : 12)
                                 // Two lines, smaller if need be, before a title is cut.
                                 wrapMode: Text.Wrap
                                 fontSizeMode: Text.Fit
@@ -224,7 +226,7 @@ Item {
                     objectName: "boardColumns"
                     width: table.width - titles.width
                     height: titles.height
-                    contentWidth: view.entries.length * view.cellWidth
+                    contentWidth: view.entryCount * view.cellWidth
                     contentHeight: height
                     flickableDirection: Flickable.HorizontalFlick
                     clip: true
@@ -232,10 +234,22 @@ Item {
 
                     Row {
                         Repeater {
-                            model: view.entries.length
+                            model: view.entries
                             delegate: Column {
                                 id: entryColumn
                                 required property int index
+                                required property string name
+                                required property string setup
+                                required property bool stock
+                                required property bool ready
+                                required property bool loading
+                                required property string problem
+                                required property string classImage
+                                required property string tierImage
+                                required property var modules
+                                required property var shells
+                                required property bool first
+                                required property bool last
                                 readonly property int entryIndex: index
                                 width: view.cellWidth
                                 BoardEntryHeader {
@@ -244,58 +258,27 @@ Item {
                                     x: 2
                                     height: view.headerHeight
                                     index: entryColumn.entryIndex
-                                    entry: view.entries[entryColumn.entryIndex]
+                                    name: entryColumn.name
+                                    setup: entryColumn.setup
+                                    stock: entryColumn.stock
+                                    ready: entryColumn.ready
+                                    loading: entryColumn.loading
+                                    problem: entryColumn.problem
+                                    classImage: entryColumn.classImage
+                                    tierImage: entryColumn.tierImage
+                                    modules: entryColumn.modules
+                                    shells: entryColumn.shells
+                                    first: entryColumn.first
+                                    last: entryColumn.last
                                     screen: view.screen
                                 }
                                 Repeater {
                                     model: view.rows
-                                    delegate: Item {
-                                        id: valueRow
-                                        required property var modelData
-                                        required property int index
-                                        readonly property var cell: valueRow.modelData.heading ? null : valueRow.modelData.cells[entryColumn.entryIndex]
+                                    delegate: BoardValueCell {
+                                        entryIndex: entryColumn.entryIndex
+                                        tablet: view.tablet
                                         width: view.cellWidth
-                                        height: valueRow.modelData.heading ? view.headingHeight : view.rowHeight
-                                        Rectangle {
-                                            anchors.fill: parent
-                                            color: valueRow.modelData.heading ? "#30d9a441" : valueRow.index % 2 ? "#0dcfe2f3" : "#80121417"
-                                        }
-                                        Text {
-                                            objectName: valueRow.modelData.heading ? "" : "value_" + valueRow.modelData.name + "_" + entryColumn.entryIndex
-                                            y: 3
-                                            width: parent.width
-                                            height: parent.cell && parent.cell.change.length > 0 ? parent.height * 0.58 : parent.height - 6
-                                            visible: !valueRow.modelData.heading
-                                            text: parent.cell ? parent.cell.text : ""
-                                            textFormat: Text.PlainText
-                                            CopyArea { anchors.fill: parent; text: parent.text }
-                                            color: parent.cell && parent.cell.best ? "#00ff00" : "white"
-                                            font.family: parent.cell && parent.cell.best ? Theme.boldFontFamily : Theme.fontFamily
-                                            font.pixelSize: view.tablet ? 17 : 14
-                                            fontSizeMode: Text.HorizontalFit
-                                            minimumPixelSize: 9
-                                            horizontalAlignment: Text.AlignHCenter
-                                            verticalAlignment: Text.AlignVCenter
-                                            elide: Text.ElideRight
-                                        }
-                                        Text {
-                                            objectName: valueRow.modelData.heading ? "" : "change_" + valueRow.modelData.name + "_" + entryColumn.entryIndex
-                                            anchors.bottom: parent.bottom
-                                            anchors.bottomMargin: 2
-                                            width: parent.width
-                                            height: parent.height * 0.38
-                                            visible: parent.cell !== null && parent.cell.change.length > 0
-                                            text: parent.cell ? parent.cell.change : ""
-                                            textFormat: Text.PlainText
-                                            color: !parent.cell || parent.cell.better === 0 ? "#b8bdc4" : parent.cell.better > 0 ? "#00ff00" : Theme.danger
-                                            font.family: Theme.fontFamily
-                                            font.pixelSize: view.tablet ? 13 : 11
-                                            fontSizeMode: Text.HorizontalFit
-                                            minimumPixelSize: 8
-                                            horizontalAlignment: Text.AlignHCenter
-                                            verticalAlignment: Text.AlignVCenter
-                                        }
-                                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#1affffff" }
+                                        height: heading ? view.headingHeight : view.rowHeight
                                     }
                                 }
                             }
@@ -312,7 +295,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: status.top
-        visible: view.entries.length > 0 && view.screen !== null && view.screen.segment === 1
+        visible: view.entryCount > 0 && view.screen !== null && view.screen.segment === 1
         clip: true
         contentWidth: width
         contentHeight: penetration.height + 16
@@ -346,13 +329,14 @@ Item {
             Row {
                 x: -columns.contentX
                 Repeater {
-                    model: view.entries.length
+                    model: view.entries
                     delegate: Text {
                         required property int index
+                        required property string name
                         objectName: "stickyName_" + index
                         width: view.cellWidth
                         height: stickyNames.height
-                        text: view.entries[index] ? view.entries[index].name : ""
+                        text: name
                         textFormat: Text.PlainText
                         color: "white"
                         font.family: Theme.boldFontFamily
@@ -379,7 +363,7 @@ Item {
             objectName: "shareStatus"
             anchors.centerIn: parent
             width: parent.width - 24
-            text: view.screen ? view.screen.shareStatus : ""
+            text: view.screen ? view.screen.share.status : ""
             textFormat: Text.PlainText
             color: Theme.positive
             font.family: Theme.fontFamily

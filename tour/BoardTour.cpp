@@ -110,9 +110,9 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
         if (!board)
             return t->fail(u"no board on top"_s);
         board->setSegment(1);
-        board->setPenetrationAttacker(2);
-        board->setPenetrationTarget(0);
-        if (board->penetrationChances().isEmpty())
+        board->penetration()->setAttacker(2);
+        board->penetration()->setTarget(0);
+        if (board->penetration()->chances().isEmpty())
             t->fail(u"no penetration table"_s);
     }, 900);
     tour.addStep(u"board-share-menu-"_s + layout, [sp, t] {
@@ -120,7 +120,7 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
         if (!board)
             return t->fail(u"no board on top"_s);
         board->setSegment(0);
-        board->presentShareMenu();
+        board->share()->presentMenu();
         if (!sp->menus.isOpen())
             t->fail(u"the share menu did not open"_s);
     }, 900);
@@ -129,7 +129,7 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
         if (sp->menus.isOpen())
             sp->menus.choose(2);
         ComparisonBoardScreen *board = topBoard(*sp);
-        if (!board || !board->shareStatus().contains(u".png"_s))
+        if (!board || !board->share()->status().contains(u".png"_s))
             t->fail(u"the board's picture was not saved"_s);
     }, 900);
     // The board of a link is a shared board beside the user's own: keeping it

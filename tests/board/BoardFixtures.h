@@ -60,6 +60,24 @@ inline BoardSetup setupOf(const UnitRecord &record, ModuleKind kind = ModuleKind
     return setup;
 }
 
+// Answers every request still open, each with what its setup shows: Alpha
+// stock or with its G2, Bravo stock.
+inline void answerBoardRequests(TestServices &ts)
+{
+    for (int i : ts.http.pending()) {
+        const auto &r = ts.http.at(i);
+        const QString id = r.param(QStringLiteral("tank_id"));
+        if (id.contains(u','))
+            ts.http.respond(i, answer2(alphaProfile(), bravoProfile()));
+        else if (id == QStringLiteral("2002"))
+            ts.http.respond(i, answer(id, bravoProfile()));
+        else if (r.param(QStringLiteral("gun_id")) == QStringLiteral("12"))
+            ts.http.respond(i, answer(id, alphaWithG2()));
+        else
+            ts.http.respond(i, answer(id, alphaProfile()));
+    }
+}
+
 // A board of Alpha (stock), Alpha with G2 and Bravo, every answer given.
 struct ThreeEntryBoard
 {
@@ -74,19 +92,5 @@ struct ThreeEntryBoard
         ts.navigator.setRoot(0, board);
     }
     // Answers every request still open, each with what its setup shows.
-    void answerAll()
-    {
-        for (int i : ts.http.pending()) {
-            const auto &r = ts.http.at(i);
-            const QString id = r.param(QStringLiteral("tank_id"));
-            if (id.contains(u','))
-                ts.http.respond(i, answer2(alphaProfile(), bravoProfile()));
-            else if (id == QStringLiteral("2002"))
-                ts.http.respond(i, answer(id, bravoProfile()));
-            else if (r.param(QStringLiteral("gun_id")) == QStringLiteral("12"))
-                ts.http.respond(i, answer(id, alphaWithG2()));
-            else
-                ts.http.respond(i, answer(id, alphaProfile()));
-        }
-    }
+    void answerAll() { answerBoardRequests(ts); }
 };

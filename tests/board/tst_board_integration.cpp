@@ -40,7 +40,7 @@ void TstBoardIntegration::threeEntriesFromALink()
     auto *board = new ComparisonBoardScreen(services);
     QVERIFY(board->openLink(BoardLink::encode({stock, other, second})));
     navigator.setRoot(0, board);
-    QVERIFY(QTest::qWaitFor([&] { return board->isReady(0) && board->isReady(1) && board->isReady(2); }, 15000));
+    QVERIFY(QTest::qWaitFor([&] { return board->entries()->entry(0).ready && board->entries()->entry(1).ready && board->entries()->entry(2).ready; }, 15000));
 
     // The second entry takes the vehicle's last gun that is not its stock one.
     const QStringList guns = board->moduleNames(1, ModuleKind::Gun);
@@ -49,27 +49,27 @@ void TstBoardIntegration::threeEntriesFromALink()
     const int pick = guns.lastIndexOf(stockGun) == guns.size() - 1 ? 0 : int(guns.size()) - 1;
     board->pickModule(1, ModuleKind::Gun, pick);
     const auto loading = [board](int entry) {
-        return board->entriesForView().at(entry).toMap().value(u"loading"_s).toBool();
+        return board->entries()->entry(entry).loading;
     };
     QVERIFY(QTest::qWaitFor([&] { return !loading(1); }, 15000));
-    QVERIFY2(board->problem(1).isEmpty(), qPrintable(board->problem(1)));
+    QVERIFY2(board->entries()->entry(1).problem.isEmpty(), qPrintable(board->entries()->entry(1).problem));
     QCOMPARE(board->setupText(1), guns.at(pick));
 
     // Every compared row marks its best value(s); the stock entry shows no change.
     int marked = 0, changes = 0;
     for (const VehicleTable::Row &row : VehicleTable::rows()) {
         for (int i = 0; i < 3; ++i)
-            marked += board->cell(i, row.name).best ? 1 : 0;
-        QVERIFY2(board->cell(0, row.name).change.text.isEmpty(), qPrintable(row.name));
-        changes += board->cell(1, row.name).change.text.isEmpty() ? 0 : 1;
+            marked += board->rows()->cell(i, row.name).best ? 1 : 0;
+        QVERIFY2(board->rows()->cell(0, row.name).change.text.isEmpty(), qPrintable(row.name));
+        changes += board->rows()->cell(1, row.name).change.text.isEmpty() ? 0 : 1;
     }
     QVERIFY(marked > 10);
     QVERIFY(changes > 0);
 
     // The penetration table of the second vehicle against the first.
-    board->setPenetrationAttacker(2);
-    board->setPenetrationTarget(0);
-    const QList<QList<double>> table = board->penetrationChances();
+    board->penetration()->setAttacker(2);
+    board->penetration()->setTarget(0);
+    const QList<QList<double>> table = board->penetration()->chances();
     QCOMPARE(table.size(), 3);
     for (const QList<double> &row : table) {
         QCOMPARE(row.size(), 3);

@@ -183,9 +183,9 @@ private slots:
         QVERIFY(tap(*view, u"segment_1"_s));
         QVERIFY(item(*view, u"penetrationView"_s)->isVisible());
         QVERIFY(tap(*view, u"attackerChip_1"_s));
-        QCOMPARE(f.board->penetrationAttacker(), 1);
+        QCOMPARE(f.board->penetration()->attacker(), 1);
         QVERIFY(textOf(*view, u"penetrationCaption"_s).contains(u"2. Bravo"_s));
-        const QList<QList<double>> chances = f.board->penetrationChances();
+        const QList<QList<double>> chances = f.board->penetration()->chances();
         QCOMPARE(textOf(*view, u"penetrationCell_0_0"_s), Penetration::percentText(chances.at(0).at(0)));
         QCOMPARE(textOf(*view, u"penetrationCell_2_2"_s), Penetration::percentText(chances.at(2).at(2)));
         // Module names are shown whole (on two lines if need be).

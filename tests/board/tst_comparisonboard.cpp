@@ -42,25 +42,25 @@ void TstComparisonBoard::threeEntriesBestAndChanges()
     ComparisonBoardScreen &b = *f.board;
     QCOMPARE(b.count(), 3);
     for (int i = 0; i < 3; ++i)
-        QVERIFY(b.isReady(i));
+        QVERIFY(b.entries()->entry(i).ready);
     // The same vehicle twice: the stock setup and the one with G2.
     QCOMPARE(b.setupText(0), u"Stock"_s);
     QCOMPARE(b.setupText(1), u"G2"_s);
     // Rate of fire: G2's 11 beats both others.
-    QCOMPARE(b.cell(1, u"gunRateOfFire"_s).text, u"11 r/m"_s);
-    QVERIFY(b.cell(1, u"gunRateOfFire"_s).best);
-    QVERIFY(!b.cell(0, u"gunRateOfFire"_s).best);
+    QCOMPARE(b.rows()->cell(1, u"gunRateOfFire"_s).text, u"11 r/m"_s);
+    QVERIFY(b.rows()->cell(1, u"gunRateOfFire"_s).best);
+    QVERIFY(!b.rows()->cell(0, u"gunRateOfFire"_s).best);
     // Equal hit points of both Alphas against Bravo's.
-    const bool alphaBest = b.cell(0, u"HitPoints"_s).best;
-    QCOMPARE(b.cell(1, u"HitPoints"_s).best, alphaBest);
+    const bool alphaBest = b.rows()->cell(0, u"HitPoints"_s).best;
+    QCOMPARE(b.rows()->cell(1, u"HitPoints"_s).best, alphaBest);
     // Changes from stock: only the second entry has any, coloured by the row's rule.
-    QCOMPARE(b.cell(1, u"gunRateOfFire"_s).change.text, u"+3.5"_s);
-    QCOMPARE(b.cell(1, u"gunRateOfFire"_s).change.better, 1);
-    QCOMPARE(b.cell(1, u"gunWeight"_s).change.text, u"+300"_s);
-    QCOMPARE(b.cell(1, u"gunWeight"_s).change.better, -1);
+    QCOMPARE(b.rows()->cell(1, u"gunRateOfFire"_s).change.text, u"+3.5"_s);
+    QCOMPARE(b.rows()->cell(1, u"gunRateOfFire"_s).change.better, 1);
+    QCOMPARE(b.rows()->cell(1, u"gunWeight"_s).change.text, u"+300"_s);
+    QCOMPARE(b.rows()->cell(1, u"gunWeight"_s).change.better, -1);
     for (const QString &row : {u"gunRateOfFire"_s, u"gunWeight"_s, u"HitPoints"_s}) {
-        QVERIFY(b.cell(0, row).change.text.isEmpty());
-        QVERIFY(b.cell(2, row).change.text.isEmpty());
+        QVERIFY(b.rows()->cell(0, row).change.text.isEmpty());
+        QVERIFY(b.rows()->cell(2, row).change.text.isEmpty());
     }
 }
 
@@ -113,7 +113,7 @@ void TstComparisonBoard::keptAcrossRuns()
     for (int i : ts.http.pending())
         setups += ts.http.at(i).path().endsWith(u"//"_s) ? 1 : 0;
     QCOMPARE(setups, 2);
-    QCOMPARE(second.entryName(1), u"Bravo"_s);
+    QCOMPARE(second.entries()->entry(1).name, u"Bravo"_s);
     // Only identifiers and module choices are stored.
     QCOMPARE(ts.defaults.stringForKey(ComparisonBoardScreen::DefaultsKey),
              u"ironvale://board?e=1001.g13&e=2002"_s);
@@ -232,11 +232,11 @@ void TstComparisonBoard::shareStatusGoes()
 {
     ThreeEntryBoard f;
     f.answerAll();
-    QSignalSpy status(f.board, &ComparisonBoardScreen::shareStatusChanged);
-    f.board->copyLink();
-    QVERIFY(!f.board->shareStatus().isEmpty());
-    QVERIFY(status.wait(ComparisonBoardScreen::ShareStatusTime + 2000));
-    QVERIFY(f.board->shareStatus().isEmpty());
+    QSignalSpy status(f.board->share(), &BoardSharing::statusChanged);
+    f.board->share()->copyLink();
+    QVERIFY(!f.board->share()->status().isEmpty());
+    QVERIFY(status.wait(BoardSharing::StatusTime + 2000));
+    QVERIFY(f.board->share()->status().isEmpty());
 }
 
 void TstComparisonBoard::modulePickAndStock()
@@ -254,7 +254,7 @@ void TstComparisonBoard::modulePickAndStock()
     QCOMPARE(f.ts.http.last().param(u"gun_id"_s), u"12"_s);
     QCOMPARE(b.choices().at(0).modules[size_t(ModuleKind::Gun)], u"12"_s);
     f.answerAll();
-    QCOMPARE(b.cell(0, u"gunRateOfFire"_s).change.text, u"+3.5"_s);
+    QCOMPARE(b.rows()->cell(0, u"gunRateOfFire"_s).change.text, u"+3.5"_s);
     // The same module again asks nothing.
     b.pickModule(0, ModuleKind::Gun, 1);
     QCOMPARE(f.ts.http.count(), before + 1);
@@ -262,8 +262,8 @@ void TstComparisonBoard::modulePickAndStock()
     b.resetToStock(0);
     QVERIFY(b.choices().at(0).isStock());
     QCOMPARE(f.ts.http.count(), before + 1);
-    QCOMPARE(b.cell(0, u"gunRateOfFire"_s).text, u"7.5 r/m"_s);
-    QVERIFY(b.cell(0, u"gunRateOfFire"_s).change.text.isEmpty());
+    QCOMPARE(b.rows()->cell(0, u"gunRateOfFire"_s).text, u"7.5 r/m"_s);
+    QVERIFY(b.rows()->cell(0, u"gunRateOfFire"_s).change.text.isEmpty());
 }
 
 void TstComparisonBoard::shellChoiceRefillsWithoutRequest()
@@ -271,9 +271,9 @@ void TstComparisonBoard::shellChoiceRefillsWithoutRequest()
     ThreeEntryBoard f;
     f.answerAll();
     const int before = f.ts.http.count();
-    QCOMPARE(f.board->cell(0, u"gunPenetration"_s).text, u"108/144/180"_s);
+    QCOMPARE(f.board->rows()->cell(0, u"gunPenetration"_s).text, u"108/144/180"_s);
     f.board->tapShellButton(0, 2);
-    QCOMPARE(f.board->cell(0, u"gunPenetration"_s).text, u"150/200/250"_s);
+    QCOMPARE(f.board->rows()->cell(0, u"gunPenetration"_s).text, u"150/200/250"_s);
     QCOMPARE(f.ts.http.count(), before);
     QCOMPARE(f.board->choices().at(0).shell, 1);
 }
@@ -283,19 +283,19 @@ void TstComparisonBoard::orderAndRemoval()
     ThreeEntryBoard f;
     f.answerAll();
     ComparisonBoardScreen &b = *f.board;
-    b.setPenetrationAttacker(2);
-    b.setPenetrationTarget(1);
+    b.penetration()->setAttacker(2);
+    b.penetration()->setTarget(1);
     b.moveEntry(2, -1); // Bravo to the middle
-    QCOMPARE(b.entryName(1), u"Bravo"_s);
+    QCOMPARE(b.entries()->entry(1).name, u"Bravo"_s);
     QCOMPARE(b.setupText(2), u"G2"_s);
-    QCOMPARE(b.penetrationAttacker(), 1);
-    QCOMPARE(b.penetrationTarget(), 2);
+    QCOMPARE(b.penetration()->attacker(), 1);
+    QCOMPARE(b.penetration()->target(), 2);
     b.moveEntry(0, -1); // nowhere to go
-    QCOMPARE(b.entryName(0), u"Alpha"_s);
+    QCOMPARE(b.entries()->entry(0).name, u"Alpha"_s);
     b.removeEntry(1);
     QCOMPARE(b.count(), 2);
     QCOMPARE(b.setupText(1), u"G2"_s);
-    QVERIFY(b.penetrationAttacker() != b.penetrationTarget());
+    QVERIFY(b.penetration()->attacker() != b.penetration()->target());
     QCOMPARE(f.ts.defaults.stringForKey(ComparisonBoardScreen::DefaultsKey), u"ironvale://board?e=1001&e=1001.g12"_s);
 }
 
@@ -325,8 +325,8 @@ void TstComparisonBoard::onlyTheLatestAnswerCounts()
     withG3.insert(u"gun"_s, gun);
     f.ts.http.respond(g3, answer(u"1001"_s, withG3));
     f.ts.http.respond(g2, answer(u"1001"_s, alphaWithG2()));
-    QCOMPARE(b.cell(0, u"gunCaliber"_s).text, u"100 mm"_s);
-    QCOMPARE(b.cell(0, u"gunRateOfFire"_s).text, u"7.5 r/m"_s);
+    QCOMPARE(b.rows()->cell(0, u"gunCaliber"_s).text, u"100 mm"_s);
+    QCOMPARE(b.rows()->cell(0, u"gunRateOfFire"_s).text, u"7.5 r/m"_s);
     QVERIFY(!f.ts.overlay.isVisible());
 }
 
@@ -342,28 +342,28 @@ void TstComparisonBoard::failureShowsOnTheEntry()
     }
     f.answerAll();
     QVERIFY(!f.ts.overlay.isVisible());
-    QCOMPARE(f.board->problem(2), u"Can not load data"_s);
-    QCOMPARE(f.board->problem(0), u"Can not load data"_s);
-    QVERIFY(f.board->isReady(1));
+    QCOMPARE(f.board->entries()->entry(2).problem, u"Can not load data"_s);
+    QCOMPARE(f.board->entries()->entry(0).problem, u"Can not load data"_s);
+    QVERIFY(f.board->entries()->entry(1).ready);
     // A failed entry takes no part in the marks.
-    QVERIFY(f.board->cell(1, u"gunRateOfFire"_s).text.size() > 0);
-    QVERIFY(!f.board->cell(1, u"gunRateOfFire"_s).best);
+    QVERIFY(f.board->rows()->cell(1, u"gunRateOfFire"_s).text.size() > 0);
+    QVERIFY(!f.board->rows()->cell(1, u"gunRateOfFire"_s).best);
     f.board->retry(2);
     f.answerAll();
-    QVERIFY(f.board->isReady(2));
-    QVERIFY(f.board->problem(2).isEmpty());
+    QVERIFY(f.board->entries()->entry(2).ready);
+    QVERIFY(f.board->entries()->entry(2).problem.isEmpty());
 }
 
 void TstComparisonBoard::penetrationOfOneAgainstAnother()
 {
     ThreeEntryBoard f;
-    QVERIFY(f.board->penetrationChances().isEmpty());
+    QVERIFY(f.board->penetration()->chances().isEmpty());
     f.answerAll();
     ComparisonBoardScreen &b = *f.board;
-    b.setPenetrationAttacker(0);
-    b.setPenetrationTarget(2);
+    b.penetration()->setAttacker(0);
+    b.penetration()->setTarget(2);
     b.tapShellButton(0, 2); // APCR: 200 mm
-    const QList<QList<double>> table = b.penetrationChances();
+    const QList<QList<double>> table = b.penetration()->chances();
     QCOMPARE(table.size(), 3);
     const QJsonObject hull = Json::at(bravoProfile(), u"armor"_s, u"hull"_s).toObject();
     const QString plates[] = {u"front"_s, u"sides"_s, u"rear"_s};
@@ -374,8 +374,8 @@ void TstComparisonBoard::penetrationOfOneAgainstAnother()
                      Penetration::chance(200, Json::number(hull.value(plates[r])), Penetration::angles().at(c)));
     }
     // Choosing the target as shooter swaps the two.
-    b.setPenetrationAttacker(2);
-    QCOMPARE(b.penetrationTarget(), 0);
+    b.penetration()->setAttacker(2);
+    QCOMPARE(b.penetration()->target(), 0);
 }
 
 void TstComparisonBoard::shareForms()
@@ -383,25 +383,25 @@ void TstComparisonBoard::shareForms()
     ThreeEntryBoard f;
     f.answerAll();
     ComparisonBoardScreen &b = *f.board;
-    b.presentShareMenu();
+    b.share()->presentMenu();
     QCOMPARE(f.ts.menus.request().items.size(), 4);
     f.ts.menus.choose(0);
     QCOMPARE(f.ts.system.clipboard.size(), 1);
     QVERIFY(f.ts.system.clipboard.at(0).first.contains(u"Rate of fire (rounds/min): 7.5 r/m | 11 r/m (+3.5) * | 10 r/m"_s));
     QVERIFY(f.ts.system.clipboard.at(0).first.contains(b.link()));
-    b.copyCsv();
+    b.share()->copyCsv();
     QCOMPARE(f.ts.system.clipboard.at(1).second, u"text/csv"_s);
     QVERIFY(f.ts.system.clipboard.at(1).first.contains(u"Alpha (G2) change from stock"_s));
-    b.copyLink();
+    b.share()->copyLink();
     QCOMPARE(f.ts.system.clipboard.at(2).first, b.link());
-    QVERIFY(b.shareStatus().contains(u"link"_s));
-    b.savePicture();
+    QVERIFY(b.share()->status().contains(u"link"_s));
+    b.share()->savePicture();
     QCOMPARE(f.ts.system.pictures.size(), 1);
     QVERIFY(!f.ts.system.pictures.at(0).first.isNull());
-    QVERIFY(b.shareStatus().contains(f.ts.system.savePictureResult));
+    QVERIFY(b.share()->status().contains(f.ts.system.savePictureResult));
     f.ts.system.savePictureResult.clear();
-    b.savePicture();
-    QCOMPARE(b.shareStatus(), u"The picture could not be saved."_s);
+    b.share()->savePicture();
+    QCOMPARE(b.share()->status(), u"The picture could not be saved."_s);
 }
 
 void TstComparisonBoard::addToBoardFromTheProfile()
@@ -428,7 +428,7 @@ void TstComparisonBoard::addToBoardFromTheProfile()
     second->addToBoard();
     QCOMPARE(ts.navigator.top(0), board);
     QCOMPARE(board->count(), 2);
-    QCOMPARE(board->entryName(1), u"Bravo"_s);
+    QCOMPARE(board->entries()->entry(1).name, u"Bravo"_s);
 }
 
 QTEST_MAIN(TstComparisonBoard)
