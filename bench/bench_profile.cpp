@@ -99,11 +99,11 @@ void BM_ProfileAnswersOfAComparison(benchmark::State &state)
     screen->setUnits(2, record(11, false), record(12, true));
     env.navigator.setRoot(0, screen); // loads: both columns are answered once
     for (auto _ : state) {
-        screen->LoadTank(u"11"_s, 1);
-        screen->LoadTank(u"12"_s, 2);
-        benchmark::DoNotOptimize(screen->value(2, u"HitPoints"_s).text.size());
+        screen->loadColumn(1);
+        screen->loadColumn(2);
+        benchmark::DoNotOptimize(screen->sections()->value(2, u"HitPoints"_s).text.size());
     }
-    if (screen->value(1, u"HitPoints"_s).text.isEmpty())
+    if (screen->sections()->value(1, u"HitPoints"_s).text.isEmpty())
         state.SkipWithError("the answers filled no table");
 }
 

@@ -115,7 +115,7 @@ void addLayoutSteps(Tour &tour, Services &s, const std::shared_ptr<TourRecords> 
         VehicleProfileScreen *profile = topProfile(*sp);
         if (!profile)
             return t->fail(u"no profile screen on top"_s);
-        profile->tapModuleButton(1, int(ModuleKind::Gun), QRectF(20, 300, 160, 40));
+        profile->modules()->tapModuleButton(1, int(ModuleKind::Gun), QRectF(20, 300, 160, 40));
         if (!sp->menus.isOpen())
             t->fail(u"the gun list did not open"_s);
     }, 900);
@@ -129,14 +129,14 @@ void addLayoutSteps(Tour &tour, Services &s, const std::shared_ptr<TourRecords> 
         VehicleProfileScreen *profile = topProfile(*sp);
         if (!profile)
             return t->fail(u"no profile screen on top"_s);
-        profile->segmentedControlChanged(1);
+        profile->info()->segmentedControlChanged(1);
     }, 1200);
     tour.addStep(u"vehicle-gallery-"_s + layout, [sp, t] {
         VehicleProfileScreen *profile = topProfile(*sp);
         if (!profile)
             return t->fail(u"no profile screen on top"_s);
-        profile->segmentedControlChanged(0);
-        profile->PhotoButton(1);
+        profile->info()->segmentedControlChanged(0);
+        profile->photos()->showColumn(1);
         auto *browser = qobject_cast<PhotoBrowser *>(sp->navigator.top(Tab));
         if (!browser || browser->count() == 0)
             t->fail(u"the gallery of vehicle %1 has no photos"_s.arg(FirstVehicle));

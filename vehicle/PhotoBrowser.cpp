@@ -15,7 +15,7 @@ PhotoBrowser::PhotoBrowser(Services &services, PhotoSource *delegate, QObject *p
 
 PhotoSource *PhotoBrowser::delegate() const
 {
-    // The delegate is the profile screen below; it may be gone once trimmed away.
+    // The delegate is the gallery of the profile screen below; it may be gone once trimmed away.
     return m_delegateObject ? m_delegate : nullptr;
 }
 

@@ -16,13 +16,13 @@ Item {
         anchors.topMargin: 6
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width - 24, 420)
-        visible: notes.screen ? notes.screen.segment2Visible : false
-        titles: notes.screen ? notes.screen.segment2Titles : ["", ""]
-        current: notes.screen ? notes.screen.segment2 : 0
-        secondEnabled: notes.screen ? notes.screen.segment2SecondEnabled : false
-        normalLabel: notes.screen ? notes.screen.segmentNormal : null
-        selectedLabel: notes.screen ? notes.screen.segmentSelected : null
-        onPicked: index => notes.screen.segmentedControlChanged2(index)
+        visible: notes.screen ? notes.screen.info.segment2Visible : false
+        titles: notes.screen ? notes.screen.info.segment2Titles : ["", ""]
+        current: notes.screen ? notes.screen.info.segment2 : 0
+        secondEnabled: notes.screen ? notes.screen.info.segment2SecondEnabled : false
+        normalLabel: notes.screen ? notes.screen.info.segmentNormal : null
+        selectedLabel: notes.screen ? notes.screen.info.segmentSelected : null
+        onPicked: index => notes.screen.info.segmentedControlChanged2(index)
     }
 
     Text {
@@ -32,7 +32,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 48
         visible: text.length > 0
-        text: notes.screen ? notes.screen.notesPlaceholder : ""
+        text: notes.screen ? notes.screen.info.notesPlaceholder : ""
         textFormat: Text.PlainText
         color: Theme.secondaryText
         font.family: Theme.fontFamily
@@ -49,19 +49,19 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         clip: true
-        model: notes.screen ? notes.screen.notes : null
+        model: notes.screen ? notes.screen.info.notes : null
         // Ten points above the first row, scrolled with the rows. (A header
         // component bound to this file is not built by Qt 6.4's ListView.)
         topMargin: 10
         interactive: !pinch.pinch.active
         Accessible.name: notes.screen ? notes.screen.title : ""
-        onEntered: function(index) { notes.screen.selectNote(index) }
+        onEntered: function(index) { notes.screen.info.selectNote(index) }
 
         delegate: TankNoteRow {
             id: row
             required property int index
             width: table.width
-            onClicked: notes.screen.selectNote(index)
+            onClicked: notes.screen.info.selectNote(index)
             opacity: 0
             Component.onCompleted: entrance.start()
             // The row entrance animation (kinds 4 to 7: shake, flip, rise, spring list).
@@ -72,11 +72,11 @@ Item {
                     NumberAnimation { target: row; property: "opacity"; from: 0; to: 1; duration: 260 }
                     NumberAnimation {
                         target: row; property: "x"; duration: 320; easing.type: Easing.OutBack
-                        from: notes.screen && notes.screen.animationKind === 4 ? 24 : 0; to: 0
+                        from: notes.screen && notes.screen.info.animationKind === 4 ? 24 : 0; to: 0
                     }
                     NumberAnimation {
                         target: row; property: "scale"; duration: 320; easing.type: Easing.OutBack
-                        from: notes.screen && notes.screen.animationKind === 7 ? 0.85 : 1; to: 1
+                        from: notes.screen && notes.screen.info.animationKind === 7 ? 0.85 : 1; to: 1
                     }
                 }
             }
@@ -87,7 +87,7 @@ Item {
             onWheel: event => {
                 var row = table.indexAt(event.x + table.contentX, event.y + table.contentY)
                 var scale = event.angleDelta.y > 0 ? 1.25 : 0.8
-                notes.screen.handlePinch(row, scale, true)
+                notes.screen.info.handlePinch(row, scale, true)
             }
         }
     }
@@ -98,7 +98,7 @@ Item {
         onPinchUpdated: event => {
             var p = table.mapFromItem(pinch, event.center.x, event.center.y)
             var row = table.indexAt(p.x + table.contentX, p.y + table.contentY)
-            notes.screen.handlePinch(row, event.scale, true)
+            notes.screen.info.handlePinch(row, event.scale, true)
         }
     }
 }

@@ -46,7 +46,7 @@ Rectangle {
                 height: headers.height
                 columnNumber: index + 1
                 column: section.column(index)
-                onWeakspotPressed: section.screen.PhotoButton(index + 1)
+                onWeakspotPressed: section.screen.photos.showColumn(index + 1)
             }
         }
     }
@@ -145,7 +145,7 @@ Rectangle {
                     ringRadius: 6
                     onActivated: {
                         var r = moduleButton.mapToItem(null, 0, 0, moduleButton.width, moduleButton.height)
-                        section.screen.tapModuleButton(moduleButton.index + 1, section.moduleKind, r)
+                        section.screen.modules.tapModuleButton(moduleButton.index + 1, section.moduleKind, r)
                     }
                 }
             }
@@ -197,7 +197,7 @@ Rectangle {
                             Accessible.checkable: true
                             Accessible.checked: shellButton.shell.selected
                             ringRadius: 6
-                            onActivated: section.screen.tapShellButton(shells.index + 1, shellButton.index + 1)
+                            onActivated: section.screen.modules.tapShellButton(shells.index + 1, shellButton.index + 1)
                         }
                     }
                 }

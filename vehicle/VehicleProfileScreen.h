@@ -1,21 +1,16 @@
 #pragma once
 
-#include "ModuleTree.h"
-#include "PhotoBrowser.h"
 #include "ProfileColumn.h"
+#include "ProfileComparison.h"
+#include "ProfileInfo.h"
 #include "ProfileLoader.h"
+#include "ProfileModulePick.h"
+#include "ProfilePhotos.h"
 #include "ProfileSectionsModel.h"
 #include "TankLayout.h"
 #include "UnitRecord.h"
-#include "VehicleNotes.h"
-#include "VehicleNotesModel.h"
-#include "VehicleTable.h"
 #include "ui/Screen.h"
-#include "ui/ShowCell.h"
-#include "ui/ViewState.h"
 
-#include <QColor>
-#include <QJsonArray>
 #include <QRectF>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,12 +20,14 @@
 // 2. Every per-column operation takes the column (1 or 2) and works on that
 // column's state only; the comparison reads both.
 //
-// The screen wires its collaborators and keeps the operations it is known by:
-// ProfileLoader sends the profile and notes requests and writes the
-// per-vehicle file; each ProfileColumn holds a column's record, its module
-// and shell pickers (ModuleChoice) and its header; ProfileSectionsModel holds
-// the characteristics' rows; VehicleNotesModel the INFO view's rows.
-class VehicleProfileScreen : public Screen, public PhotoSource
+// The screen loads its columns and lays the table out; the views bind to its
+// parts: each ProfileColumn holds a column's record, its module and shell
+// pickers (ModuleChoice) and its header; ProfileSectionsModel the
+// characteristics' rows; ProfileModulePick the module and shell buttons;
+// ProfileComparison the values' colours; ProfileInfo the MODULS / INFO switch
+// and the notes; ProfilePhotos the gallery. ProfileLoader sends the profile and
+// notes requests and writes the per-vehicle file.
+class VehicleProfileScreen : public Screen
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,7 +35,10 @@ class VehicleProfileScreen : public Screen, public PhotoSource
     Q_PROPERTY(ProfileSectionsModel *sections READ sections CONSTANT)
     Q_PROPERTY(ProfileColumn *column1 READ column1 CONSTANT)
     Q_PROPERTY(ProfileColumn *column2 READ column2 CONSTANT)
-    Q_PROPERTY(VehicleNotesModel *notes READ notes CONSTANT)
+    Q_PROPERTY(ProfileModulePick *modules READ modules CONSTANT)
+    Q_PROPERTY(ProfileComparison *comparison READ comparison CONSTANT)
+    Q_PROPERTY(ProfileInfo *info READ info CONSTANT)
+    Q_PROPERTY(ProfilePhotos *photos READ photos CONSTANT)
     Q_PROPERTY(bool isTablet READ isTablet NOTIFY layoutChanged)
     Q_PROPERTY(QRectF scrollFrame READ scrollFrame NOTIFY layoutChanged)
     Q_PROPERTY(QSizeF contentSize READ contentSize NOTIFY layoutChanged)
@@ -46,25 +46,9 @@ class VehicleProfileScreen : public Screen, public PhotoSource
     Q_PROPERTY(qreal sectionsBottom READ sectionsBottom NOTIFY layoutChanged)
     Q_PROPERTY(qreal buttonsHeight READ buttonsHeight CONSTANT)
     Q_PROPERTY(qreal moduleButtonFontSize READ moduleButtonFontSize NOTIFY layoutChanged)
-    Q_PROPERTY(bool scrollVisible READ scrollVisible NOTIFY modeChanged)
-    Q_PROPERTY(bool notesVisible READ notesVisible NOTIFY modeChanged)
-    Q_PROPERTY(int segment READ segment NOTIFY modeChanged)
-    Q_PROPERTY(QStringList segmentTitles READ segmentTitles NOTIFY modeChanged)
-    Q_PROPERTY(bool segment2Visible READ segment2Visible NOTIFY modeChanged)
-    Q_PROPERTY(int segment2 READ segment2 NOTIFY modeChanged)
-    Q_PROPERTY(QStringList segment2Titles READ segment2Titles NOTIFY modeChanged)
-    Q_PROPERTY(bool segment2SecondEnabled READ segment2SecondEnabled NOTIFY modeChanged)
-    Q_PROPERTY(LabelState segmentNormal READ segmentNormal CONSTANT)
-    Q_PROPERTY(LabelState segmentSelected READ segmentSelected CONSTANT)
-    Q_PROPERTY(int animationKind READ animationKind NOTIFY notesChanged)
-    // What INFO says in place of notes: "No notes" for a vehicle without any.
-    Q_PROPERTY(QString notesPlaceholder READ notesPlaceholder NOTIFY notesChanged)
-    Q_PROPERTY(QString compareTitle READ compareTitle CONSTANT)
-    Q_PROPERTY(bool run_Default_Module1 READ runDefaultModule1 NOTIFY tableChanged)
-    Q_PROPERTY(bool run_Default_Module2 READ runDefaultModule2 NOTIFY tableChanged)
     // The star of a single vehicle (favourites in the local store).
     Q_PROPERTY(bool favourite READ isFavourite NOTIFY favouriteChanged)
-    Q_PROPERTY(bool canStar READ canStar NOTIFY modeChanged)
+    Q_PROPERTY(bool canStar READ canStar NOTIFY favouriteChanged)
 public:
     explicit VehicleProfileScreen(Services &services, QObject *parent = nullptr);
     ~VehicleProfileScreen() override;
@@ -80,61 +64,11 @@ public:
     QString tankId(int column) const; // the vehicle id taken at load
     bool hasSecondVehicle() const { return m_columns[1]->isPresent(); }
 
-    // Start.
     void setUp() override;
-    void setupScrollView();
-    void setLocalizedTitles();
-    // Every section's two headings: each column's short name.
-    void SetTheNamesForTags();
-    void nillTank(int column);
-    void removeStacks();
-
-    // Profile loading.
-    void LoadAll();
     // Both columns asked for again with their chosen modules (F5).
-    Q_INVOKABLE void refresh() { LoadAll(); }
-    // Loads a column: a fresh working copy, then the profile of its chosen
-    // modules. The id is not read; the column's record names the vehicle.
-    void LoadTank(const QString &vehicleId, int column);
+    Q_INVOKABLE void refresh();
+    // Loads a column: a fresh working copy, then the profile of its chosen modules.
     void loadColumn(int column);
-    // Absent ids are null texts.
-    void getVehicleProfile(int column, const QString &radioId, const QString &engineId,
-                           const QString &gunId, const QString &turretId, const QString &chassisId);
-    void processTankModules(int column);
-    static QList<ModuleEntry> findModules(const QJsonObject &tree, const QString &kind);
-    // Warns (one alert per unmet prerequisite); the last message, or a null text.
-    QString isModuleFitsMessage(const QJsonObject &tree, const QString &pickedId, int column);
-    void alertMessage(const QString &title, const QString &message, const QString &buttonTitle);
-
-    // The table.
-    void proccessTank(int column);
-    void compare();
-    void setGlobalColor();
-    static QString findStringBeforeIndexSymbol(const QString &text, const QString &separator, int index);
-
-    // Module lists and shells.
-    void processModules(int column, ModuleKind kind); // the list of one kind (gun … radio)
-    // The kind's module button was pressed (anchor: the button in window coordinates).
-    Q_INVOKABLE void tapModuleButton(int column, int kind, const QRectF &anchor = {});
-    // A row of the kind's open list was picked (what the drop-down list calls).
-    void pickModule(int column, ModuleKind kind, int row);
-    // Shell button k (1, 2 or 3) of a column.
-    Q_INVOKABLE void tapShellButton(int column, int k);
-
-    // Notes, photos, weak spots.
-    void loadNotes(int column, const QString &vehicleId); // the notes request
-    void processData(const QJsonValue &data, int column, const QString &vehicleId);
-    static QJsonObject addTextToList(const QString &text) { return VehicleNotes::addTextToList(text); }
-    void saveData(const UnitRecord &record, const QString &vehicleId);
-    QString getLocalFile3(const QString &vehicleId) const;
-    Q_INVOKABLE void segmentedControlChanged(int index);
-    Q_INVOKABLE void segmentedControlChanged2(int index);
-    void initPhotos(const QJsonObject &itemOrRecord);
-    Q_INVOKABLE void PhotoButton(int column);
-    // A pinch over a notes row; `changing` false for its other states.
-    Q_INVOKABLE void handlePinch(int row, double scale, bool changing = true);
-    int countChars(int row) const { return m_notes->countChars(row); }
-    Q_INVOKABLE void selectNote(int row);
 
     // The two controls that replace a vehicle: one for column 1's, one for
     // column 2's.
@@ -146,72 +80,24 @@ public:
     // shell, go onto the comparison board, which opens. Nothing without a board.
     Q_INVOKABLE void addToBoard();
 
-    // Photo browser.
-    int photoTotal() const override { return int(m_photos.size()); }
-    std::optional<VehicleNotes::Photo> photoAt(int index) const override;
-    std::optional<VehicleNotes::Photo> thumbnailAt(int index) const override;
-    void photoShown(int index) override;
-    const QList<VehicleNotes::Photo> &photos() const { return m_photos; }
-
-    // The collaborators.
+    // The parts.
     ProfileSectionsModel *sections() const { return m_sections; }
     ProfileColumn *column1() const { return m_columns[0]; }
     ProfileColumn *column2() const { return m_columns[1]; }
-    VehicleNotesModel *notes() const { return m_notes; }
+    ProfileColumn *column(int number) const { return m_columns[number == 2 ? 1 : 0]; } // 1 or 2
+    ProfileModulePick *modules() const { return m_modules; }
+    ProfileComparison *comparison() const { return m_comparison; }
+    ProfileInfo *info() const { return m_info; }
+    ProfilePhotos *photos() const { return m_photos; }
     ProfileLoader *loader() const { return m_loader; }
 
-    // State read by the view and by tests.
-    LabelState value(int column, const QString &row) const { return m_sections->value(column, row); }
-    LabelState heading(int column) const; // each section's heading of the column
-    QString rowTitle(const QString &row) const;
-    ButtonState moduleButton(int column, ModuleKind kind) const;
-    ButtonState ammoButton(int column, int k) const; // k 1…3
-    QList<ModuleEntry> moduleList(int column, ModuleKind kind) const;
-    bool hasList(int column, ModuleKind kind) const;
-    QStringList listItems(int column, ModuleKind kind) const;
-    qreal listRowHeight() const;
-    QString chosenId(int column, ModuleKind kind) const;
-    int ammoIndex(int column) const;
-    bool runDefaultModule(int column) const;
-    bool runDefaultModule1() const { return runDefaultModule(1); }
-    bool runDefaultModule2() const { return runDefaultModule(2); }
-    LabelState titleLabel(int column) const { return col(column).title(); }
-    LabelState typeLabel(int column) const { return col(column).type(); }
-    ImageState classImage(int column) const { return col(column).classImage(); }
-    ImageState tierImage(int column) const { return col(column).tierImage(); }
-    ImageState picture(int column) const { return col(column).picture(); }
-    ImageState flag(int column) const { return col(column).flag(); }
-    ImageState vulner(int column) const { return col(column).vulner(); }
-    ButtonState weakspotButton(int column) const { return col(column).weakspot(); }
-    qreal turretImageOpacity(int column) const { return col(column).turretImageOpacity(); }
-    QString iconPath() const { return m_iconPath; }
-    QColor winColor() const { return m_winColor; }
-    QColor goldColor() const { return m_goldColor; }
-    QColor plainColor() const { return m_color; }
-    const TankLayout::Frames &frames() const { return m_sections->frames(); }
-    QJsonArray dataSource() const { return m_notes->notes(); }
-    ShowCell noteCell(int row) const { return m_notes->cell(row); }
-
+    // The layout.
     bool isTablet() const;
-    QRectF scrollFrame() const { return frames().scrollFrame; }
-    QSizeF contentSize() const { return frames().contentSize; }
+    QRectF scrollFrame() const { return m_sections->frames().scrollFrame; }
+    QSizeF contentSize() const { return m_sections->frames().contentSize; }
     qreal sectionsBottom() const;
     qreal buttonsHeight() const { return ButtonsHeight; }
     qreal moduleButtonFontSize() const { return isTablet() ? 22 : 14; }
-    bool scrollVisible() const { return m_segment == 0; }
-    bool notesVisible() const { return m_segment == 1; }
-    int segment() const { return m_segment; }
-    QStringList segmentTitles() const { return m_segmentTitles; }
-    bool segment2Visible() const { return m_segment2Visible; }
-    int segment2() const { return m_segment2; }
-    QStringList segment2Titles() const { return m_segment2Titles; }
-    bool segment2SecondEnabled() const { return !m_segment2Titles.value(1).isEmpty(); }
-    LabelState segmentNormal() const;
-    LabelState segmentSelected() const;
-    int animationKind() const { return m_animationKind; }
-    QString notesPlaceholder() const;
-    QString compareTitle() const { return localizedText(QStringLiteral("compare")); }
-
     static constexpr qreal ButtonsHeight = 44;
 
     // Favourites: the vehicle of column 1, while it is shown alone.
@@ -225,15 +111,21 @@ signals:
     void favouriteChanged();
     void tableChanged();
     void layoutChanged();
-    void modeChanged();
-    void notesChanged();
 
 private:
     ProfileColumn &col(int column) { return *m_columns[column == 2 ? 1 : 0]; }
     const ProfileColumn &col(int column) const { return *m_columns[column == 2 ? 1 : 0]; }
     bool validColumn(int column) const { return column == 1 || column == 2; }
+    void setupScrollView();
+    void setLocalizedTitles();
+    void nillTank(int column);
+    void requestProfile(int column);
     void applyProfile(int column, const QJsonValue &profile);
+    void processTankModules(int column);
+    void applyNotes(int column, const QJsonValue &data, const QString &vehicleId);
     void showLoadFailure(const QString &error);
+    // Fills the column's header and values from its record and chosen modules.
+    void proccessTank(int column);
     void updateTitle();
     // Opens a screen on this screen's tab.
     void pushOnOwnTab(Screen *screen);
@@ -241,17 +133,10 @@ private:
     int m_unitNumber = 0;
     ProfileColumn *m_columns[2];
     ProfileSectionsModel *m_sections;
-    VehicleNotesModel *m_notes;
     ProfileLoader *m_loader;
+    ProfileModulePick *m_modules;
+    ProfileComparison *m_comparison;
+    ProfilePhotos *m_photos;
+    ProfileInfo *m_info;
     QString m_iconPath;
-    QColor m_goldColor = QColor(Qt::yellow);
-    QColor m_winColor = QColor(Qt::green);
-    QColor m_color = QColor(Qt::white);
-    int m_segment = 0;
-    int m_segment2 = 0;
-    bool m_segment2Visible = false;
-    QStringList m_segmentTitles{QString(), QString()};
-    QStringList m_segment2Titles{QString(), QString()};
-    int m_animationKind = 0;
-    QList<VehicleNotes::Photo> m_photos;
 };

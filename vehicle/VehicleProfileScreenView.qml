@@ -37,20 +37,20 @@ Item {
             anchors.left: parent.left
             anchors.leftMargin: 6
             anchors.verticalCenter: parent.verticalCenter
-            text: view.screen ? view.screen.compareTitle : ""
-            normalLabel: view.screen ? view.screen.segmentNormal : null
-            selectedLabel: view.screen ? view.screen.segmentSelected : null
+            text: view.screen ? view.screen.comparison.compareTitle : ""
+            normalLabel: view.screen ? view.screen.info.segmentNormal : null
+            selectedLabel: view.screen ? view.screen.info.segmentSelected : null
             // A new vehicle for column 1.
             onClicked: view.screen.embedCatalogue(VehicleProfileScreen.ReplaceFirst)
         }
         TankSegmentedControl {
             anchors.centerIn: parent
             width: Math.min(parent.width - compare1.width - compare2.width - 28, 320)
-            titles: view.screen ? view.screen.segmentTitles : ["", ""]
-            current: view.screen ? view.screen.segment : 0
-            normalLabel: view.screen ? view.screen.segmentNormal : null
-            selectedLabel: view.screen ? view.screen.segmentSelected : null
-            onPicked: index => view.screen.segmentedControlChanged(index)
+            titles: view.screen ? view.screen.info.segmentTitles : ["", ""]
+            current: view.screen ? view.screen.info.segment : 0
+            normalLabel: view.screen ? view.screen.info.segmentNormal : null
+            selectedLabel: view.screen ? view.screen.info.segmentSelected : null
+            onPicked: index => view.screen.info.segmentedControlChanged(index)
         }
         TankCompareButton {
             id: compare2
@@ -58,9 +58,9 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
-            text: view.screen ? view.screen.compareTitle : ""
-            normalLabel: view.screen ? view.screen.segmentNormal : null
-            selectedLabel: view.screen ? view.screen.segmentSelected : null
+            text: view.screen ? view.screen.comparison.compareTitle : ""
+            normalLabel: view.screen ? view.screen.info.segmentNormal : null
+            selectedLabel: view.screen ? view.screen.info.segmentSelected : null
             // A new vehicle for column 2.
             onClicked: view.screen.embedCatalogue(VehicleProfileScreen.ReplaceSecond)
         }
@@ -73,7 +73,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: view.screen ? view.screen.scrollVisible : true
+        visible: view.screen ? view.screen.info.scrollVisible : true
         clip: true
         contentWidth: width
         contentHeight: (view.screen ? view.screen.sectionsBottom : 0) + 20
@@ -109,7 +109,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: view.screen ? view.screen.notesVisible : false
+        visible: view.screen ? view.screen.info.notesVisible : false
         screen: view.screen
     }
 

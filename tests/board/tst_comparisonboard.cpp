@@ -415,7 +415,7 @@ void TstComparisonBoard::addToBoardFromTheProfile()
     ts.http.respondTo(u"vehicleprofile//"_s, answer(u"1001"_s, alphaProfile()));
     // The profile offers the board in its bar; a gun pick goes with the entry.
     QVERIFY(profile->hasRightBarButton());
-    profile->pickModule(1, ModuleKind::Gun, 1);
+    profile->modules()->pickModule(1, ModuleKind::Gun, 1);
     profile->triggerBarButton(1);
     auto *board = qobject_cast<ComparisonBoardScreen *>(ts.navigator.top(0));
     QVERIFY(board);

@@ -125,7 +125,7 @@ QList<Step> steps(Flow flow, const QUrl &base, int pick)
             {[pick](Rig &r) { r.top<CatalogueScreen>(CatalogueTab)->pick()->didSelectItem(pick); },
              [](Rig &r) { return r.idle() && r.top<VehicleProfileScreen>(CatalogueTab); }},
             // Another gun: the profile with its modules.
-            {[](Rig &r) { r.top<VehicleProfileScreen>(CatalogueTab)->pickModule(0, ModuleKind::Gun, 1); },
+            {[](Rig &r) { r.top<VehicleProfileScreen>(CatalogueTab)->modules()->pickModule(0, ModuleKind::Gun, 1); },
              [](Rig &r) { return r.idle(); }},
         };
     case Flow::Players:

@@ -80,9 +80,9 @@ void TstVehicleIntegration::twoVehiclesAndAGunPick()
     QVERIFY(screen);
     screen->setUnits(2, first, second);
     live.navigator.setRoot(0, screen);
-    QTRY_VERIFY_WITH_TIMEOUT(!screen->value(1, u"HitPoints"_s).text.isEmpty(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!screen->value(2, u"HitPoints"_s).text.isEmpty(), 10000);
-    QVERIFY(!screen->runDefaultModule(1));
+    QTRY_VERIFY_WITH_TIMEOUT(!screen->sections()->value(1, u"HitPoints"_s).text.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!screen->sections()->value(2, u"HitPoints"_s).text.isEmpty(), 10000);
+    QVERIFY(!screen->modules()->runDefaultModule(1));
 
     // Each vehicle's record goes to its own file after its notes load.
     QTRY_VERIFY_WITH_TIMEOUT(live.ts.cache.exists(u"59393top.dat"_s), 10000);
@@ -93,10 +93,10 @@ void TstVehicleIntegration::twoVehiclesAndAGunPick()
     QCOMPARE(Unit::tankId(stored.document.toObject()), u"273"_s);
 
     // Pick another gun for column 1: the table shows it.
-    const QList<ModuleEntry> guns = screen->moduleList(1, ModuleKind::Gun);
+    const QList<ModuleEntry> guns = screen->modules()->moduleList(1, ModuleKind::Gun);
     int row = -1;
     for (int i = 0; i < guns.size(); ++i) {
-        if (Json::text(guns.at(i).value(u"module_id"_s)) != screen->chosenId(1, ModuleKind::Gun))
+        if (Json::text(guns.at(i).value(u"module_id"_s)) != screen->modules()->chosenId(1, ModuleKind::Gun))
             row = i;
     }
     if (row < 0)
@@ -105,8 +105,8 @@ void TstVehicleIntegration::twoVehiclesAndAGunPick()
     QStringList before;
     for (const QString &name : {u"gunRateOfFire"_s, u"gunCaliber"_s, u"gunDamage"_s, u"gunPenetration"_s,
                                 u"gunReloadTime"_s, u"gunAimTime"_s, u"gunDispersion"_s, u"gunXP"_s, u"gunPrice"_s})
-        before << screen->value(1, name).text;
-    screen->tapModuleButton(1, int(ModuleKind::Gun));
+        before << screen->sections()->value(1, name).text;
+    screen->modules()->tapModuleButton(1, int(ModuleKind::Gun));
     QVERIFY(live.ts.menus.isOpen());
     live.ts.menus.choose(row);
     QTRY_COMPARE_WITH_TIMEOUT(
@@ -114,9 +114,9 @@ void TstVehicleIntegration::twoVehiclesAndAGunPick()
     QStringList after;
     for (const QString &name : {u"gunRateOfFire"_s, u"gunCaliber"_s, u"gunDamage"_s, u"gunPenetration"_s,
                                 u"gunReloadTime"_s, u"gunAimTime"_s, u"gunDispersion"_s, u"gunXP"_s, u"gunPrice"_s})
-        after << screen->value(1, name).text;
+        after << screen->sections()->value(1, name).text;
     QVERIFY2(before != after, qPrintable(before.join(u" | "_s)));
-    QCOMPARE(screen->moduleButton(1, ModuleKind::Gun).title, picked);
+    QCOMPARE(screen->modules()->moduleButton(1, ModuleKind::Gun).title, picked);
 
     // The request carried the picked gun and the other chosen modules.
     bool sent = false;

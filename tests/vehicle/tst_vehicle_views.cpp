@@ -84,10 +84,10 @@ private slots:
         const QStringList cut = cutTexts(view->rootObject(), u"rowTitle_"_s) + cutTexts(view->rootObject(), u"moduleTitle"_s);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
-        screen->segmentedControlChanged(1);
+        screen->info()->segmentedControlChanged(1);
         settle(*view, QString::fromLatin1(QTest::currentDataTag()) + u"-info"_s);
-        screen->handlePinch(1, 1.5);
-        screen->segmentedControlChanged(0);
+        screen->info()->handlePinch(1, 1.5);
+        screen->info()->segmentedControlChanged(0);
         QTest::qWait(50);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
@@ -118,7 +118,7 @@ private slots:
                           QJsonObject{{u"data"_s, QJsonArray{QJsonObject{{u"text"_s, paragraph}, {u"img"_s, u""_s}},
                                                              QJsonObject{{u"text"_s, u"Short."_s}, {u"img"_s, u""_s}},
                                                              QJsonObject{{u"text"_s, unbroken}, {u"img"_s, u""_s}}}}});
-        screen->segmentedControlChanged(1);
+        screen->info()->segmentedControlChanged(1);
         settle(*view, QString::fromLatin1(QTest::currentDataTag()));
 
         const auto check = [&](const char *when) {
@@ -158,7 +158,7 @@ private slots:
             }
         };
         check("as loaded");
-        screen->handlePinch(0, 1.6);
+        screen->info()->handlePinch(0, 1.6);
         QTest::qWait(100);
         check("zoomed");
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
@@ -180,7 +180,7 @@ private slots:
         const auto view = show(screen, QSize(375, 667));
         ts.http.respondTo(u"/vehicleprofile//"_s, vehicleFixture(u"alpha_profile.json"_s));
         ts.http.respondTo(u"getWiki.php"_s, QJsonObject{{u"data"_s, QJsonArray{}}});
-        screen->segmentedControlChanged(1);
+        screen->info()->segmentedControlChanged(1);
         settle(*view, u"info-no-notes"_s);
         QQuickItem *placeholder = ViewHarness::find(view->rootObject(), u"notesPlaceholder"_s);
         QVERIFY(placeholder);
@@ -220,7 +220,7 @@ private slots:
         tap(u"shellButton1-3"_s);
         QTRY_VERIFY(shownTexts().contains(u"210/280/350"_s));
         QVERIFY(!shownTexts().contains(u"135/180/225"_s));
-        QCOMPARE(screen->ammoIndex(1), 2);
+        QCOMPARE(screen->modules()->ammoIndex(1), 2);
 
         tap(u"moduleButton1-%1"_s.arg(int(ModuleKind::Gun)));
         QVERIFY(ts.menus.isOpen());
@@ -243,7 +243,7 @@ private slots:
         TestServices ts;
         auto *screen = new VehicleProfileScreen(ts.services);
         ts.navigator.setRoot(0, screen);
-        screen->initPhotos(QJsonObject{{u"VehicleProfile"_s, QJsonObject{{u"tank_id"_s, vehicle}}}});
+        screen->photos()->show(QJsonObject{{u"VehicleProfile"_s, QJsonObject{{u"tank_id"_s, vehicle}}}});
         auto *browser = qobject_cast<PhotoBrowser *>(ts.navigator.top(0));
         QVERIFY(browser);
         const auto view = show(browser, QSize(375, 667));

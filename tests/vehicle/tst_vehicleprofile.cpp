@@ -59,8 +59,8 @@ struct Fixture
         return -1;
     }
     int notesRequest() const { return ts.http.pendingIndex(u"getWiki.php"_s); }
-    QString text(int column, const QString &row) const { return screen->value(column, row).text; }
-    QColor color(int column, const QString &row) const { return screen->value(column, row).color; }
+    QString text(int column, const QString &row) const { return screen->sections()->value(column, row).text; }
+    QColor color(int column, const QString &row) const { return screen->sections()->value(column, row).color; }
 };
 
 UnitRecord alpha() { return vehicleFixture(u"alpha_record.json"_s); }
@@ -150,18 +150,18 @@ void TstVehicleProfile::answerFillsTheColumnWithDefaults()
 {
     Fixture f;
     f.open(alpha());
-    QVERIFY(f.screen->runDefaultModule(1));
+    QVERIFY(f.screen->modules()->runDefaultModule(1));
     QVERIFY(f.ts.http.respond(f.profileRequest(1001), alphaAnswer()));
 
     // Default modules chosen, flag cleared.
-    QCOMPARE(f.screen->chosenId(1, ModuleKind::Gun), u"11"_s);
-    QCOMPARE(f.screen->chosenId(1, ModuleKind::Turret), u"21"_s);
-    QCOMPARE(f.screen->chosenId(1, ModuleKind::Engine), u"31"_s);
-    QCOMPARE(f.screen->chosenId(1, ModuleKind::Chassis), u"41"_s);
-    QCOMPARE(f.screen->chosenId(1, ModuleKind::Radio), u"51"_s);
-    QCOMPARE(f.screen->moduleButton(1, ModuleKind::Gun).title, u"G1"_s);
-    QVERIFY(!f.screen->runDefaultModule(1));
-    QCOMPARE(f.screen->listItems(1, ModuleKind::Gun), (QStringList{u"G1"_s, u"G2"_s, u"G3"_s, u"G4"_s}));
+    QCOMPARE(f.screen->modules()->chosenId(1, ModuleKind::Gun), u"11"_s);
+    QCOMPARE(f.screen->modules()->chosenId(1, ModuleKind::Turret), u"21"_s);
+    QCOMPARE(f.screen->modules()->chosenId(1, ModuleKind::Engine), u"31"_s);
+    QCOMPARE(f.screen->modules()->chosenId(1, ModuleKind::Chassis), u"41"_s);
+    QCOMPARE(f.screen->modules()->chosenId(1, ModuleKind::Radio), u"51"_s);
+    QCOMPARE(f.screen->modules()->moduleButton(1, ModuleKind::Gun).title, u"G1"_s);
+    QVERIFY(!f.screen->modules()->runDefaultModule(1));
+    QCOMPARE(f.screen->modules()->listItems(1, ModuleKind::Gun), (QStringList{u"G1"_s, u"G2"_s, u"G3"_s, u"G4"_s}));
 
     // The table.
     QCOMPARE(f.text(1, u"Speed"_s), u"54/20 km/h"_s);
@@ -181,23 +181,23 @@ void TstVehicleProfile::answerFillsTheColumnWithDefaults()
     QCOMPARE(f.color(1, u"Price"_s), White);
 
     // Header.
-    QCOMPARE(f.screen->titleLabel(1).text, u"Alpha Mk. I"_s);
+    QCOMPARE(f.screen->column(1)->title().text, u"Alpha Mk. I"_s);
     // The class by its title, not the server's key.
-    QCOMPARE(f.screen->typeLabel(1).text, u"Medium Tank"_s);
-    QCOMPARE(f.screen->classImage(1).name, u"rapid_med_icon.png"_s);
-    QCOMPARE(f.screen->tierImage(1).name, u"6tier.png"_s);
-    QCOMPARE(f.screen->flag(1).name, u"nRU.png"_s);
-    QCOMPARE(f.screen->picture(1).url, QUrl(u"http://img.example/vehicles/ussr-alpha.png"_s));
-    QCOMPARE(f.screen->picture(1).placeholder, u"placeholder.png"_s);
-    QVERIFY(f.screen->picture(1).activity);
-    QVERIFY(!f.screen->vulner(1).visible);
-    QVERIFY(!f.screen->weakspotButton(1).enabled);
+    QCOMPARE(f.screen->column(1)->type().text, u"Medium Tank"_s);
+    QCOMPARE(f.screen->column(1)->classImage().name, u"rapid_med_icon.png"_s);
+    QCOMPARE(f.screen->column(1)->tierImage().name, u"6tier.png"_s);
+    QCOMPARE(f.screen->column(1)->flag().name, u"nRU.png"_s);
+    QCOMPARE(f.screen->column(1)->picture().url, QUrl(u"http://img.example/vehicles/ussr-alpha.png"_s));
+    QCOMPARE(f.screen->column(1)->picture().placeholder, u"placeholder.png"_s);
+    QVERIFY(f.screen->column(1)->picture().activity);
+    QVERIFY(!f.screen->column(1)->vulner().visible);
+    QVERIFY(!f.screen->column(1)->weakspot().enabled);
 
     // Shells: three buttons, the first selected.
     for (int k = 1; k <= 3; ++k)
-        QVERIFY(f.screen->ammoButton(1, k).visible);
-    QCOMPARE(f.screen->ammoButton(1, 2).image, u"Shells_APCR.png"_s);
-    QVERIFY(f.screen->ammoButton(1, 1).selected);
+        QVERIFY(f.screen->modules()->ammoButton(1, k).visible);
+    QCOMPARE(f.screen->modules()->ammoButton(1, 2).image, u"Shells_APCR.png"_s);
+    QVERIFY(f.screen->modules()->ammoButton(1, 1).selected);
 
     // The notes load follows.
     QVERIFY(f.notesRequest() >= 0);
@@ -208,18 +208,18 @@ void TstVehicleProfile::singleVehicleFadesTheSecondHeader()
     Fixture f;
     f.open(alpha());
     f.ts.http.respond(f.profileRequest(1001), alphaAnswer());
-    QCOMPARE(f.screen->titleLabel(2).text, u"Alpha Mk. I"_s);
-    QCOMPARE(f.screen->titleLabel(2).opacity, 0.3);
-    QCOMPARE(f.screen->flag(2).name, u"nRU.png"_s);
-    QCOMPARE(f.screen->flag(2).opacity, 0.3);
-    QCOMPARE(f.screen->picture(2).opacity, 0.3);
-    QVERIFY(!f.screen->picture(2).activity);
-    QVERIFY(!f.screen->vulner(2).visible);
+    QCOMPARE(f.screen->column(2)->title().text, u"Alpha Mk. I"_s);
+    QCOMPARE(f.screen->column(2)->title().opacity, 0.3);
+    QCOMPARE(f.screen->column(2)->flag().name, u"nRU.png"_s);
+    QCOMPARE(f.screen->column(2)->flag().opacity, 0.3);
+    QCOMPARE(f.screen->column(2)->picture().opacity, 0.3);
+    QVERIFY(!f.screen->column(2)->picture().activity);
+    QVERIFY(!f.screen->column(2)->vulner().visible);
     for (const auto &k : ModuleTree::kinds())
-        QVERIFY(!f.screen->moduleButton(2, k.kind).visible);
+        QVERIFY(!f.screen->modules()->moduleButton(2, k.kind).visible);
     QVERIFY(f.text(2, u"HitPoints"_s).isEmpty());
-    QVERIFY(f.screen->heading(2).text.isEmpty());
-    QCOMPARE(f.screen->heading(1).text, u"Alpha"_s);
+    QVERIFY(f.screen->column(2)->heading().text.isEmpty());
+    QCOMPARE(f.screen->column(1)->heading().text, u"Alpha"_s);
 }
 
 void TstVehicleProfile::apiErrorLeavesTheTableWithoutAlert()
@@ -230,7 +230,7 @@ void TstVehicleProfile::apiErrorLeavesTheTableWithoutAlert()
     f.ts.http.respondApiError(f.profileRequest(1001));
     QVERIFY(f.text(1, u"HitPoints"_s).isEmpty());
     QVERIFY(f.ts.alerts.history().isEmpty());
-    QVERIFY(f.screen->runDefaultModule(1));
+    QVERIFY(f.screen->modules()->runDefaultModule(1));
     QCOMPARE(f.notesRequest(), -1);
 }
 
@@ -293,8 +293,8 @@ void TstVehicleProfile::laterDefaultWins()
     record[u"Core"_s] = core;
     f.open(record);
     f.ts.http.respond(f.profileRequest(1001), alphaAnswer());
-    QCOMPARE(f.screen->chosenId(1, ModuleKind::Gun), u"13"_s);
-    QCOMPARE(f.screen->moduleButton(1, ModuleKind::Gun).title, u"G3"_s);
+    QCOMPARE(f.screen->modules()->chosenId(1, ModuleKind::Gun), u"13"_s);
+    QCOMPARE(f.screen->modules()->moduleButton(1, ModuleKind::Gun).title, u"G3"_s);
 }
 
 void TstVehicleProfile::pickBeforeTheFirstAnswerOnlyRetitles()
@@ -302,12 +302,12 @@ void TstVehicleProfile::pickBeforeTheFirstAnswerOnlyRetitles()
     Fixture f;
     f.open(alpha());
     // No list before the first answer: the button does nothing.
-    f.screen->tapModuleButton(1, int(ModuleKind::Gun));
+    f.screen->modules()->tapModuleButton(1, int(ModuleKind::Gun));
     QVERIFY(!f.ts.menus.isOpen());
     // With the flag set a pick changes nothing but the button's title.
-    f.screen->pickModule(1, ModuleKind::Gun, 1);
+    f.screen->modules()->pickModule(1, ModuleKind::Gun, 1);
     QCOMPARE(f.ts.http.count(), 1);
-    QVERIFY(f.screen->chosenId(1, ModuleKind::Gun).isNull());
+    QVERIFY(f.screen->modules()->chosenId(1, ModuleKind::Gun).isNull());
 }
 
 void TstVehicleProfile::picks_data()
@@ -344,7 +344,7 @@ void TstVehicleProfile::picks()
     f.ts.http.respond(f.profileRequest(1001), alphaAnswer());
     const int before = f.ts.http.count();
 
-    f.screen->tapModuleButton(1, kind, QRectF(10, 20, 100, 30));
+    f.screen->modules()->tapModuleButton(1, kind, QRectF(10, 20, 100, 30));
     QVERIFY(f.ts.menus.isOpen());
     QCOMPARE(f.ts.menus.request().anchor, MenuPresenter::Button);
     QCOMPARE(f.ts.menus.request().items.first().image, ModuleTree::info(ModuleKind(kind)).itemImage);
@@ -352,8 +352,8 @@ void TstVehicleProfile::picks()
     if (sent.isEmpty())
         QTest::ignoreMessage(QtInfoMsg, "same module");
     f.ts.menus.choose(row);
-    QCOMPARE(f.screen->moduleButton(1, ModuleKind(kind)).title,
-             f.screen->listItems(1, ModuleKind(kind)).at(row));
+    QCOMPARE(f.screen->modules()->moduleButton(1, ModuleKind(kind)).title,
+             f.screen->modules()->listItems(1, ModuleKind(kind)).at(row));
 
     QStringList shown;
     for (const AlertRequest &a : f.ts.alerts.history()) {
@@ -379,7 +379,7 @@ void TstVehicleProfile::picks()
             QCOMPARE(request.param(it.key()), it.value());
     }
     // The returned message is the last one built.
-    const QString message = f.screen->isModuleFitsMessage(Unit::modulesTree(f.screen->unit(1)), sent, 1);
+    const QString message = f.screen->modules()->isModuleFitsMessage(Unit::modulesTree(f.screen->unit(1)), sent, 1);
     QCOMPARE(message, alerts.isEmpty() ? QString() : alerts.last());
 }
 
@@ -388,10 +388,10 @@ void TstVehicleProfile::onlyTheLatestAnswerIsShown()
     Fixture f;
     f.open(alpha());
     f.ts.http.respond(f.profileRequest(1001), alphaAnswer());
-    f.screen->tapModuleButton(1, int(ModuleKind::Gun));
+    f.screen->modules()->tapModuleButton(1, int(ModuleKind::Gun));
     f.ts.menus.choose(1); // G2
     const int first = f.profileRequest(1001);
-    f.screen->tapModuleButton(1, int(ModuleKind::Gun));
+    f.screen->modules()->tapModuleButton(1, int(ModuleKind::Gun));
     f.ts.menus.choose(2); // G3
     f.ts.http.respond(f.profileRequest(1001) == first ? f.ts.http.pending().last() : f.profileRequest(1001),
                       alphaAnswerWithGun(u"G3"_s, 9));
@@ -400,7 +400,7 @@ void TstVehicleProfile::onlyTheLatestAnswerIsShown()
     // The older answer arrives late and is dropped.
     f.ts.http.respond(first, alphaAnswerWithGun(u"G2"_s, 8));
     QCOMPARE(f.text(1, u"gunRateOfFire"_s), u"9 r/m"_s);
-    QCOMPARE(f.screen->moduleButton(1, ModuleKind::Gun).title, u"G3"_s);
+    QCOMPARE(f.screen->modules()->moduleButton(1, ModuleKind::Gun).title, u"G3"_s);
 }
 
 void TstVehicleProfile::listOutlivingTheScreen()
@@ -408,7 +408,7 @@ void TstVehicleProfile::listOutlivingTheScreen()
     Fixture f;
     f.open(alpha());
     f.ts.http.respond(f.profileRequest(1001), alphaAnswer());
-    f.screen->tapModuleButton(1, int(ModuleKind::Gun));
+    f.screen->modules()->tapModuleButton(1, int(ModuleKind::Gun));
     QVERIFY(f.ts.menus.isOpen());
     const int before = f.ts.http.count();
     delete f.screen;
@@ -421,12 +421,12 @@ void TstVehicleProfile::shellButtons()
     Fixture f;
     f.open(alpha());
     f.ts.http.respond(f.profileRequest(1001), alphaAnswer());
-    f.screen->tapShellButton(1, 3);
-    QCOMPARE(f.screen->ammoIndex(1), 2);
+    f.screen->modules()->tapShellButton(1, 3);
+    QCOMPARE(f.screen->modules()->ammoIndex(1), 2);
     QCOMPARE(f.text(1, u"gunDamage"_s), u"210/280/350"_s);
     QCOMPARE(f.text(1, u"gunPenetration"_s), u"33/44/55"_s);
-    QVERIFY(!f.screen->ammoButton(1, 1).selected);
-    QVERIFY(f.screen->ammoButton(1, 3).selected);
+    QVERIFY(!f.screen->modules()->ammoButton(1, 1).selected);
+    QVERIFY(f.screen->modules()->ammoButton(1, 3).selected);
 
     // Another gun with two shells: its first shell is shown and selected.
     QJsonObject answer = alphaAnswerWithGun(u"G2"_s, 9);
@@ -437,13 +437,13 @@ void TstVehicleProfile::shellButtons()
     profile[u"ammo"_s] = ammo;
     data[u"1001"_s] = profile;
     answer[u"data"_s] = data;
-    f.screen->tapModuleButton(1, int(ModuleKind::Gun));
+    f.screen->modules()->tapModuleButton(1, int(ModuleKind::Gun));
     f.ts.menus.choose(2);
     f.ts.http.respond(f.profileRequest(1001), answer);
     QCOMPARE(f.text(1, u"gunDamage"_s), u"135/180/225"_s);
-    QCOMPARE(f.screen->ammoIndex(1), 0);
-    QVERIFY(f.screen->ammoButton(1, 1).selected);
-    QVERIFY(!f.screen->ammoButton(1, 3).selected);
+    QCOMPARE(f.screen->modules()->ammoIndex(1), 0);
+    QVERIFY(f.screen->modules()->ammoButton(1, 1).selected);
+    QVERIFY(!f.screen->modules()->ammoButton(1, 3).selected);
 }
 
 void TstVehicleProfile::disabledTurretButtonOpensNothing()
@@ -460,10 +460,10 @@ void TstVehicleProfile::disabledTurretButtonOpensNothing()
     Fixture f;
     f.open(alpha());
     f.ts.http.respond(f.profileRequest(1001), answer);
-    QVERIFY(!f.screen->moduleButton(1, ModuleKind::Turret).enabled);
-    f.screen->tapModuleButton(1, int(ModuleKind::Turret));
+    QVERIFY(!f.screen->modules()->moduleButton(1, ModuleKind::Turret).enabled);
+    f.screen->modules()->tapModuleButton(1, int(ModuleKind::Turret));
     QVERIFY(!f.ts.menus.isOpen());
-    f.screen->tapModuleButton(1, int(ModuleKind::Gun)); // the others still open
+    f.screen->modules()->tapModuleButton(1, int(ModuleKind::Gun)); // the others still open
     QVERIFY(f.ts.menus.isOpen());
 }
 
@@ -502,20 +502,20 @@ void TstVehicleProfile::comparison()
 
     // The turretless vehicle: dimmed, disabled turret button that opens nothing;
     // its turret list names the vehicle.
-    QVERIFY(!f.screen->moduleButton(2, ModuleKind::Turret).enabled);
-    QCOMPARE(f.screen->turretImageOpacity(2), 0.3);
-    QCOMPARE(f.screen->listItems(2, ModuleKind::Turret), QStringList{u"Bravo Assault"_s});
+    QVERIFY(!f.screen->modules()->moduleButton(2, ModuleKind::Turret).enabled);
+    QCOMPARE(f.screen->column(2)->turretImageOpacity(), 0.3);
+    QCOMPARE(f.screen->modules()->listItems(2, ModuleKind::Turret), QStringList{u"Bravo Assault"_s});
     QVERIFY(f.text(2, u"TurretArmor"_s).isEmpty());
     QTest::ignoreMessage(QtInfoMsg, "same module");
-    f.screen->tapModuleButton(2, int(ModuleKind::Turret));
+    f.screen->modules()->tapModuleButton(2, int(ModuleKind::Turret));
     QVERIFY(!f.ts.menus.isOpen());
     // Four shells, three buttons; the unknown second reuses the first's image.
-    QCOMPARE(f.screen->ammoButton(2, 2).image, u"Shells_AP.png"_s);
-    QCOMPARE(f.screen->ammoButton(2, 3).image, u"Shells_HEAT.png"_s);
+    QCOMPARE(f.screen->modules()->ammoButton(2, 2).image, u"Shells_AP.png"_s);
+    QCOMPARE(f.screen->modules()->ammoButton(2, 3).image, u"Shells_HEAT.png"_s);
 
     // A shell change refills the column but keeps the last comparison's colours.
     const QColor before = f.color(2, u"gunDamage"_s);
-    f.screen->tapShellButton(2, 3);
+    f.screen->modules()->tapShellButton(2, 3);
     QCOMPARE(f.text(2, u"gunDamage"_s), u"240/320/400"_s);
     QCOMPARE(f.color(2, u"gunDamage"_s), before);
 }
@@ -570,7 +570,7 @@ void TstVehicleProfile::notesAndCache()
             QCOMPARE(wiki.at(0).toObject().value(u"text"_s).toString(), u"A medium tank of the sixth tier."_s);
             QCOMPARE(wiki.at(1).toObject().value(u"text"_s).toString(), u"Keep the frontal armour angled."_s);
         }
-        QCOMPARE(screen->getLocalFile3(u"1001"_s), f.ts.cache.path(u"1001top.dat"_s));
+        QCOMPARE(screen->loader()->filePath(u"1001"_s), f.ts.cache.path(u"1001top.dat"_s));
     }
     // The record is cached either way, with the fresh profile, also once the
     // screen has closed.
@@ -607,45 +607,45 @@ void TstVehicleProfile::infoView()
 {
     Fixture f;
     f.open(alpha());
-    QCOMPARE(f.screen->segmentTitles(), (QStringList{u"MODULS"_s, u"INFO"_s}));
-    QVERIFY(f.screen->scrollVisible());
-    QVERIFY(!f.screen->segment2Visible());
-    QVERIFY(!f.screen->segment2SecondEnabled());
-    QCOMPARE(f.screen->segment2Titles().value(0), u"Alpha"_s);
-    QCOMPARE(f.screen->segmentNormal().color, QColor(255, 249, 184));
-    QCOMPARE(f.screen->segmentNormal().fontFamily, u"GravenCondCBold"_s);
+    QCOMPARE(f.screen->info()->segmentTitles(), (QStringList{u"MODULS"_s, u"INFO"_s}));
+    QVERIFY(f.screen->info()->scrollVisible());
+    QVERIFY(!f.screen->info()->segment2Visible());
+    QVERIFY(!f.screen->info()->segment2SecondEnabled());
+    QCOMPARE(f.screen->info()->segment2Titles().value(0), u"Alpha"_s);
+    QCOMPARE(f.screen->info()->segmentNormal().color, QColor(255, 249, 184));
+    QCOMPARE(f.screen->info()->segmentNormal().fontFamily, u"GravenCondCBold"_s);
 
     f.ts.http.respond(f.profileRequest(1001), alphaAnswer());
     f.ts.http.respond(f.notesRequest(), vehicleFixture(u"wiki.json"_s));
-    f.screen->segmentedControlChanged(1);
-    QVERIFY(!f.screen->scrollVisible());
-    QVERIFY(f.screen->notesVisible());
-    QVERIFY(f.screen->segment2Visible());
-    QCOMPARE(f.screen->dataSource().size(), 3);
-    QVERIFY(f.screen->animationKind() >= 4 && f.screen->animationKind() <= 7);
-    QCOMPARE(f.screen->countChars(2), 280); // the picture row on a phone
-    QCOMPARE(f.screen->noteCell(2).icon2.url,
+    f.screen->info()->segmentedControlChanged(1);
+    QVERIFY(!f.screen->info()->scrollVisible());
+    QVERIFY(f.screen->info()->notesVisible());
+    QVERIFY(f.screen->info()->segment2Visible());
+    QCOMPARE(f.screen->info()->notes()->notes().size(), 3);
+    QVERIFY(f.screen->info()->animationKind() >= 4 && f.screen->info()->animationKind() <= 7);
+    QCOMPARE(f.screen->info()->notes()->countChars(2), 280); // the picture row on a phone
+    QCOMPARE(f.screen->info()->notes()->cell(2).icon2.url,
              QUrl(u"http://content.example/images/wiki/alpha-side.jpg"_s));
     // Pinch zoom of a text row, within its bounds only.
-    f.screen->handlePinch(0, 1.5);
-    QCOMPARE(f.screen->noteCell(0).textBig1.fontSize, 30.0);
-    f.screen->handlePinch(0, 2.2);
-    QCOMPARE(f.screen->noteCell(0).textBig1.fontSize, 30.0);
-    f.screen->handlePinch(0, 1.2, false);
-    QCOMPARE(f.screen->noteCell(0).textBig1.fontSize, 30.0);
+    f.screen->info()->handlePinch(0, 1.5);
+    QCOMPARE(f.screen->info()->notes()->cell(0).textBig1.fontSize, 30.0);
+    f.screen->info()->handlePinch(0, 2.2);
+    QCOMPARE(f.screen->info()->notes()->cell(0).textBig1.fontSize, 30.0);
+    f.screen->info()->handlePinch(0, 1.2, false);
+    QCOMPARE(f.screen->info()->notes()->cell(0).textBig1.fontSize, 30.0);
 
     // A picture row opens the gallery with that picture.
-    f.screen->selectNote(2);
+    f.screen->info()->selectNote(2);
     auto *browser = qobject_cast<PhotoBrowser *>(f.ts.navigator.top(2));
     QVERIFY(browser);
     QCOMPARE(browser->count(), 1);
     QVERIFY(!browser->enableGrid);
     QVERIFY(!browser->displayNavArrows);
 
-    f.screen->segmentedControlChanged(0);
-    QVERIFY(f.screen->scrollVisible());
-    QVERIFY(!f.screen->notesVisible());
-    QVERIFY(!f.screen->segment2Visible());
+    f.screen->info()->segmentedControlChanged(0);
+    QVERIFY(f.screen->info()->scrollVisible());
+    QVERIFY(!f.screen->info()->notesVisible());
+    QVERIFY(!f.screen->info()->segment2Visible());
 }
 
 void TstVehicleProfile::layoutFollowsTheDevice()
@@ -653,15 +653,15 @@ void TstVehicleProfile::layoutFollowsTheDevice()
     Fixture f;
     f.ts.device.setScreenSize(1024, 768);
     f.open(alpha());
-    const auto main = f.screen->frames().sections[size_t(VehicleTable::Section::Main)];
-    const auto guns = f.screen->frames().sections[size_t(VehicleTable::Section::Guns)];
+    const auto main = f.screen->sections()->frames().sections[size_t(VehicleTable::Section::Main)];
+    const auto guns = f.screen->sections()->frames().sections[size_t(VehicleTable::Section::Guns)];
     QCOMPARE(main.width(), 491.0); // 1024 × 0.48, cut
     QCOMPARE(guns.x(), 491.0 + 30); // landscape gap
     f.ts.device.setScreenSize(768, 1024);
-    QCOMPARE(f.screen->frames().sections[size_t(VehicleTable::Section::Guns)].x(), 368.0 + 10);
+    QCOMPARE(f.screen->sections()->frames().sections[size_t(VehicleTable::Section::Guns)].x(), 368.0 + 10);
     f.ts.device.setScreenSize(375, 667);
-    QCOMPARE(f.screen->frames().sections[size_t(VehicleTable::Section::Guns)].x(), 0.0);
-    QCOMPARE(f.screen->frames().sections[size_t(VehicleTable::Section::Guns)].y(),
+    QCOMPARE(f.screen->sections()->frames().sections[size_t(VehicleTable::Section::Guns)].x(), 0.0);
+    QCOMPARE(f.screen->sections()->frames().sections[size_t(VehicleTable::Section::Guns)].y(),
              std::trunc(TankLayout::ownHeights(false)[size_t(VehicleTable::Section::Main)]));
 }
 
@@ -715,11 +715,11 @@ void TstVehicleProfile::galleryWithoutPictures()
     Fixture f;
     f.open(alpha());
     f.ts.http.respond(f.profileRequest(1001), alphaAnswer());
-    f.screen->PhotoButton(1);
+    f.screen->photos()->showColumn(1);
     auto *browser = qobject_cast<PhotoBrowser *>(f.ts.navigator.top(2));
     QVERIFY(browser);
     QCOMPARE(browser->count(), 0);
-    QVERIFY(!f.screen->photoAt(0));
+    QVERIFY(!f.screen->photos()->photoAt(0));
 }
 
 QTEST_MAIN(TstVehicleProfile)
@@ -753,14 +753,14 @@ void TstVehicleProfile::galleryOfBundledPictures()
     profile[u"tank_id"_s] = vehicle;
     answer[u"data"_s] = QJsonObject{{QString::number(vehicle), profile}};
     f.ts.http.respond(f.profileRequest(vehicle), answer);
-    QCOMPARE(f.screen->vulner(1).visible, marker);
-    QCOMPARE(f.screen->weakspotButton(1).enabled, marker);
+    QCOMPARE(f.screen->column(1)->vulner().visible, marker);
+    QCOMPARE(f.screen->column(1)->weakspot().enabled, marker);
 
-    f.screen->PhotoButton(1);
+    f.screen->photos()->showColumn(1);
     auto *browser = qobject_cast<PhotoBrowser *>(f.ts.navigator.top(2));
     QVERIFY(browser);
     QStringList shown;
-    for (const auto &photo : f.screen->photos()) {
+    for (const auto &photo : f.screen->photos()->photos()) {
         shown << photo.caption;
         QVERIFY(photo.image.startsWith(QString::number(vehicle) + u"_"_s));
     }
