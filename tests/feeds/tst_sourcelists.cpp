@@ -1,7 +1,7 @@
 // The news, forum and guide lists against faked content server answers: the
 // requests, the forum pinning, the arrows, the pictures, what a tap opens and
 // the forum search by type.
-#include "FeedReader.h"
+#include "FeedScreen.h"
 #include "FeedsFixture.h"
 #include "FeedsScreens.h"
 #include "ForumSourcesScreen.h"
@@ -304,7 +304,7 @@ private slots:
         }
         QCOMPARE(l.t.navigator.stack(0).size(), 1);
         if (opens == u"reader"_s) {
-            QVERIFY(qobject_cast<FeedReader *>(top));
+            QVERIFY(qobject_cast<FeedScreen *>(top));
             QCOMPARE(top->className(), u"SourceFeedScreen"_s);
             QCOMPARE(top->property("feedAddress").toString(), link);
         } else {
@@ -326,7 +326,7 @@ private slots:
         StoreWait::settle(l.t.store);
         QVERIFY(news->cell(0, 0).text3.text.isEmpty()); // never read: no count
         news->tapRow(0);
-        auto *reader = qobject_cast<FeedReader *>(l.t.navigator.top());
+        auto *reader = qobject_cast<FeedScreen *>(l.t.navigator.top());
         QVERIFY(reader);
         QVERIFY(l.t.http.respondRaw(l.t.http.pending().last(),
                                     rssOf({{u"a"_s, u"Wed, 17 Dec 2025 09:00:00 +0000"_s, u"https://site.example/a"_s},
@@ -346,7 +346,7 @@ private slots:
 
         // The reader opened again shows the opened item read once the store answers.
         news->tapRow(0);
-        reader = qobject_cast<FeedReader *>(l.t.navigator.top());
+        reader = qobject_cast<FeedScreen *>(l.t.navigator.top());
         QVERIFY(reader);
         QVERIFY(l.t.http.respondRaw(l.t.http.pending().last(),
                                     rssOf({{u"a"_s, u"Wed, 17 Dec 2025 09:00:00 +0000"_s, u"https://site.example/a"_s},
