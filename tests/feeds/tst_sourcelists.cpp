@@ -13,6 +13,7 @@
 #include "TestServices.h"
 #include "BrowserScreen.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -132,6 +133,7 @@ private slots:
         };
         FeedSourceList *forums = l.open(u"ForumSourcesScreen"_s, records);
         QVERIFY(forums);
+        QAbstractItemModelTester tester(forums->rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(forums->sectionTitles(), (QStringList{u"EU"_s, u"NA"_s, u"RU"_s}));
         QCOMPARE(l.titles(*forums, 0), (QStringList{u"OFFICIAL EUROPEAN FORUM"_s, u"Europe news"_s,
                                                     u"Plain site"_s, u"Another site"_s}));
