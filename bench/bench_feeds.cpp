@@ -12,7 +12,7 @@
 #include "BenchRig.h"
 #include "FeedDocument.h"
 #include "FeedParser.h"
-#include "FeedReader.h"
+#include "FeedScreen.h"
 #include "FeedsScreens.h"
 
 #include <QTimer>
@@ -165,7 +165,7 @@ void BM_ReaderWindowStall(benchmark::State &state)
         benchmark::DoNotOptimize(bareXmlPass(bytes));
         bareNs += bare.nsecsElapsed();
 
-        auto *reader = qobject_cast<FeedReader *>(env.factory.create(QStringLiteral("SourceFeedScreen"), services));
+        auto *reader = qobject_cast<FeedScreen *>(env.factory.create(QStringLiteral("SourceFeedScreen"), services));
         reader->setProperty("feedAddress", QStringLiteral("https://bench.example/feed.xml"));
         QElapsedTimer load, gap;
         load.start();

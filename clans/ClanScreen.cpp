@@ -36,6 +36,7 @@ ClanScreen::ClanScreen(Services &services, QObject *parent)
     setRowEntrance(ListRules::FlipOver);
     // The star follows the favourites, also when the store reads them late.
     connect(&services.store, &LocalStore::favouritesChanged, this, &ClanScreen::favouriteChanged);
+    connect(&services.device, &Device::changed, this, &ClanScreen::rebuildRows);
 }
 
 void ClanScreen::setClanID(qint64 id)
@@ -174,8 +175,20 @@ void ClanScreen::reloadData()
 {
     m_keys = ClanSections::keysInOrder(m_dataSource);
     m_shimmerTextSearch.clear();
-    ++m_rowsRevision;
+    rebuildRows();
     emit rowsChanged();
+}
+
+void ClanScreen::rebuildRows()
+{
+    QList<ClanRow> rows;
+    for (int section = 0; section < numberOfSections(); ++section) {
+        const QString header = titleForHeaderInSection(section);
+        const bool emblem = isEmblemSection(section);
+        for (int row = 0; row < rowCountIn(section); ++row)
+            rows.append({header, section, row, emblem, cellAt(section, row)});
+    }
+    m_rows.setRows(rows);
 }
 
 int ClanScreen::numberOfSections() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClanRows.h"
 #include "lists/RegionListScreen.h"
 #include "ui/ShowCell.h"
 
@@ -22,7 +23,7 @@ class ClanScreen : public RegionListScreen
     QML_UNCREATABLE("Screens are built in C++")
     Q_PROPERTY(qint64 clanID READ clanID WRITE setClanID NOTIFY clanChanged)
     Q_PROPERTY(int flatRowCount READ flatRowCount NOTIFY rowsChanged)
-    Q_PROPERTY(int rowsRevision READ rowsRevision NOTIFY rowsChanged)
+    Q_PROPERTY(ClanRows *rows READ rows CONSTANT)
     // Beside the details: the star, and the time of data read back from the
     // local database when the clan could not be fetched.
     Q_PROPERTY(bool favourite READ isFavourite NOTIFY favouriteChanged)
@@ -73,7 +74,8 @@ public:
     Q_INVOKABLE int sectionOfFlatRow(int flat) const;
     Q_INVOKABLE int rowOfFlatRow(int flat) const;
     std::pair<int, int> sectionRowOf(int flat) const;
-    int rowsRevision() const { return m_rowsRevision; }
+    // The same rows as a list model, kept in step with every reload and filter.
+    ClanRows *rows() { return &m_rows; }
 
     // Search bar.
     Q_INVOKABLE void searchEdited(const QString &text) override;
@@ -98,6 +100,8 @@ signals:
 
 private:
     void reloadData();
+    // The rows' cells built again from the shown sections (a wide text follows the window's width).
+    void rebuildRows();
     void takeAnswer(const QJsonValue &document, QPointer<Screen> opener, int tab);
     void failOpening(QPointer<Screen> opener, const QString &why);
     // Opens the stored copy instead, once the store answered; fails the
@@ -112,7 +116,7 @@ private:
     QStringList m_keys;
     bool m_listShown = false;
     qint64 m_showCellHeight = 0;
-    int m_rowsRevision = 0;
+    ClanRows m_rows;
     mutable QString m_shimmerTextSearch;
     QDateTime m_storedAt; // valid while the stored copy is shown
 };

@@ -54,7 +54,7 @@ Item {
         objectName: "clanDetailsList"
         anchors { left: parent.left; right: parent.right; top: searchBar.bottom; bottom: parent.bottom }
         clip: true
-        model: view.screen ? view.screen.flatRowCount : 0
+        model: view.screen ? view.screen.rows : null
         boundsBehavior: Flickable.DragOverBounds
         ScrollBar.vertical: ScrollBar { Accessible.name: AppContext.tr("Scroll") }
         Accessible.name: view.screen ? view.screen.title : ""
@@ -63,13 +63,11 @@ Item {
         delegate: Column {
             id: row
             required property int index
-            readonly property int revision: view.screen ? view.screen.rowsRevision : 0
-            readonly property int section: revision >= 0 && view.screen ? view.screen.sectionOfFlatRow(index) : -1
-            readonly property int rowInSection: revision >= 0 && view.screen ? view.screen.rowOfFlatRow(index) : -1
-            // Every redraw reads the row again: a filter that keeps as many rows
-            // as before puts other members at the same positions.
-            readonly property var cell: revision >= 0 && section >= 0 ? view.screen.cellAt(section, rowInSection) : null
-            readonly property bool emblem: revision >= 0 && section >= 0 && view.screen.isEmblemSection(section)
+            required property string section
+            required property int sectionIndex
+            required property int rowInSection
+            required property bool emblem
+            required property showCell cell
             width: list.width
 
             // The section's header: black, cyan text.
@@ -77,12 +75,12 @@ Item {
                 visible: row.rowInSection === 0
                 width: row.width
                 height: visible ? 30 : 0
-                color: "#000000"
+                color: Theme.sectionHeaderBackground
                 Text {
                     anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
-                    text: row.section >= 0 ? view.screen.titleForHeaderInSection(row.section) : ""
+                    text: row.section
                     textFormat: Text.PlainText
-                    color: "#00ffff"
+                    color: Theme.sectionHeaderText
                     font.family: Theme.boldFontFamily
                     font.pixelSize: 17
                 }
@@ -90,17 +88,17 @@ Item {
             Item {
                 id: body
                 width: row.width
-                height: row.cell ? row.cell.height : 0
+                height: row.cell.height
                 ShowCellView {
                     anchors.fill: parent
                     visible: !row.emblem
                     cell: row.emblem ? null : row.cell
-                    onClicked: view.screen.tapRowAt(row.section, row.rowInSection)
+                    onClicked: view.screen.tapRowAt(row.sectionIndex, row.rowInSection)
                 }
                 // The emblem row: the large picture in the middle.
                 ShowCellImage {
                     visible: row.emblem
-                    part: row.emblem && row.cell ? row.cell.icon2 : null
+                    part: row.emblem ? row.cell.icon2 : null
                     anchors.centerIn: parent
                     width: Math.min(parent.height - 10, 195)
                     height: width
@@ -109,7 +107,7 @@ Item {
                     id: entrance
                     target: body
                     kind: view.screen ? view.screen.entranceKind : 5
-                    delay: Math.min(row.index, 10) * 40
+                    delay: Math.max(0, Math.min(row.index, 10)) * 40
                 }
                 Connections {
                     target: view.screen

@@ -1,7 +1,6 @@
 #include "FeedsScreens.h"
 
-#include "HumourFeedScreen.h"
-#include "SourceFeedScreen.h"
+#include "FeedScreen.h"
 #include "ForumSourcesScreen.h"
 #include "GuidesScreen.h"
 #include "NewsSourcesScreen.h"
@@ -11,10 +10,12 @@ using namespace Qt::StringLiterals;
 
 void registerFeedsScreens(ScreenFactory &factory)
 {
-    factory.registerScreen(u"HumourFeedScreen"_s,
-                           [](Services &services) -> Screen * { return new HumourFeedScreen(services); });
-    factory.registerScreen(u"SourceFeedScreen"_s,
-                           [](Services &services) -> Screen * { return new SourceFeedScreen(services); });
+    factory.registerScreen(u"HumourFeedScreen"_s, [](Services &services) -> Screen * {
+        return new FeedScreen(services, FeedScreen::Style::Humour);
+    });
+    factory.registerScreen(u"SourceFeedScreen"_s, [](Services &services) -> Screen * {
+        return new FeedScreen(services, FeedScreen::Style::Source);
+    });
     factory.registerScreen(u"NewsSourcesScreen"_s,
                            [](Services &services) -> Screen * { return new NewsSourcesScreen(services); });
     factory.registerScreen(u"ForumSourcesScreen"_s,

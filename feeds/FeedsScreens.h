@@ -2,7 +2,7 @@
 
 class ScreenFactory;
 
-// "HumourFeedScreen" and "SourceFeedScreen", the feed readers (openers create one by name, set
+// "HumourFeedScreen" and "SourceFeedScreen", the two styles of FeedScreen (openers create one by name, set
 // its "feedAddress" property to the feed's address and push it), and the news, forum
 // and guide lists "NewsSourcesScreen", "ForumSourcesScreen" and "GuidesScreen".
 void registerFeedsScreens(ScreenFactory &factory);

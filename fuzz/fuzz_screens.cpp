@@ -14,7 +14,7 @@
 #include "CatalogueScreens.h"
 #include "ClansScreens.h"
 #include "FeedParser.h"
-#include "FeedReader.h"
+#include "FeedScreen.h"
 #include "FeedsScreens.h"
 #include "PlayersScreens.h"
 #include "ShellScreens.h"
@@ -113,7 +113,7 @@ private:
 // (which it does on the thread pool, handing the items over in turns).
 bool reading(TestServices &t, int tab)
 {
-    const auto *reader = qobject_cast<FeedReader *>(t.navigator.top(tab));
+    const auto *reader = qobject_cast<FeedScreen *>(t.navigator.top(tab));
     return reader && reader->feedParser() && reader->feedParser()->isParsing();
 }
 

@@ -56,6 +56,23 @@ void FavouritesScreen::setUp()
 void FavouritesScreen::reload()
 {
     m_favourites = services().store.favourites();
+    QList<FavouriteRow> rows;
+    QString kind;
+    for (int i = 0; i < m_favourites.size(); ++i) {
+        const LocalStore::Favourite &f = m_favourites.at(i);
+        const QString section = localizedText(sectionTitle(f.kind));
+        if (f.kind != kind) {
+            kind = f.kind;
+            FavouriteRow header;
+            header.header = true;
+            header.section = section;
+            header.title = section;
+            rows.append(header);
+        }
+        rows.append({.section = section, .index = i, .title = f.title, .detail = f.detail, .kind = f.kind,
+                     .openable = canOpen(i)});
+    }
+    m_rows.setRows(rows);
     emit rowsChanged();
 }
 
@@ -64,23 +81,6 @@ QString FavouritesScreen::emptyText() const
     if (!services().store.favouritesReady())
         return localizedText(u"Favourites are unavailable right now"_s);
     return localizedText(u"Nothing starred yet. Tap the star on a player, clan or vehicle."_s);
-}
-
-QVariantList FavouritesScreen::rows() const
-{
-    QVariantList rows;
-    QString kind;
-    for (int i = 0; i < m_favourites.size(); ++i) {
-        const LocalStore::Favourite &f = m_favourites.at(i);
-        if (f.kind != kind) {
-            kind = f.kind;
-            rows.append(QVariantMap{{u"header"_s, true}, {u"title"_s, localizedText(sectionTitle(kind))}});
-        }
-        rows.append(QVariantMap{{u"header"_s, false}, {u"index"_s, i}, {u"title"_s, f.title},
-                                {u"detail"_s, f.detail}, {u"kind"_s, f.kind},
-                                {u"enabled"_s, canOpen(i)}});
-    }
-    return rows;
 }
 
 bool FavouritesScreen::canOpen(int index) const
@@ -124,6 +124,15 @@ void FavouritesScreen::open(int index)
     Navigator &navigator = services().navigator;
     const int tab = navigator.tabOf(this);
     navigator.pushOnTab(tab < 0 ? navigator.currentTab() : tab, screen);
+}
+
+void FavouritesScreen::openRow(int position)
+{
+    if (position < 0 || position >= m_rows.rowCount())
+        return;
+    const FavouriteRow &row = m_rows.at(position);
+    if (!row.header && row.openable)
+        open(row.index);
 }
 
 void FavouritesScreen::openVehicle(const QString &tankId)

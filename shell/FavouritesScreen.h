@@ -1,9 +1,8 @@
 #pragma once
 
+#include "FavouriteRows.h"
 #include "lists/ListScreen.h"
 #include "store/LocalStore.h"
-
-#include <QVariantList>
 
 // The starred players, clans and vehicles, from the local store. A row opens
 // its screen directly: a player or clan on the region it was starred on (from
@@ -14,7 +13,7 @@ class FavouritesScreen : public ListScreen
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are built in C++")
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(FavouriteRows *rows READ rows CONSTANT)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY rowsChanged)
 public:
     static inline const QString ScreenName = QStringLiteral("FavouritesScreen");
@@ -23,13 +22,14 @@ public:
 
     void setUp() override;
 
-    // [{header: true, title} | {header: false, index, title, detail, kind}]
-    QVariantList rows() const;
+    FavouriteRows *rows() { return &m_rows; }
     int count() const { return int(m_favourites.size()); }
     // Nothing starred, or favourites the store could not read (yet).
     QString emptyText() const;
     Q_INVOKABLE bool canOpen(int index) const;
     Q_INVOKABLE void open(int index);
+    // Enter on a row of the list: its entry, unless it is a header or cannot open.
+    Q_INVOKABLE void openRow(int position);
     Q_INVOKABLE void unstar(int index);
 
 signals:
@@ -40,4 +40,5 @@ private:
     void openVehicle(const QString &tankId);
 
     QList<LocalStore::Favourite> m_favourites;
+    FavouriteRows m_rows;
 };

@@ -11,13 +11,9 @@ Item {
     id: view
     required property FavouritesScreen screen
 
-    function openRow(position: int) {
-        var entry = view.screen.rows[position]
-        if (entry && !entry.header && entry.enabled)
-            view.screen.open(entry.index)
-    }
+    function openRow(position: int) { view.screen.openRow(position) }
 
-    Rectangle { anchors.fill: parent; color: "#000000" }
+    Rectangle { anchors.fill: parent; color: Theme.background }
     Image {
         anchors.fill: parent
         source: view.screen ? view.screen.background : ""
@@ -33,8 +29,8 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
-        color: "#bbbbbb"
-        font.pixelSize: 18
+        color: Theme.rowDetailText
+        font.pixelSize: Theme.defaultFontSize
     }
 
     KeyListView {
@@ -49,55 +45,60 @@ Item {
 
         delegate: Item {
             id: row
-            required property var modelData
             required property int index
+            required property bool header
+            required property string section
+            required property int entry
+            required property string title
+            required property string detail
+            required property bool openable
             width: list.width
-            height: row.modelData.header ? 36 : 64
+            height: row.header ? 36 : 64
 
             Rectangle {
                 anchors.fill: parent
-                visible: row.modelData.header
-                color: "#000000"
+                visible: row.header
+                color: Theme.sectionHeaderBackground
                 Text {
                     anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-                    text: row.modelData.title
+                    text: row.section
                     textFormat: Text.PlainText
-                    color: "#00ffff"
+                    color: Theme.sectionHeaderText
                     font.family: Theme.boldFontFamily
                     font.pixelSize: 18
                 }
             }
             Rectangle {
-                objectName: row.modelData.header ? "" : "favouriteRow" + row.modelData.index
+                objectName: row.header ? "" : "favouriteRow" + row.entry
                 anchors.fill: parent
-                visible: !row.modelData.header
-                color: row.index % 2 ? "#cc1a1a1a" : "#cc262626"
-                opacity: row.modelData.enabled ? 1 : 0.5
+                visible: !row.header
+                color: row.index % 2 ? Theme.rowTintAlternate : Theme.rowTint
+                opacity: row.openable ? 1 : 0.5
                 TapArea {
                     anchors.fill: parent
-                    enabled: !row.modelData.header && row.modelData.enabled
+                    enabled: !row.header && row.openable
                     role: Accessible.ListItem
                     tabStop: false
-                    name: row.modelData.header ? "" : Theme.joined([row.modelData.title, row.modelData.detail])
-                    onActivated: view.screen.open(row.modelData.index)
+                    name: row.header ? "" : Theme.joined([row.title, row.detail])
+                    onActivated: view.screen.open(row.entry)
                 }
                 Column {
                     anchors { left: parent.left; leftMargin: 16; right: star.left; verticalCenter: parent.verticalCenter }
                     Text {
                         width: parent.width
-                        text: row.modelData.header ? "" : row.modelData.title
+                        text: row.header ? "" : row.title
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#ffffff"
+                        color: Theme.text
                         font.family: Theme.boldFontFamily
                         font.pixelSize: 21
                     }
                     Text {
                         width: parent.width
-                        text: row.modelData.header ? "" : row.modelData.detail
+                        text: row.header ? "" : row.detail
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#bbbbbb"
+                        color: Theme.rowDetailText
                         font.pixelSize: 14
                     }
                 }
@@ -105,7 +106,7 @@ Item {
                     id: star
                     anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
                     starred: true
-                    onClicked: view.screen.unstar(row.modelData.index)
+                    onClicked: view.screen.unstar(row.entry)
                 }
             }
         }

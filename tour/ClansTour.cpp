@@ -136,8 +136,8 @@ void addFavouriteSteps(Tour &tour, Services &services)
         if (!favourites)
             return t->fail(u"the clan search opens no favourites list"_s);
         bool named = false;
-        for (const QVariant &row : favourites->rows())
-            named = named || row.toMap().value(u"title"_s).toString() == u"Iron Legion";
+        for (const FavouriteRow &row : favourites->rows()->rows())
+            named = named || row.title == u"Iron Legion";
         if (!named)
             t->fail(u"the favourites list does not name the starred clan"_s);
         s->navigator.popToRoot(Tab);

@@ -3,7 +3,7 @@
 #include "AppDelegate.h"
 #include "FeedsLog.h"
 
-#include "FeedReader.h"
+#include "FeedScreen.h"
 #include "FeedSourceList.h"
 #include "MainMenuScreen.h"
 #include "ShellTour.h"
@@ -62,7 +62,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
             if (!news || news->rowCount() == 0)
                 return t->fail(u"the news list shows no rows"_s);
             if (!tapRowOpening(*news, u"SourceFeedScreen"_s) ||
-                !qobject_cast<FeedReader *>(s->navigator.top(0)))
+                !qobject_cast<FeedScreen *>(s->navigator.top(0)))
                 t->fail(u"a news feed did not open in the reader"_s);
         },
         2500);
@@ -128,7 +128,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
             s->navigator.popToRoot(GuidesTab);
             FeedSourceList *guides = listOnTop(*s, GuidesTab);
             if (!guides || !tapRowOpening(*guides, u"SourceFeedScreen"_s) ||
-                !qobject_cast<FeedReader *>(s->navigator.top(GuidesTab)))
+                !qobject_cast<FeedScreen *>(s->navigator.top(GuidesTab)))
                 t->fail(u"a guide feed did not open in the reader"_s);
         },
         2500);

@@ -3,7 +3,7 @@
 #include "FeedListsTour.h"
 
 #include "FeedParser.h"
-#include "FeedReader.h"
+#include "FeedScreen.h"
 #include "MainMenuScreen.h"
 #include "ShellTour.h"
 #include "Tour.h"
@@ -32,11 +32,11 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
         if (!menu)
             return t->fail(u"no main menu"_s);
         menu->Grinbox();
-        if (!qobject_cast<FeedReader *>(s->navigator.top(0)))
+        if (!qobject_cast<FeedScreen *>(s->navigator.top(0)))
             t->fail(u"the humour feed did not open"_s);
     }, 2500);
     tour.addStep(u"feeds-humour-item-"_s + layout, [s, t] {
-        auto *reader = qobject_cast<FeedReader *>(s->navigator.top(0));
+        auto *reader = qobject_cast<FeedScreen *>(s->navigator.top(0));
         if (!reader || reader->itemsToDisplay().isEmpty())
             return t->fail(u"the humour feed shows no items"_s);
         // A text item: its page.
@@ -73,7 +73,7 @@ void addWalk(Tour &tour, Services &services, const QString &layout, QSize size)
     tour.addStep(u"feeds-thumbnails-"_s + layout, [openFeed] { openFeed(u"gallery.rss"_s); }, 3000);
     tour.addStep(u"feeds-podcast-"_s + layout, [openFeed] { openFeed(u"podcast.rss"_s); }, 2500);
     tour.addStep(u"feeds-read-"_s + layout, [s, t] {
-        auto *reader = qobject_cast<FeedReader *>(s->navigator.top(0));
+        auto *reader = qobject_cast<FeedScreen *>(s->navigator.top(0));
         if (!reader || reader->sections()->count() < 3)
             return t->fail(u"the podcast feed shows no items"_s);
         // Two items opened and closed again, as a reader would.

@@ -37,7 +37,7 @@ Item {
         objectName: "resultList"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         clip: true
-        model: view.screen ? view.screen.rowCount : 0
+        model: view.screen ? view.screen.rows : null
         boundsBehavior: Flickable.DragOverBounds
         ScrollBar.vertical: ScrollBar { Accessible.name: AppContext.tr("Scroll") }
         Accessible.name: view.screen ? view.screen.title : ""
@@ -46,15 +46,15 @@ Item {
         delegate: ShowCellView {
             id: row
             required property int index
+            required cell
             width: list.width
             height: view.screen ? view.screen.rowHeight : Theme.rowHeight
-            cell: view.screen ? (view.screen.rowsRevision, view.screen.cellAt(index)) : null
             onClicked: view.screen.tapRow(index)
             RowEntrance {
                 id: entrance
                 target: row
                 kind: view.screen ? view.screen.entranceKind : 2
-                delay: Math.min(row.index, 10) * 40
+                delay: Math.max(0, Math.min(row.index, 10)) * 40
             }
             Connections {
                 target: view.screen

@@ -22,6 +22,13 @@ QtObject {
     readonly property color danger: "#e0604f"
     readonly property color positive: "#73c848"
 
+    // The lists' rows: section headers (black, cyan text) and the two row tints.
+    readonly property color sectionHeaderBackground: "#000000"
+    readonly property color sectionHeaderText: "#00ffff"
+    readonly property color rowTint: "#cc262626"
+    readonly property color rowTintAlternate: "#cc1a1a1a"
+    readonly property color rowDetailText: "#bbbbbb"
+
     // Whether the last TapArea fired from the keyboard (or a screen reader), not
     // a tap: a menu it opens then takes the keyboard's focus, with its ring.
     property bool keyboardActivation: false

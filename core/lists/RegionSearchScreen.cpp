@@ -109,6 +109,10 @@ void RegionSearchScreen::reloadRows()
 {
     m_shimmerTextSearch.clear();
     ++m_rowsRevision;
+    QList<ShowCell> cells;
+    for (int row = 0; row < rowCount(); ++row)
+        cells.append(cellAt(row));
+    m_rows.setRows(cells);
     emit rowsChanged();
 }
 

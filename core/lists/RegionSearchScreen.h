@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lists/CellRows.h"
 #include "lists/RegionListScreen.h"
 #include "ui/ShowCell.h"
 
@@ -31,6 +32,8 @@ class RegionSearchScreen : public RegionListScreen
     QML_UNCREATABLE("Screens are built in C++")
     Q_PROPERTY(int rowCount READ rowCount NOTIFY rowsChanged)
     Q_PROPERTY(int rowsRevision READ rowsRevision NOTIFY rowsChanged)
+    // The rows as a list model, built from cellAt after every change of the rows.
+    Q_PROPERTY(CellRows *rows READ rows CONSTANT)
     Q_PROPERTY(qreal rowHeight READ rowHeight CONSTANT)
 public:
     RegionSearchScreen(Services &services, const QString &className, const QString &qmlModule,
@@ -50,12 +53,13 @@ public:
     QString rowsClient() const { return m_rowsClient; }
     QString rowsAppID() const { return m_rowsAppId; }
     int rowsRevision() const { return m_rowsRevision; }
+    CellRows *rows() { return &m_rows; }
     virtual qreal rowHeight() const = 0;
 
     Q_INVOKABLE virtual ShowCell cellAt(int row) const = 0;
     Q_INVOKABLE virtual void tapRow(int row) = 0;
 
-    // Turns the shimmer off and redraws every row.
+    // Turns the shimmer off and builds every row's cell again (from cellAt).
     void reloadRows();
     // Upper-cased name of the row highlighted last (empty when none).
     QString shimmerTextSearch() const { return m_shimmerTextSearch; }
@@ -79,5 +83,6 @@ private:
     QString m_rowsClient;
     QString m_rowsAppId;
     int m_rowsRevision = 0;
+    CellRows m_rows;
     mutable QString m_shimmerTextSearch;
 };

@@ -47,4 +47,6 @@ public:
     void nilAll();
     // The 8×16 white arrow accessory; tints the cell white.
     void setDisclosureIndicator();
+
+    bool operator==(const ShowCell &) const = default;
 };

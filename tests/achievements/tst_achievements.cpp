@@ -11,6 +11,7 @@
 #include "AchievementListScreen.h"
 #include "api/GameApi.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QtTest>
@@ -61,6 +62,7 @@ private slots:
         LogCapture log;
         auto *c = open(ts);
         QVERIFY(c);
+        QAbstractItemModelTester tester(c->rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         const auto &request = ts.http.at(0);
         QCOMPARE(request.path(), GameApi::AchievementsPath);
         QVERIFY(request.hasParam(u"application_id"_s));
@@ -201,6 +203,7 @@ private slots:
         TestServices ts;
         registerAchievementsScreens(ts.factory);
         AchievementDetailScreen detail(ts.services);
+        QAbstractItemModelTester tester(detail.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         detail.setDataSource(QJsonArray{catalogueRecord(u"warrior"_s)});
         detail.setShowsRecord(true);
         detail.activate();

@@ -11,6 +11,8 @@
 #include "services/ProgressOverlay.h"
 #include "store/LocalStore.h"
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -417,6 +419,36 @@ private slots:
         details->searchCancelled();
         QCOMPARE(details->searchText(), QString());
         QCOMPARE(details->numberOfSections(), 6);
+    }
+
+    // The list model the view draws: one row per shown row, its section's title on
+    // it, and a filter that keeps as many members shows the new ones.
+    void rowsFollowTheFilter()
+    {
+        ClanScreen *details = shown(fixture::clan());
+        QVERIFY(details);
+        ClanRows &rows = *details->rows();
+        QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto namesInRows = [&rows] {
+            QStringList names;
+            for (int i = 0; i < rows.rowCount(); ++i)
+                names.append(rows.data(rows.index(i), ClanRows::CellRole).value<ShowCell>().text1.text);
+            return names;
+        };
+        QCOMPARE(rows.rowCount(), details->flatRowCount());
+        for (int i = 0; i < rows.rowCount(); ++i) {
+            const int section = details->sectionOfFlatRow(i);
+            QCOMPARE(rows.data(rows.index(i), ClanRows::SectionRole).toString(),
+                     details->titleForHeaderInSection(section));
+            QCOMPARE(rows.data(rows.index(i), ClanRows::RowInSectionRole).toInt(), details->rowOfFlatRow(i));
+            QCOMPARE(rows.data(rows.index(i), ClanRows::EmblemRole).toBool(), details->isEmblemSection(section));
+        }
+        details->searchEdited(u"pri"_s);
+        QCOMPARE(namesInRows(), QStringList{u"Privy"_s});
+        QSignalSpy changes(&rows, &QAbstractItemModel::dataChanged);
+        details->searchEdited(u"zarn"_s);
+        QCOMPARE(namesInRows(), QStringList{u"Strange"_s});
+        QCOMPARE(changes.count(), 1);
     }
 
     void filterDiacriticsAndHighlight()

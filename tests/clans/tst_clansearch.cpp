@@ -11,6 +11,7 @@
 #include "services/ProgressOverlay.h"
 #include "services/UserDefaults.h"
 
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -166,6 +167,27 @@ private slots:
         QCOMPARE(cell.text1.fontSize, 26.0);
         QVERIFY(cell.icon1.url.isEmpty());
         QCOMPARE(cell.icon1.name, u"placeholder.png"_s);
+    }
+
+    // The list model the view draws holds the cells of the latest rows.
+    void rowsModelFollowsTheAnswers()
+    {
+        CellRows &rows = *screen->rows();
+        QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto cellOf = [&rows](int row) {
+            return rows.data(rows.index(row), CellRows::CellRole).value<ShowCell>();
+        };
+        screen->searchEdited(u"iron"_s);
+        ts->http.respondLast(listAnswer({clanRecord(1, u"Iron Legion"_s, u"IRONL"_s, 40),
+                                         clanRecord(2, u"Iron"_s, u"IRN"_s, 2)}));
+        QCOMPARE(rows.rowCount(), 2);
+        QCOMPARE(cellOf(0), screen->cellAt(0));
+        QVERIFY(cellOf(1).text1.shimmer);
+        QCOMPARE(cellOf(0).text1.fontSize, 22.0);
+        screen->searchEdited(u"steel"_s);
+        ts->http.respondLast(listAnswer({clanRecord(3, u"Steel"_s, u"STL"_s, 5)}));
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(cellOf(0).text1.text, u"Steel"_s);
     }
 
     void onlyTheLatestAnswerApplies()

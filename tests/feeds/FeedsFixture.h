@@ -1,10 +1,8 @@
 #pragma once
 
 #include "FeedParser.h"
-#include "FeedReader.h"
+#include "FeedScreen.h"
 #include "FeedsScreens.h"
-#include "HumourFeedScreen.h"
-#include "SourceFeedScreen.h"
 #include "ShellScreens.h"
 #include "TestServices.h"
 
@@ -54,7 +52,7 @@ struct ReaderFixture
     {
         registerShellScreens(t.factory);
         registerFeedsScreens(t.factory);
-        screen = qobject_cast<FeedReader *>(t.factory.create(name, t.services));
+        screen = qobject_cast<FeedScreen *>(t.factory.create(name, t.services));
         screen->setProperty("feedAddress", address);
         t.navigator.push(screen, false);
     }
@@ -79,5 +77,5 @@ struct ReaderFixture
     }
 
     TestServices t;
-    FeedReader *screen = nullptr;
+    FeedScreen *screen = nullptr;
 };

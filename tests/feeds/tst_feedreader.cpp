@@ -1,4 +1,4 @@
-// HumourFeedScreen and SourceFeedScreen: order, row heights, picture items, failures, refresh
+// FeedScreen in its humour and source styles: order, row heights, picture items, failures, refresh
 // and the tap that opens the browser.
 #include "FeedParser.h"
 #include "FeedRows.h"

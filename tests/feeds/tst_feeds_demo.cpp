@@ -22,7 +22,7 @@ struct DemoReader
         t.config.pointAt(server.baseUrl());
         registerShellScreens(t.factory);
         registerFeedsScreens(t.factory);
-        reader = qobject_cast<FeedReader *>(t.factory.create(screen, services));
+        reader = qobject_cast<FeedScreen *>(t.factory.create(screen, services));
         reader->setProperty("feedAddress", QString(server.baseUrl().toString() + path));
         t.navigator.push(reader, false);
     }
@@ -30,7 +30,7 @@ struct DemoReader
     QtHttpClient http{NetworkAccess::manager(), t.config.secrets()};
     Services services{t.config, t.localizer, http, t.defaults, t.cache, t.overlay, t.alerts,
                       t.navigator, t.menus, t.device, t.system, t.factory, t.store};
-    FeedReader *reader = nullptr;
+    FeedScreen *reader = nullptr;
 };
 } // namespace
 
@@ -59,7 +59,7 @@ private slots:
 
         DemoReader demo(m_server, path, u"HumourFeedScreen"_s);
         TestServices &t = demo.t;
-        FeedReader *reader = demo.reader;
+        FeedScreen *reader = demo.reader;
         QTRY_VERIFY_WITH_TIMEOUT(!t.overlay.isVisible(), 20000);
 
         const QList<FeedItem> &items = reader->itemsToDisplay();
@@ -122,7 +122,7 @@ private slots:
         m_server.clearFaults();
         DemoReader demo(m_server, path, u"SourceFeedScreen"_s);
         TestServices &t = demo.t;
-        FeedReader *reader = demo.reader;
+        FeedScreen *reader = demo.reader;
         QTRY_VERIFY_WITH_TIMEOUT(!t.overlay.isVisible(), 20000);
         QVERIFY(!t.alerts.isShowing());
         QCOMPARE(reader->title(), feedTitle);

@@ -1,7 +1,7 @@
 // The news, forum and guide lists against faked content server answers: the
 // requests, the forum pinning, the arrows, the pictures, what a tap opens and
 // the forum search by type.
-#include "FeedReader.h"
+#include "FeedScreen.h"
 #include "FeedsFixture.h"
 #include "FeedsScreens.h"
 #include "ForumSourcesScreen.h"
@@ -13,6 +13,7 @@
 #include "TestServices.h"
 #include "BrowserScreen.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -132,6 +133,7 @@ private slots:
         };
         FeedSourceList *forums = l.open(u"ForumSourcesScreen"_s, records);
         QVERIFY(forums);
+        QAbstractItemModelTester tester(forums->rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(forums->sectionTitles(), (QStringList{u"EU"_s, u"NA"_s, u"RU"_s}));
         QCOMPARE(l.titles(*forums, 0), (QStringList{u"OFFICIAL EUROPEAN FORUM"_s, u"Europe news"_s,
                                                     u"Plain site"_s, u"Another site"_s}));
@@ -304,7 +306,7 @@ private slots:
         }
         QCOMPARE(l.t.navigator.stack(0).size(), 1);
         if (opens == u"reader"_s) {
-            QVERIFY(qobject_cast<FeedReader *>(top));
+            QVERIFY(qobject_cast<FeedScreen *>(top));
             QCOMPARE(top->className(), u"SourceFeedScreen"_s);
             QCOMPARE(top->property("feedAddress").toString(), link);
         } else {
@@ -326,7 +328,7 @@ private slots:
         StoreWait::settle(l.t.store);
         QVERIFY(news->cell(0, 0).text3.text.isEmpty()); // never read: no count
         news->tapRow(0);
-        auto *reader = qobject_cast<FeedReader *>(l.t.navigator.top());
+        auto *reader = qobject_cast<FeedScreen *>(l.t.navigator.top());
         QVERIFY(reader);
         QVERIFY(l.t.http.respondRaw(l.t.http.pending().last(),
                                     rssOf({{u"a"_s, u"Wed, 17 Dec 2025 09:00:00 +0000"_s, u"https://site.example/a"_s},
@@ -346,7 +348,7 @@ private slots:
 
         // The reader opened again shows the opened item read once the store answers.
         news->tapRow(0);
-        reader = qobject_cast<FeedReader *>(l.t.navigator.top());
+        reader = qobject_cast<FeedScreen *>(l.t.navigator.top());
         QVERIFY(reader);
         QVERIFY(l.t.http.respondRaw(l.t.http.pending().last(),
                                     rssOf({{u"a"_s, u"Wed, 17 Dec 2025 09:00:00 +0000"_s, u"https://site.example/a"_s},

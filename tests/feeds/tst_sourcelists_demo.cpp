@@ -5,7 +5,7 @@
 // lists the maker's programs, downloads their icons and opens a store page.
 #include "AppGalleryScreen.h"
 #include "DemoServer.h"
-#include "FeedReader.h"
+#include "FeedScreen.h"
 #include "FeedsScreens.h"
 #include "ForumSourcesScreen.h"
 #include "ShellScreens.h"
@@ -104,7 +104,7 @@ private slots:
         });
         QVERIFY(feed >= 0);
         list->tapRow(feed);
-        auto *reader = qobject_cast<FeedReader *>(live.t.navigator.top(0));
+        auto *reader = qobject_cast<FeedScreen *>(live.t.navigator.top(0));
         QVERIFY(reader);
         QTRY_VERIFY_WITH_TIMEOUT(!reader->itemsToDisplay().isEmpty(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!live.t.overlay.isVisible(), 10000);

@@ -11,7 +11,7 @@
 #include "ClansScreens.h"
 #include "CatalogueScreen.h"
 #include "FeedsScreens.h"
-#include "HumourFeedScreen.h"
+#include "FeedScreen.h"
 #include "PlayerSearchScreen.h"
 #include "PlayerProfileScreen.h"
 #include "PlayersScreens.h"
@@ -156,7 +156,7 @@ QList<Step> steps(Flow flow, const QUrl &base, int pick)
                      r.navigator.setRoot(FeedTab, reader);
                      reader->setUpOnce();
                  },
-                 [](Rig &r) { return r.idle() && !r.top<HumourFeedScreen>(FeedTab)->itemsToDisplay().isEmpty(); }}};
+                 [](Rig &r) { return r.idle() && !r.top<FeedScreen>(FeedTab)->itemsToDisplay().isEmpty(); }}};
     case Flow::News:
         return sourceList(u"NewsSourcesScreen"_s);
     case Flow::Forum:
@@ -426,7 +426,7 @@ private slots:
         case Reaction::Quiet:
             QCOMPARE(alerts, qsizetype(0));
             if (e.flow == Flow::Feed)
-                QCOMPARE(rig.top<HumourFeedScreen>(FeedTab)->title(), u"Failed"_s);
+                QCOMPARE(rig.top<FeedScreen>(FeedTab)->title(), u"Failed"_s);
             break;
         case Reaction::Kept:
             QCOMPARE(alerts, qsizetype(0));

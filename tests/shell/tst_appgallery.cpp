@@ -7,6 +7,7 @@
 #include "BrowserScreen.h"
 #include "services/Config.h"
 
+#include <QAbstractItemModelTester>
 #include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
@@ -187,6 +188,7 @@ private slots:
     void iconsFollowTheirProgramAcrossARefresh()
     {
         Gallery g;
+        QAbstractItemModelTester tester(g.screen->rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(g.answerSearch(answer({app(1, u"One"_s), app(2, u"Two"_s), app(3, u"Three"_s)})));
         const QList<int> fetches = g.pendingFetches(u"/icons/"_s);
         QCOMPARE(fetches.size(), 3);

@@ -1,4 +1,4 @@
-#include "FeedReader.h"
+#include "FeedScreen.h"
 
 #include "FeedParser.h"
 #include "FeedRows.h"
@@ -26,21 +26,39 @@ const QString BoldFont = u"GravenCondCBold"_s;
 const QColor FooterColor(255, 249, 184);
 } // namespace
 
-FeedReader::FeedReader(Services &services, const QString &className, const Look &look,
-                       QObject *parent)
-    : Screen(services, className, u"Ironvale/Feeds"_s, parent, u"FeedReader"_s)
-    , m_look(look)
+FeedScreen::FeedScreen(Services &services, Style style, QObject *parent)
+    : Screen(services, style == Style::Humour ? u"HumourFeedScreen"_s : u"SourceFeedScreen"_s,
+             u"Ironvale/Feeds"_s, parent, u"FeedScreen"_s)
+    , m_style(style)
+    , m_look(lookOf(style))
 {
     // Nothing here follows the window's size: the view lays each row's text
     // out to its width, so a resize rebuilds no row.
 }
 
-FeedReader::~FeedReader()
+FeedScreen::Look FeedScreen::lookOf(Style style)
+{
+    Look l;
+    if (style == Style::Humour) {
+        l.pictures = true;
+        l.rowFontSize = 22;
+        l.headerText = QColor(Qt::white);
+        l.footerFont = RegularFont;
+    } else {
+        l.disclosure = true;
+        l.blackHeaders = true;
+        l.headerText = QColor(Qt::cyan);
+        l.footerFont = BoldFont;
+    }
+    return l;
+}
+
+FeedScreen::~FeedScreen()
 {
     endLoading();
 }
 
-void FeedReader::setFeedAddress(const QString &address)
+void FeedScreen::setFeedAddress(const QString &address)
 {
     if (address == m_feedAddress)
         return;
@@ -48,7 +66,7 @@ void FeedReader::setFeedAddress(const QString &address)
     emit feedAddressChanged();
 }
 
-void FeedReader::setUp()
+void FeedScreen::setUp()
 {
     Screen::setUp();
     ProgressOverlay &overlay = services().overlay;
@@ -69,23 +87,23 @@ void FeedReader::setUp()
     connect(m_feedParser, &FeedParser::parsingStarted, this, [this] {
         qCInfo(lcFeeds).noquote() << u"Started Parsing: %1"_s.arg(m_feedParser->url().toString());
     });
-    connect(m_feedParser, &FeedParser::parsedFeedInfo, this, &FeedReader::parsedFeedInfo);
+    connect(m_feedParser, &FeedParser::parsedFeedInfo, this, &FeedScreen::parsedFeedInfo);
     connect(m_feedParser, &FeedParser::parsedItem, this,
             [this](const FeedItem &item) { m_parsedItems.append(item); });
-    connect(m_feedParser, &FeedParser::parsingFinished, this, &FeedReader::parsingFinished);
-    connect(m_feedParser, &FeedParser::parsingFailed, this, &FeedReader::parsingFailed);
+    connect(m_feedParser, &FeedParser::parsingFinished, this, &FeedScreen::parsingFinished);
+    connect(m_feedParser, &FeedParser::parsingFailed, this, &FeedScreen::parsingFailed);
     m_feedParser->parse();
     updateTableWithParsedItems();
 }
 
-void FeedReader::aboutToHide()
+void FeedScreen::aboutToHide()
 {
     Screen::aboutToHide();
     // Closed (or covered) while reading: the overlay must not outlive the screen's turn.
     endLoading();
 }
 
-void FeedReader::refresh()
+void FeedScreen::refresh()
 {
     if (!m_feedParser)
         return;
@@ -98,7 +116,7 @@ void FeedReader::refresh()
     emit tableStateChanged();
 }
 
-void FeedReader::parsedFeedInfo(const FeedInfo &info)
+void FeedScreen::parsedFeedInfo(const FeedInfo &info)
 {
     qCInfo(lcFeeds).noquote() << u"Parsed Feed Info: \u201C%1\u201D"_s.arg(info.title);
     m_feedTitle = HtmlText::toPlainText(info.title);
@@ -106,7 +124,7 @@ void FeedReader::parsedFeedInfo(const FeedInfo &info)
         setTitle(m_feedTitle);
 }
 
-void FeedReader::parsingFinished()
+void FeedScreen::parsingFinished()
 {
     qCInfo(lcFeeds).noquote() << u"Finished Parsing%1"_s.arg(
         m_feedParser->isStopped() ? u" (Stopped)"_s : QString());
@@ -117,7 +135,7 @@ void FeedReader::parsingFinished()
     endLoading();
 }
 
-void FeedReader::parsingFailed(const QString &error)
+void FeedScreen::parsingFailed(const QString &error)
 {
     qCInfo(lcFeeds).noquote() << u"Finished Parsing With Error: %1"_s.arg(error);
     if (!m_parsedItems.isEmpty()) {
@@ -138,12 +156,12 @@ void FeedReader::parsingFailed(const QString &error)
     updateTableWithParsedItems();
 }
 
-QString FeedReader::feedKey() const
+QString FeedScreen::feedKey() const
 {
     return m_feedAddress.trimmed();
 }
 
-void FeedReader::rememberItems()
+void FeedScreen::rememberItems()
 {
     // The store learns what the feed holds now (for the lists' unread counts)
     // and tells which of these items were opened before. The marks show when
@@ -165,7 +183,7 @@ void FeedReader::rememberItems()
     });
 }
 
-void FeedReader::showReadMarks()
+void FeedScreen::showReadMarks()
 {
     for (int section = 0; section < m_itemsToDisplay.size(); ++section) {
         const QString &key = m_itemsToDisplay.at(section).key;
@@ -174,7 +192,7 @@ void FeedReader::showReadMarks()
     }
 }
 
-void FeedReader::endLoading()
+void FeedScreen::endLoading()
 {
     if (!m_overlayShown)
         return;
@@ -182,13 +200,13 @@ void FeedReader::endLoading()
     services().overlay.dismiss();
 }
 
-QString FeedReader::fallbackTitle() const
+QString FeedScreen::fallbackTitle() const
 {
     const QString host = QUrl(m_feedAddress.trimmed()).host();
     return host.isEmpty() ? m_feedAddress : host;
 }
 
-void FeedReader::updateTableWithParsedItems()
+void FeedScreen::updateTableWithParsedItems()
 {
     // Newest first; items without a date last, in the order they came. The
     // order is found on the instants alone, and each item is copied once.
@@ -214,13 +232,13 @@ void FeedReader::updateTableWithParsedItems()
     emit tableStateChanged();
 }
 
-void FeedReader::rebuildSections()
+void FeedScreen::rebuildSections()
 {
     m_sections.setSections(int(m_itemsToDisplay.size()),
                            [this](int section) { return buildSection(section); });
 }
 
-int FeedReader::countChars(int section) const
+int FeedScreen::countChars(int section) const
 {
     if (section < 0 || section >= m_itemsToDisplay.size())
         return FeedRows::LineHeight;
@@ -230,7 +248,7 @@ int FeedReader::countChars(int section) const
     return FeedRows::LineHeight; // the least: the view sizes the row to its laid-out text
 }
 
-FeedSection FeedReader::buildSection(int section) const
+FeedSection FeedScreen::buildSection(int section) const
 {
     const FeedItem &item = m_itemsToDisplay.at(section);
     // The stand-ins for a missing title or summary in the table's words.
@@ -285,7 +303,7 @@ FeedSection FeedReader::buildSection(int section) const
     return s;
 }
 
-void FeedReader::tapRow(int section)
+void FeedScreen::tapRow(int section)
 {
     if (section < 0 || section >= m_itemsToDisplay.size())
         return;

@@ -13,16 +13,18 @@
 class FeedParser;
 class Services;
 
-// The feed reader both HumourFeedScreen and SourceFeedScreen are: one RSS or Atom feed, newest
-// item first, one section per item (title above, text or picture, date below).
+// The feed reader: one RSS or Atom feed, newest item first, one section per item (title above,
+// text or picture, date below), in one of two styles: the humour site's feed from the main
+// menu ("HumourFeedScreen") or the feed a news, forum or guide row points at ("SourceFeedScreen").
 // The opener sets `feedAddress` (QObject::setProperty("feedAddress", address)) before
 // pushing; a tap opens the item's link in BrowserScreen and marks the item
 // read in the local store (kept across runs). The feed itself is not cached.
-class FeedReader : public Screen
+class FeedScreen : public Screen
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the screen factory")
+    Q_PROPERTY(Style style READ style CONSTANT)
     Q_PROPERTY(QString feedAddress READ feedAddress WRITE setFeedAddress NOTIFY feedAddressChanged)
     Q_PROPERTY(FeedSectionsModel *sections READ sections CONSTANT)
     Q_PROPERTY(qreal tableOpacity READ tableOpacity NOTIFY tableStateChanged)
@@ -31,20 +33,16 @@ class FeedReader : public Screen
     // Goes up by one whenever the rows should play their entrance.
     Q_PROPERTY(int entranceRevision READ entranceRevision NOTIFY tableStateChanged)
 public:
-    // What sets the twins apart.
-    struct Look
-    {
-        bool pictures = false;       // picture items shown as pictures
-        qreal rowFontSize = 20;      // "GravenCondC" at this size
-        bool disclosure = false;     // the disclosure arrow on every row
-        bool blackHeaders = false;   // headers tinted black (else the row tint)
-        QColor headerText = QColor(Qt::white);
-        QString footerFont;          // family of the date
+    enum class Style {
+        Humour, // picture and post items shown as their pictures, no arrow, white headers
+        Source, // every item as text, the disclosure arrow, black headers with cyan text
     };
+    Q_ENUM(Style)
 
-    FeedReader(Services &services, const QString &className, const Look &look,
-               QObject *parent = nullptr);
-    ~FeedReader() override;
+    FeedScreen(Services &services, Style style, QObject *parent = nullptr);
+    ~FeedScreen() override;
+
+    Style style() const { return m_style; }
 
     QString feedAddress() const { return m_feedAddress; }
     void setFeedAddress(const QString &address);
@@ -53,7 +51,6 @@ public:
     bool tableEnabled() const { return !m_dimmed; }
     int rowEntrance() const { return m_rowEntrance; }
     int entranceRevision() const { return m_entranceRevision; }
-    const Look &look() const { return m_look; }
 
     const QList<FeedItem> &parsedItems() const { return m_parsedItems; }
     const QList<FeedItem> &itemsToDisplay() const { return m_itemsToDisplay; }
@@ -75,6 +72,18 @@ signals:
     void tableStateChanged();
 
 private:
+    // What sets the two styles apart.
+    struct Look
+    {
+        bool pictures = false;       // picture items shown as pictures
+        qreal rowFontSize = 20;      // "GravenCondC" at this size
+        bool disclosure = false;     // the disclosure arrow on every row
+        bool blackHeaders = false;   // headers tinted black (else the row tint)
+        QColor headerText = QColor(Qt::white);
+        QString footerFont;          // family of the date
+    };
+    static Look lookOf(Style style);
+
     void startParser();
     void parsedFeedInfo(const FeedInfo &info);
     void parsingFinished();
@@ -90,6 +99,7 @@ private:
     // The host of `feedAddress`: the title of a feed that names none.
     QString fallbackTitle() const;
 
+    Style m_style;
     Look m_look;
     QString m_feedAddress;
     FeedParser *m_feedParser = nullptr;

@@ -8,7 +8,7 @@ import Ironvale.Feeds
 // picture as the row, its date below. Dimmed and inert while refreshing.
 Item {
     id: root
-    required property FeedReader screen
+    required property FeedScreen screen
 
     // Keyboard (the window's F5 and Ctrl+R): the refresh button's reading.
     function refresh() { if (root.screen.tableEnabled) root.screen.refresh() }
