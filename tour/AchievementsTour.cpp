@@ -21,14 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void resizeWindows(int width, int height)
-{
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible())
-            window->resize(width, height);
-    }
-}
-
 template <typename T> T *topOfMenuTab(Services &s)
 {
     return qobject_cast<T *>(s.navigator.top(0));
@@ -116,11 +108,11 @@ void addAchievementsTourSteps(Tour &tour, Services &services)
 
     tour.addStep(u"achievements-tablet-layout"_s, [s] {
         s->navigator.popToRoot(0);
-        resizeWindows(1024, 768);
+        Tour::resizeWindow(1024, 768);
     }, 600);
     addWalk(tour, services, u"tablet"_s);
     tour.addStep(u"achievements-done"_s, [s] {
         s->navigator.popToRoot(0);
-        resizeWindows(390, 844);
+        Tour::resizeWindow(390, 844);
     }, 600);
 }

@@ -20,15 +20,6 @@ namespace {
 
 constexpr int Tab = 2;
 
-void resizeWindow(int width, int height)
-{
-    const QList<QWindow *> windows = QGuiApplication::topLevelWindows();
-    for (QWindow *window : windows) {
-        if (window->isVisible())
-            window->resize(width, height);
-    }
-}
-
 QQuickItem *findNamed(QQuickItem *item, const QString &name)
 {
     if (!item || (item->objectName() == name && item->isVisible()))
@@ -53,14 +44,6 @@ bool scrollBoard(qreal y)
     return false;
 }
 
-void closeOverlays(Services &s)
-{
-    while (s.alerts.isShowing())
-        s.alerts.dismissCurrent();
-    if (s.menus.isOpen())
-        s.menus.close();
-}
-
 ComparisonBoardScreen *topBoard(Services &s)
 {
     return qobject_cast<ComparisonBoardScreen *>(s.navigator.top(Tab));
@@ -72,7 +55,7 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
     Services *sp = &s;
     // Three entries: 59393 twice (stock, and with its last gun), and 273.
     tour.addStep(u"board-"_s + layout, [sp, t] {
-        closeOverlays(*sp);
+        Tour::closeOverlays(*sp);
         sp->navigator.popToRoot(Tab);
         BoardEntryChoice first, second, third;
         first.tankId = second.tankId = u"59393"_s;
@@ -91,7 +74,7 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
     tour.addStep(u"board-setups-"_s + layout, [sp, t] {
         if (sp->menus.isOpen())
             sp->menus.choose(int(sp->menus.request().items.size()) - 1);
-        closeOverlays(*sp);
+        Tour::closeOverlays(*sp);
         ComparisonBoardScreen *board = topBoard(*sp);
         if (!board)
             return t->fail(u"no board on top"_s);
@@ -100,7 +83,7 @@ void addLayoutSteps(Tour &tour, Services &s, const QString &layout)
     }, 2000);
     // Scrolled down: the names of the entries stay on top.
     tour.addStep(u"board-scrolled-"_s + layout, [sp, t] {
-        closeOverlays(*sp);
+        Tour::closeOverlays(*sp);
         if (!scrollBoard(420))
             t->fail(u"no board to scroll"_s);
     }, 900);
@@ -160,14 +143,14 @@ void addBoardTourSteps(Tour &tour, Services &services)
     Services *s = &services;
     addLayoutSteps(tour, services, u"phone"_s);
     tour.addStep(u"board-tablet"_s, [s] {
-        closeOverlays(*s);
+        Tour::closeOverlays(*s);
         s->navigator.popToRoot(Tab);
-        resizeWindow(1024, 768);
+        Tour::resizeWindow(1024, 768);
     }, 800);
     addLayoutSteps(tour, services, u"tablet"_s);
     tour.addStep(u"board-done"_s, [s] {
-        closeOverlays(*s);
+        Tour::closeOverlays(*s);
         s->navigator.popToRoot(Tab);
-        resizeWindow(390, 844);
+        Tour::resizeWindow(390, 844);
     }, 600);
 }

@@ -20,22 +20,6 @@ namespace {
 
 constexpr int Tab = 4;
 
-void resizeWindow(int width, int height)
-{
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible())
-            window->resize(width, height);
-    }
-}
-
-void closeOverlays(Services &s)
-{
-    while (s.alerts.isShowing())
-        s.alerts.dismissCurrent();
-    if (s.menus.isOpen())
-        s.menus.close();
-}
-
 ClanSearchScreen *search(Services &s)
 {
     const QList<Screen *> stack = s.navigator.stack(Tab);
@@ -50,7 +34,7 @@ ClanScreen *details(Services &s)
 // Searches `text` on the Clans tab, back at its root.
 void searchFor(Services &s, Tour &t, const QString &text)
 {
-    closeOverlays(s);
+    Tour::closeOverlays(s);
     s.navigator.setCurrentTab(Tab);
     s.navigator.popToRoot(Tab);
     ClanSearchScreen *clans = search(s);
@@ -124,7 +108,7 @@ void addFavouriteSteps(Tour &tour, Services &services)
             clan->toggleFavourite();
     }, 800);
     tour.addStep(u"clans-favourites"_s, [s, t] {
-        closeOverlays(*s);
+        Tour::closeOverlays(*s);
         s->navigator.popToRoot(Tab);
         if (ClanSearchScreen *clans = search(*s)) {
             clans->searchCancelled();
@@ -153,17 +137,17 @@ void addClansTourSteps(Tour &tour, Services &services)
     addLayoutSteps(tour, services, u"phone"_s);
     tour.addStep(u"clans-tablet"_s, [s, t] {
         checkDetails(*s, *t);
-        closeOverlays(*s);
+        Tour::closeOverlays(*s);
         s->navigator.popToRoot(Tab);
-        resizeWindow(1024, 768);
+        Tour::resizeWindow(1024, 768);
     }, 800);
     addLayoutSteps(tour, services, u"tablet"_s);
     addFavouriteSteps(tour, services);
     tour.addStep(u"clans-done"_s, [s] {
-        closeOverlays(*s);
+        Tour::closeOverlays(*s);
         s->navigator.popToRoot(Tab);
         if (ClanSearchScreen *clans = search(*s))
             clans->searchCancelled();
-        resizeWindow(390, 844);
+        Tour::resizeWindow(390, 844);
     }, 800);
 }

@@ -19,14 +19,6 @@ namespace {
 
 constexpr int Tab = 3;
 
-void resizeWindow(int width, int height)
-{
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible())
-            window->resize(width, height);
-    }
-}
-
 PlayerSearchScreen *search(Services &s)
 {
     const QList<Screen *> stack = s.navigator.stack(Tab);
@@ -44,7 +36,7 @@ void addSearchStep(Tour &tour, Services &services, const QString &name, int widt
     Services *s = &services;
     Tour *t = &tour;
     tour.addStep(name, [s, t, width, height] {
-        resizeWindow(width, height);
+        Tour::resizeWindow(width, height);
         s->menus.close();
         s->navigator.setCurrentTab(Tab);
         s->navigator.popToRoot(Tab);
@@ -153,5 +145,5 @@ void addPlayersTourSteps(Tour &tour, Services &services)
     addHistorySteps(tour, services, u"phone"_s, 390, 844);
     addLayoutSteps(tour, services, u"tablet"_s, 1024, 768);
     addHistorySteps(tour, services, u"tablet"_s, 1024, 768);
-    tour.addStep(u"players-done"_s, [] { resizeWindow(390, 844); }, 300);
+    tour.addStep(u"players-done"_s, [] { Tour::resizeWindow(390, 844); }, 300);
 }

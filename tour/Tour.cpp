@@ -1,6 +1,9 @@
 #include "Tour.h"
 
 #include "ShellLog.h"
+#include "services/AlertPresenter.h"
+#include "services/MenuPresenter.h"
+#include "services/Services.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -19,6 +22,14 @@ void Tour::resizeWindow(int width, int height)
         if (qobject_cast<QQuickWindow *>(w))
             w->resize(width, height);
     }
+}
+
+void Tour::closeOverlays(Services &services)
+{
+    while (services.alerts.isShowing())
+        services.alerts.dismissCurrent();
+    if (services.menus.isOpen())
+        services.menus.close();
 }
 
 void Tour::addStep(const QString &name, std::function<void()> run, int settleMs)

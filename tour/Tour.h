@@ -10,6 +10,7 @@
 #include <functional>
 
 class QQuickWindow;
+class Services;
 
 // A scripted walk through the screens: each step changes the state, the
 // runner waits for it to settle, then saves a picture of the window.
@@ -31,6 +32,8 @@ public:
     void fail(const QString &why);
     // Resizes the application's window (a step switching phone and tablet layouts).
     static void resizeWindow(int width, int height);
+    // Dismisses every alert and closes the open menu (a step starting afresh).
+    static void closeOverlays(Services &services);
     const QStringList &failures() const { return m_failures; }
 
 private:

@@ -54,26 +54,9 @@ void fetch(Services &s, const std::shared_ptr<TourRecords> &records, const QStri
     }, {});
 }
 
-void resizeWindow(int width, int height)
-{
-    const QList<QWindow *> windows = QGuiApplication::topLevelWindows();
-    for (QWindow *window : windows) {
-        if (window->isVisible())
-            window->resize(width, height);
-    }
-}
-
 VehicleProfileScreen *topProfile(Services &s)
 {
     return qobject_cast<VehicleProfileScreen *>(s.navigator.top(Tab));
-}
-
-void closeOverlays(Services &s)
-{
-    while (s.alerts.isShowing())
-        s.alerts.dismissCurrent();
-    if (s.menus.isOpen())
-        s.menus.close();
 }
 
 // Opens a profile as the catalogue does.
@@ -99,14 +82,14 @@ void addLayoutSteps(Tour &tour, Services &s, const std::shared_ptr<TourRecords> 
     Tour *t = &tour;
     Services *sp = &s;
     tour.addStep(u"vehicle-single-"_s + layout, [sp, t, records] {
-        closeOverlays(*sp);
+        Tour::closeOverlays(*sp);
         sp->navigator.setCurrentTab(Tab);
         sp->navigator.popToRoot(Tab);
         if (!openProfile(*sp, records->record(FirstVehicle), {}))
             t->fail(u"no record of vehicle %1 from the demo backend"_s.arg(FirstVehicle));
     }, 2500);
     tour.addStep(u"vehicle-compared-"_s + layout, [sp, t, records] {
-        closeOverlays(*sp);
+        Tour::closeOverlays(*sp);
         sp->navigator.popToRoot(Tab);
         if (!openProfile(*sp, records->record(FirstVehicle), records->record(SecondVehicle)))
             t->fail(u"no records to compare"_s);
@@ -122,10 +105,10 @@ void addLayoutSteps(Tour &tour, Services &s, const std::shared_ptr<TourRecords> 
     tour.addStep(u"vehicle-gun-picked-"_s + layout, [sp] {
         if (sp->menus.isOpen())
             sp->menus.choose(int(sp->menus.request().items.size()) - 1);
-        closeOverlays(*sp);
+        Tour::closeOverlays(*sp);
     }, 2000);
     tour.addStep(u"vehicle-info-"_s + layout, [sp, t] {
-        closeOverlays(*sp);
+        Tour::closeOverlays(*sp);
         VehicleProfileScreen *profile = topProfile(*sp);
         if (!profile)
             return t->fail(u"no profile screen on top"_s);
@@ -169,21 +152,21 @@ void addVehicleTourSteps(Tour &tour, Services &services)
     Services *s = &services;
     Tour *t = &tour;
     tour.addStep(u"vehicle-records"_s, [s, records] {
-        closeOverlays(*s);
+        Tour::closeOverlays(*s);
         fetch(*s, records, FirstVehicle);
         fetch(*s, records, SecondVehicle);
     }, 2000);
     addLayoutSteps(tour, services, records, u"phone"_s);
     tour.addStep(u"vehicle-tablet"_s, [s] {
-        closeOverlays(*s);
+        Tour::closeOverlays(*s);
         s->navigator.popToRoot(Tab);
-        resizeWindow(1024, 768);
+        Tour::resizeWindow(1024, 768);
     }, 800);
     addLayoutSteps(tour, services, records, u"tablet"_s);
     tour.addStep(u"vehicle-done"_s, [s, t] {
-        closeOverlays(*s);
+        Tour::closeOverlays(*s);
         s->navigator.popToRoot(Tab);
-        resizeWindow(390, 844);
+        Tour::resizeWindow(390, 844);
         Q_UNUSED(t);
     }, 600);
 }

@@ -49,6 +49,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A network manager that knows how many of its replies are still about: a
+// reply goes once its answer (or failure) has been dealt with, so none left
+// means every request the screens made has ended.
+class CountingNetworkManager : public QNetworkAccessManager
+{
+public:
+    int openReplies() const { return m_open; }
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *body) override
+    {
+        QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, body);
+        ++m_open;
+        connect(reply, &QObject::destroyed, this, [this] { --m_open; });
+        return reply;
+    }
+
+private:
+    int m_open = 0;
+};
+
 // The real state services of TestServices with the real HTTP client, on a
 // short time limit so that "no answer in time" is quick to reach.
 struct Rig
@@ -58,7 +79,7 @@ struct Rig
     Rig() { http.setTimeLimit(TimeLimitMs); }
 
     TestServices t;
-    QNetworkAccessManager manager;
+    CountingNetworkManager manager;
     QtHttpClient http{manager, t.config.secrets()};
     ScreenFactory factory;
     // No local database: a player or clan opened before would come back from
@@ -71,6 +92,7 @@ struct Rig
     template<typename T>
     T *top(int tab) const { return qobject_cast<T *>(navigator.top(tab)); }
     bool idle() const { return !t.overlay.isVisible(); }
+    bool requestsEnded() const { return manager.openReplies() == 0; }
 };
 
 // One step of a flow: what the user does, and when it has worked.
@@ -314,6 +336,20 @@ const QList<FaultKind> &answerFaultKinds()
     return list;
 }
 
+// The share of the cases this run takes: IRONVALE_FAULT_SHARD="i/n" keeps
+// every n-th case from the i-th (several processes share the matrix, each
+// with its own server); without it, every case.
+bool inThisShard(int row)
+{
+    const QStringList parts = qEnvironmentVariable("IRONVALE_FAULT_SHARD").split(u'/');
+    bool indexOk = false, countOk = false;
+    const int index = parts.size() == 2 ? parts.at(0).toInt(&indexOk) : 0;
+    const int count = parts.size() == 2 ? parts.at(1).toInt(&countOk) : 0;
+    if (!indexOk || !countOk || count < 1)
+        return true;
+    return row % count == index;
+}
+
 // Every endpoint under every kind of `kinds` (set 0: faultKinds(), 1: answerFaultKinds()).
 void addFaultCases(int set)
 {
@@ -322,8 +358,10 @@ void addFaultCases(int set)
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("set");
     for (int e = 0; e < endpoints().size(); ++e) {
-        for (int k = 0; k < kinds.size(); ++k)
-            QTest::addRow("%s, %s", endpoints().at(e).name, kinds.at(k).name) << e << k << set;
+        for (int k = 0; k < kinds.size(); ++k) {
+            if (inThisShard(e * int(kinds.size()) + k))
+                QTest::addRow("%s, %s", endpoints().at(e).name, kinds.at(k).name) << e << k << set;
+        }
     }
 }
 
@@ -388,7 +426,7 @@ private slots:
             rig.navigator.setRoot(tab, new Screen(rig.services, u"Empty"_s, u"Ironvale/Test"_s));
         rig.navigator.dismiss(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qWait(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.requestsEnded(), Rig::TimeLimitMs * NetworkAccess::WholeRequestFactor + 5000);
         rig.t.cache.waitForWrites();
         const QMap<QString, QByteArray> cached = snapshot(rig.t.cache.directory());
 
@@ -410,8 +448,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(reached(), 10000);
         // The answer (or its absence) has been dealt with: the overlay goes.
         QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), Rig::TimeLimitMs + 10000);
-        // Not every request puts the overlay up: give the failure its time.
-        QTest::qWait(f.delay ? Rig::TimeLimitMs * (f.trickle ? NetworkAccess::WholeRequestFactor : 1) + 500 : 300);
+        // Not every request puts the overlay up: the failure has come once
+        // every request has ended (the slow ones at their time limit).
+        QTRY_VERIFY_WITH_TIMEOUT(rig.requestsEnded(), Rig::TimeLimitMs * NetworkAccess::WholeRequestFactor + 5000);
         QVERIFY(rig.idle());
 
         const bool unaffected = (e.flow == Flow::Feed && !f.breaksFeeds) || (e.page && !f.breaksPages);

@@ -86,6 +86,35 @@ public:
         return nullptr;
     }
 
+    // The visible item under `root` whose accessible name (Accessible.name) is
+    // `name`, as a screen reader finds it.
+    static QQuickItem *findAccessible(QQuickItem *root, const QString &name)
+    {
+        if (!root || !root->isVisible())
+            return nullptr;
+        for (QObject *child : root->children()) {
+            if (child->inherits("QQuickAccessibleAttached") && child->property("name").toString() == name)
+                return root;
+        }
+        for (QQuickItem *item : root->childItems()) {
+            if (QQuickItem *found = findAccessible(item, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // Taps the middle of the item named `name` to a screen reader, as a user
+    // would; false when no such item is shown.
+    static bool tap(QQuickWindow &window, const QString &name)
+    {
+        QQuickItem *item = findAccessible(window.contentItem(), name);
+        if (!item)
+            return false;
+        QTest::mouseClick(&window, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        return true;
+    }
+
     // The texts drawn under `root`, visible ones only, in tree order.
     static QStringList texts(QQuickItem *root)
     {

@@ -150,7 +150,10 @@ public:
             if (QQuickItem *h = host(tab))
                 QTRY_VERIFY_WITH_TIMEOUT(!h->property("busy").toBool(), 10000);
         }
-        QTest::qWait(450);
+        // Then one frame drawn of what has settled.
+        QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+        window->update();
+        QVERIFY(drawn.wait(10000));
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "MainMenuScreen.h"
 #include "TestServices.h"
 #include "Tour.h"
+#include "ViewHarness.h"
 
 #include "services/AppContext.h"
 #include "ui/Screen.h"
@@ -276,8 +277,7 @@ private slots:
         const QRectF panelBox = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
         for (QQuickItem *row : std::as_const(rows))
             QVERIFY(panelBox.contains(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))));
-        QTest::mouseClick(window.get(), Qt::LeftButton, {},
-                          disabled->mapToScene(QPointF(disabled->width() / 2, disabled->height() / 2)).toPoint());
+        QVERIFY(ViewHarness::tap(*window, u"YouTube"_s));
         QVERIFY(!disabledChosen);
         QVERIFY(t->menus.isOpen());
         t->menus.choose(2);
