@@ -22,3 +22,5 @@ void registerFeedsScreens(ScreenFactory &factory)
     factory.registerScreen(u"GuidesScreen"_s,
                            [](Services &services) -> Screen * { return new GuidesScreen(services); });
 }
+
+const AreaDescriptor feedsArea{"feeds", registerFeedsScreens};
