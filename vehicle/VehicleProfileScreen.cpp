@@ -413,7 +413,7 @@ void VehicleProfileScreen::tapModuleButton(int column, int kind, const QRectF &a
     const QString image = ModuleTree::info(k).itemImage;
     const QStringList items = c.modules().listItems(k);
     for (int row = 0; row < items.size(); ++row) {
-        const QString name = items.at(row);
+        const QString &name = items.at(row);
         // The menu may outlive the screen: the pick only reaches a living one.
         QPointer<VehicleProfileScreen> self(this);
         request.items.append(MenuItem{name, image, [self, column, k, row, name] {
