@@ -104,7 +104,8 @@ qreal AchievementDetailScreen::countChars(int row) const
     const QJsonValue value = m_fields.at(row).second;
     if (AchievementText::isImageValue(value))
         return PictureRowHeight;
-    return qreal(Json::text(value).size() / CharactersPerLine + 1) * TextLineHeight;
+    const qsizetype lines = Json::text(value).size() / CharactersPerLine + 1;
+    return qreal(lines) * TextLineHeight;
 }
 
 ShowCell AchievementDetailScreen::NormalCell(int row) const

@@ -14,3 +14,5 @@ void registerAchievementsScreens(ScreenFactory &factory)
     factory.registerScreen(u"AchievementDetailScreen"_s,
                            [](Services &services) -> Screen * { return new AchievementDetailScreen(services); });
 }
+
+const AreaDescriptor achievementsArea{"achievements", registerAchievementsScreens};

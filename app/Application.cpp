@@ -5,6 +5,7 @@
 #include "AppFonts.h"
 #include "AreaTours.h"
 #include "BrowserProfile.h"
+#include "BuiltAreas.h"
 #include "ShellLog.h"
 #include "ShellScreens.h"
 #include "ShellTour.h"
@@ -19,28 +20,6 @@
 #endif
 #if defined(IRONVALE_HAS_CATALOGUE)
 #include "CatalogueWalk.h"
-#endif
-// The areas built (decided in app/CMakeLists.txt) register their screens.
-#if defined(IRONVALE_REGISTER_CATALOGUE)
-#include "catalogue/CatalogueScreens.h"
-#endif
-#if defined(IRONVALE_REGISTER_VEHICLE)
-#include "vehicle/VehicleScreens.h"
-#endif
-#if defined(IRONVALE_REGISTER_BOARD)
-#include "board/BoardScreens.h"
-#endif
-#if defined(IRONVALE_REGISTER_PLAYERS)
-#include "players/PlayersScreens.h"
-#endif
-#if defined(IRONVALE_REGISTER_CLANS)
-#include "clans/ClansScreens.h"
-#endif
-#if defined(IRONVALE_REGISTER_ACHIEVEMENTS)
-#include "achievements/AchievementsScreens.h"
-#endif
-#if defined(IRONVALE_REGISTER_FEEDS)
-#include "feeds/FeedsScreens.h"
 #endif
 
 #include <QDir>
@@ -60,27 +39,6 @@
 Q_IMPORT_QML_PLUGIN(Ironvale_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Ironvale_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Ironvale_ComponentsPlugin)
-#if defined(IRONVALE_HAS_CATALOGUE_QML)
-Q_IMPORT_QML_PLUGIN(Ironvale_CataloguePlugin)
-#endif
-#if defined(IRONVALE_HAS_VEHICLE_QML)
-Q_IMPORT_QML_PLUGIN(Ironvale_VehiclePlugin)
-#endif
-#if defined(IRONVALE_HAS_BOARD_QML)
-Q_IMPORT_QML_PLUGIN(Ironvale_BoardPlugin)
-#endif
-#if defined(IRONVALE_HAS_PLAYERS_QML)
-Q_IMPORT_QML_PLUGIN(Ironvale_PlayersPlugin)
-#endif
-#if defined(IRONVALE_HAS_CLANS_QML)
-Q_IMPORT_QML_PLUGIN(Ironvale_ClansPlugin)
-#endif
-#if defined(IRONVALE_HAS_ACHIEVEMENTS_QML)
-Q_IMPORT_QML_PLUGIN(Ironvale_AchievementsPlugin)
-#endif
-#if defined(IRONVALE_HAS_FEEDS_QML)
-Q_IMPORT_QML_PLUGIN(Ironvale_FeedsPlugin)
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -270,27 +228,8 @@ void Application::startDemoBackend()
 void Application::registerScreens()
 {
     registerShellScreens(m_factory);
-#if defined(IRONVALE_REGISTER_CATALOGUE)
-    registerCatalogueScreens(m_factory);
-#endif
-#if defined(IRONVALE_REGISTER_VEHICLE)
-    registerVehicleScreens(m_factory);
-#endif
-#if defined(IRONVALE_REGISTER_BOARD)
-    registerBoardScreens(m_factory);
-#endif
-#if defined(IRONVALE_REGISTER_PLAYERS)
-    registerPlayersScreens(m_factory);
-#endif
-#if defined(IRONVALE_REGISTER_CLANS)
-    registerClansScreens(m_factory);
-#endif
-#if defined(IRONVALE_REGISTER_ACHIEVEMENTS)
-    registerAchievementsScreens(m_factory);
-#endif
-#if defined(IRONVALE_REGISTER_FEEDS)
-    registerFeedsScreens(m_factory);
-#endif
+    for (const AreaDescriptor *area : builtAreas())
+        area->registerScreens(m_factory);
 }
 
 void Application::loadFonts()
@@ -431,13 +370,17 @@ void Application::keepWindowState()
 
 void Application::openLink(const QString &link)
 {
-#if defined(IRONVALE_REGISTER_BOARD)
-    // A link that is not a board's is refused by the board itself, with a message.
-    openBoardLink(*m_services, link);
-#else
-    Q_UNUSED(link);
-    qCWarning(lcShell).noquote() << u"This build cannot open the link it was given"_s;
-#endif
+    // A link that is not an area's is refused by that area itself, with a message.
+    bool handled = false;
+    for (const AreaDescriptor *area : builtAreas()) {
+        if (area->openLink) {
+            area->openLink(*m_services, link);
+            handled = true;
+            break;
+        }
+    }
+    if (!handled)
+        qCWarning(lcShell).noquote() << u"This build cannot open the link it was given"_s;
 }
 
 void Application::showHandedOver(const QString &link)

@@ -37,3 +37,5 @@ bool openBoardLink(Services &services, const QString &link)
         nav.pushOnTab(tab, board, false);
     return ok;
 }
+
+const AreaDescriptor boardArea{"board", registerBoardScreens, openBoardLink};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/AreaDescriptor.h"
+
 #include <QString>
 
 class ScreenFactory;
@@ -13,3 +15,6 @@ void registerBoardScreens(ScreenFactory &factory);
 // entries, above the user's own board, which is kept. False for a link that
 // is not a board's.
 bool openBoardLink(Services &services, const QString &link);
+
+// The area's descriptor: its screens and its links.
+extern const AreaDescriptor boardArea;

@@ -22,3 +22,5 @@ void registerCatalogueScreens(ScreenFactory &factory)
         return new CataloguePicker(services, *progress);
     });
 }
+
+const AreaDescriptor catalogueArea{"catalogue", registerCatalogueScreens};

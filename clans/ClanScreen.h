@@ -39,7 +39,7 @@ public:
     Q_INVOKABLE void openClanDetails();
     // The shown clan asked for again (F5): a fresh answer replaces the shown
     // sections, a failure keeps them and says so.
-    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void refresh() override;
 
     void setUp() override;
     void activate() override;

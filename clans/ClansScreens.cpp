@@ -9,3 +9,5 @@ void registerClansScreens(ScreenFactory &factory)
     factory.registerScreen(QStringLiteral("ClanSearchScreen"), [](Services &s) -> Screen * { return new ClanSearchScreen(s); });
     factory.registerScreen(QStringLiteral("ClanScreen"), [](Services &s) -> Screen * { return new ClanScreen(s); });
 }
+
+const AreaDescriptor clansArea{"clans", registerClansScreens};

@@ -64,3 +64,25 @@ function(ironvale_add_test)
                      "LSAN_OPTIONS=string_append::suppressions=${IRONVALE_WEBENGINE_LSAN}")
     endif()
 endfunction()
+
+# ironvale_area(<area> [TOUR <stem>...])
+# An area's one descriptor, named once in its CMakeLists.txt: the library
+# ironvale_<area>, whose <Area>Screens.h declares `extern const AreaDescriptor
+# <area>Area` (its screens and links), its QML module (ironvale_<area>plugin)
+# and its tour steps, tour/<stem>.h/.cpp for each stem, the first declaring
+# `void add<stem>Steps(Tour &, Services &)`. The application and the tour are
+# generated from the areas that call this, so a build notices an area coming
+# or going.
+function(ironvale_area area)
+    cmake_parse_arguments(A "" "" "TOUR" ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY IRONVALE_AREAS ${area})
+    set_property(GLOBAL PROPERTY IRONVALE_AREA_${area}_TOUR "${A_TOUR}")
+endfunction()
+
+# <Area> of <area> ("catalogue" -> "Catalogue").
+function(ironvale_area_title area out)
+    string(SUBSTRING ${area} 0 1 first)
+    string(TOUPPER ${first} first)
+    string(SUBSTRING ${area} 1 -1 rest)
+    set(${out} ${first}${rest} PARENT_SCOPE)
+endfunction()

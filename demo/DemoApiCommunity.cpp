@@ -112,7 +112,7 @@ QJsonObject DemoApi::accountList(const Params &p, const QString &)
     const QList<int> found = c.searchAccounts(search, *limit);
     for (int i : found)
         data.append(filtered(p, c.accountListRecord(i)));
-    for (const QJsonValue &record : playercases::search(search)) {
+    for (const QJsonValue record : playercases::search(search)) {
         if (data.size() < *limit)
             data.append(filtered(p, record.toObject()));
     }
@@ -206,7 +206,7 @@ QJsonObject DemoApi::accountTanks(const Params &p, const QString &)
         const QJsonArray all = index >= c.accountCount()
                                    ? playercases::tanks(caseId, m_world.vehicles())
                                    : withPlayedBattles(c.accountTanks(index), played(c.accountIdAt(index)));
-        for (const QJsonValue &t : all)
+        for (const QJsonValue t : all)
             tanks.append(filtered(p, t.toObject()));
         return QJsonValue(tanks);
     });

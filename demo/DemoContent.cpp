@@ -136,12 +136,12 @@ QByteArray mixedHumourFeed(const QString &base)
         qint64 age;              // seconds before the epoch; < 0: no date
     };
     static const Row rows[] = {
-        {u"Картинка: старая, но добрая", u"<p><img src=\"%1/images/feeds/humour-0.png\" height=\"240\" width=\"400\" alt=\"\" /></p>", 3 * 86400},
+        {u"Картинка: старая, но добрая", u"<p><img src=\"%1/images/feeds/humour-0.png\" height=\"240\" width=\"400\" alt=\"\" /></p>", qint64(3) * 86400},
         {u"Пост: свежий анекдот", u"<p><img src=\"%1/images/feeds/humour-1.png\" height=\"200\" width=\"400\" alt=\"\" /></p>", 600},
         {u"Картинка без высоты", u"<p><img src=\"%1/images/feeds/humour-3.png\" width=\"400\" alt=\"\" /></p>", 86400},
-        {u"Картинка без адреса", u"<p>Картинка потерялась по дороге.</p>", 2 * 86400},
-        {u"Ночная смена &amp;amp; &amp;lt;b&amp;gt;разметка&amp;lt;/b&amp;gt;", u"<p>Текст с &lt;b&gt;разметкой&lt;/b&gt;, показанной как есть.</p>", 4 * 3600},
-        {u"картинка в строчных буквах — это текст", u"<p>Обычный пост, без картинки.</p>", 5 * 86400},
+        {u"Картинка без адреса", u"<p>Картинка потерялась по дороге.</p>", qint64(2) * 86400},
+        {u"Ночная смена &amp;amp; &amp;lt;b&amp;gt;разметка&amp;lt;/b&amp;gt;", u"<p>Текст с &lt;b&gt;разметкой&lt;/b&gt;, показанной как есть.</p>", qint64(4) * 3600},
+        {u"картинка в строчных буквах — это текст", u"<p>Обычный пост, без картинки.</p>", qint64(5) * 86400},
         {u"Без даты", u"<p>У этой записи нет даты.</p>", -1},
     };
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\">\n<channel>\n<link>"

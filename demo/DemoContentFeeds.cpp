@@ -25,7 +25,7 @@ QString iso(qint64 secs, int offsetMinutes)
 // An RFC 822 date at the given zone, written with that zone's name.
 QByteArray rfc822(qint64 secs, int offsetHours, const char *zone, bool twoDigitYear = false)
 {
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(secs, QTimeZone::utc()).addSecs(offsetHours * 3600);
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(secs, QTimeZone::utc()).addSecs(qint64(offsetHours) * 3600);
     const QString format = twoDigitYear ? u"ddd, d MMM yy hh:mm:ss "_s : u"ddd, dd MMM yyyy hh:mm:ss "_s;
     return QLocale::c().toString(local, format).toUtf8() + zone;
 }
@@ -47,7 +47,7 @@ QByteArray radio(const QString &base)
         xml += "<item rdf:about=\"" + utf8(link) + "\">\n<title>" + utf8(QString::fromUtf16(shows[i]))
                + "</title>\n<link>" + utf8(link) + "</link>\n<description>Episode " + QByteArray::number(i + 1)
                + " of the weekly show &lt;b&gt;live&lt;/b&gt; from the garage.</description>\n<dc:date>"
-               + iso(Epoch - i * 86400 - 3600, 60).toUtf8() + "</dc:date>\n</item>\n";
+               + iso(Epoch - qint64(i) * 86400 - 3600, 60).toUtf8() + "</dc:date>\n</item>\n";
     }
     return xml + "</rdf:RDF>\n";
 }
@@ -76,7 +76,7 @@ QByteArray podcast(const QString &base)
                + n + " (audio)</media:title>\n<title>Episode " + n + ": " + (i % 2 ? "angles and armour" : "scouting the flanks")
                + "</title>\n<link>" + utf8(base + u"/web/podcast/episode-"_s) + n + "</link>\n<guid isPermaLink=\"false\">tank-talk-"
                + n + "</guid>\n<description>Two veterans &amp;amp; a newcomer talk through episode " + n
-               + ".</description>\n<pubDate>" + rfc822(Epoch - i * 3 * 86400, z.hours, z.name, z.twoDigits)
+               + ".</description>\n<pubDate>" + rfc822(Epoch - qint64(i) * 3 * 86400, z.hours, z.name, z.twoDigits)
                + "</pubDate>\n<enclosure url=\"" + utf8(base + u"/media/episode-"_s) + n
                + ".mp3\" type=\"audio/mpeg\" length=\"1000\"/>\n<itunes:image href=\""
                + utf8(base + u"/images/feeds/episode-"_s) + n + ".png\"/>\n</item>\n";
@@ -96,7 +96,7 @@ QByteArray latin1(const QString &base)
     for (int i = 0; i < 4; ++i) {
         xml += "<item>\n<title>" + QByteArray(titles[i]) + "</title>\n<link>" + utf8(base + u"/web/fans/"_s)
                + QByteArray::number(i) + "</link>\n<description>Fran\xE7" "ais, \xE9" "crit \xE0 la main.</description>\n<pubDate>"
-               + rfc822(Epoch - i * 86400 - 7200, 1, "+0100") + "</pubDate>\n</item>\n";
+               + rfc822(Epoch - qint64(i) * 86400 - 7200, 1, "+0100") + "</pubDate>\n</item>\n";
     }
     return xml + "</channel>\n</rss>\n";
 }
@@ -110,7 +110,7 @@ QByteArray releases(const QString &base)
     for (int i = 0; i < 4; ++i) {
         const QByteArray v(versions[i]);
         xml += "<entry>\n<title>v" + v + "</title>\n<link href=\"" + QByteArray(i % 2 ? "releases/tag/v" : "/web/releases/tag/v") + v
-               + "\"/>\n<id>urn:demo:release:" + v + "</id>\n<published>" + iso(Epoch - i * 7 * 86400, 0).toUtf8()
+               + "\"/>\n<id>urn:demo:release:" + v + "</id>\n<published>" + iso(Epoch - qint64(i) * 7 * 86400, 0).toUtf8()
                + "</published>\n<updated>" + iso(Epoch, 0).toUtf8() + "</updated>\n<summary type=\"html\">&lt;ul&gt;&lt;li&gt;Fixes for version "
                + v + "&lt;/li&gt;&lt;/ul&gt;</summary>\n</entry>\n";
     }
@@ -127,7 +127,7 @@ QByteArray gallery(const QString &base)
         xml += "<item>\n<title>Screenshot of the week #" + QByteArray::number(40 - i) + "</title>\n<link>"
                + utf8(base + u"/web/gallery/"_s + QString::number(i)) + "</link>\n<description>Sent in by a reader: "
                "evening light over the river crossing, taken from the commander's hatch.</description>\n<pubDate>"
-               + rfc822(Epoch - i * 43200, 0, "GMT") + "</pubDate>\n";
+               + rfc822(Epoch - qint64(i) * 43200, 0, "GMT") + "</pubDate>\n";
         switch (i % 3) {
         case 0: xml += "<enclosure url=\"" + utf8(picture) + "\" type=\"image/png\" length=\"1000\"/>\n"; break;
         case 1: xml += "<media:thumbnail url=\"" + utf8(picture) + "\" width=\"120\" height=\"90\"/>\n"; break;

@@ -44,7 +44,7 @@ struct Fault
     qint64 total = -1;  // meta.total to announce (total); -1: the answer's own
     qint64 step = 0;    // added to the total for each answer rewritten before
     int fired = 0;      // answers this fault was used on before this one
-    qint64 padBytes = 16 * 1024 * 1024;
+    qint64 padBytes = qint64(16) * 1024 * 1024;
 
     bool matches(const QString &path) const;
     // A kind that rewrites a good answer of the game API rather than replacing it.

@@ -281,7 +281,7 @@ Vehicle VehicleWorld::at(int index) const
 
     const Family &family = rng.pick(families().at(v.nation));
     const qint64 serial = v.tankId >> 8;
-    const QString number = QString::number(v.tier * 10 + serial % 10);
+    const QString number = QString::number(qint64(v.tier) * 10 + serial % 10);
     const QString suffix = serial >= 10 ? QString(QChar(u'A' + int((serial / 10) % 26))) : QString();
     const QString tail = v.premium ? u" Premium"_s : QString();
     v.nameEn = family.longEn + number + suffix + tail;

@@ -172,7 +172,7 @@ QDateTime parse(QStringView text)
     if (text.isEmpty())
         return {};
     if (text.at(0).isDigit() && text.size() >= 10 && text.at(4) == u'-') {
-        const QDateTime iso = parseIso(text);
+        QDateTime iso = parseIso(text);
         if (iso.isValid())
             return iso;
     }

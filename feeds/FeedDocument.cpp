@@ -310,7 +310,7 @@ private:
 
     // The reader gets the document a piece at a time, so that it never holds
     // a decoded copy of the whole.
-    static constexpr qsizetype ChunkBytes = 64 * 1024;
+    static constexpr qsizetype ChunkBytes = qsizetype(64) * 1024;
     void feedMore()
     {
         const qsizetype size = qMin(ChunkBytes, m_bytes.size() - m_fed);

@@ -119,7 +119,7 @@ void FeedParser::reportSome()
     emit parsingFinished();
 }
 
-void FeedParser::fail(QString error)
+void FeedParser::fail(const QString &error)
 {
     finishRun();
     emit parsingFailed(error);

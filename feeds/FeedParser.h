@@ -27,7 +27,7 @@ class FeedParser : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr qint64 MaxFeedBytes = 10 * 1024 * 1024;
+    static constexpr qint64 MaxFeedBytes = qint64(10) * 1024 * 1024;
     static constexpr qint64 MaxTextRatio = 8;
     static constexpr int ItemsPerTurn = 100;
 
@@ -58,7 +58,7 @@ private:
     void read(const QByteArray &bytes);
     void report(FeedDocument::Result result);
     void reportSome();
-    void fail(QString error);
+    void fail(const QString &error);
     void finishRun();
 
     HttpClient &m_http;

@@ -23,3 +23,5 @@ void registerFeedsScreens(ScreenFactory &factory)
     factory.registerScreen(u"GuidesScreen"_s,
                            [](Services &services) -> Screen * { return new GuidesScreen(services); });
 }
+
+const AreaDescriptor feedsArea{"feeds", registerFeedsScreens};

@@ -127,7 +127,7 @@ QJsonArray PlayerBreakdownScreen::namedEntries() const
         return m_entries;
     // The profile has not joined the names yet: those of the catalogue.
     QJsonArray entries;
-    for (const QJsonValue &record : m_records) {
+    for (const QJsonValue record : m_records) {
         const QString id = Json::text(record.toObject().value(u"tank_id"_s));
         const QString name = Json::text(m_catalogue.value(id).value(u"name"_s));
         if (!name.isEmpty())

@@ -192,7 +192,7 @@ void PlayerProfileScreen::show(Segment segment)
 
 QString PlayerProfileScreen::shownStatsKey() const
 {
-    const QString stored = services().defaults.contains(UserDefaults::PlayerStats)
+    QString stored = services().defaults.contains(UserDefaults::PlayerStats)
                                ? services().defaults.stringForKey(UserDefaults::PlayerStats)
                                : u"main"_s;
     if (stored == u"all" || m_statsData.value(stored).isObject())
@@ -316,7 +316,7 @@ void PlayerProfileScreen::filterWithString(const QString &text, int segment)
     if (segment == Tanks) {
         const QString needle = TextFold::fold(text);
         QJsonArray kept;
-        for (const QJsonValue &entry : m_tanksDataSaved) {
+        for (const QJsonValue entry : m_tanksDataSaved) {
             const QString name = Json::text(entry.toObject().value(u"name"_s));
             if (TextFold::containsFolded(TextFold::fold(name), needle))
                 kept.append(entry);

@@ -14,3 +14,5 @@ void registerPlayersScreens(ScreenFactory &factory)
     factory.registerScreen(u"PlayerProfileScreen"_s,
                            [](Services &services) -> Screen * { return new PlayerProfileScreen(services); });
 }
+
+const AreaDescriptor playersArea{"players", registerPlayersScreens};

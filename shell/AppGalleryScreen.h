@@ -40,9 +40,9 @@ class AppGalleryScreen : public Screen
     Q_PROPERTY(BrowserScreen *storePage READ storePage NOTIFY storePageChanged)
 public:
     // Icons larger than this are not downloaded (bytes).
-    static constexpr qint64 IconLimit = 4 * 1024 * 1024;
+    static constexpr qint64 IconLimit = qint64(4) * 1024 * 1024;
     // The store page's first answer larger than this fails (bytes).
-    static constexpr qint64 PageLimit = 8 * 1024 * 1024;
+    static constexpr qint64 PageLimit = qint64(8) * 1024 * 1024;
 
     explicit AppGalleryScreen(Services &services, QObject *parent = nullptr);
     ~AppGalleryScreen() override;

@@ -12,7 +12,7 @@ namespace {
 constexpr char Verb[] = "open ";
 constexpr qsizetype VerbSize = sizeof(Verb) - 1;
 // A longer line is not a launch of ours.
-constexpr qsizetype MaxLine = 64 * 1024;
+constexpr qsizetype MaxLine = qsizetype(64) * 1024;
 } // namespace
 
 QString InstanceRelay::serverName(const QString &settingsFile)

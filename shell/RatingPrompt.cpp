@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString EventsKey = u"ratingSignificantEvents"_s;
-constexpr qint64 SecondsPerDay = 24 * 60 * 60;
+constexpr qint64 SecondsPerDay = qint64(24) * 60 * 60;
 
 QString fillFormat(QString format, const QString &value)
 {

@@ -24,7 +24,7 @@ Heights ownHeights(bool tablet)
     Heights h{};
     for (int s = 0; s < VehicleTable::SectionCount; ++s) {
         const auto section = S(s);
-        qreal height = heading + row * VehicleTable::rowsOf(section).size();
+        qreal height = heading + row * qreal(VehicleTable::rowsOf(section).size());
         if (section == S::Main)
             height += header;
         else

@@ -9,3 +9,5 @@ void registerVehicleScreens(ScreenFactory &factory)
     factory.registerScreen(QStringLiteral("VehicleProfileScreen"), make);
     factory.registerScreen(QStringLiteral("VehicleProfileTablet"), make);
 }
+
+const AreaDescriptor vehicleArea{"vehicle", registerVehicleScreens};

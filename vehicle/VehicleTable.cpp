@@ -135,7 +135,7 @@ QString joinedParts(const QJsonValue &array)
 {
     QStringList parts;
     const QJsonArray values = array.toArray();
-    for (const QJsonValue &v : values)
+    for (const QJsonValue v : values)
         parts.append(plain(v));
     return parts.join(u'/');
 }

@@ -476,7 +476,7 @@ bool DataCache::exists(const QString &fileName) const
 }
 
 void DataCache::save(const QString &fileName, const QJsonValue &document, QObject *context,
-                     std::function<void(bool ok)> written)
+                     const std::function<void(bool ok)> &written)
 {
     ++m_issued;
     const bool hasContext = context != nullptr;

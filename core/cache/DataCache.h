@@ -46,7 +46,7 @@ public:
     // `written` (optional) runs on `context`'s thread once the file is in place (or
     // the write failed), with whether it succeeded.
     void save(const QString &fileName, const QJsonValue &document, QObject *context = nullptr,
-              std::function<void(bool ok)> written = {});
+              const std::function<void(bool ok)> &written = {});
     // Reads on the calling thread. A corrupt file logs
     // "archivedDataWithRootObject: <error>" and reads as Invalid.
     ReadResult load(const QString &fileName) const;

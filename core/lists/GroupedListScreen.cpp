@@ -106,7 +106,7 @@ std::optional<QList<QJsonObject>> GroupedListScreen::recordsOf(const QJsonValue 
     if (!data.isArray())
         return std::nullopt;
     QList<QJsonObject> records;
-    for (const QJsonValue &v : data.toArray()) {
+    for (const QJsonValue v : data.toArray()) {
         if (v.isObject())
             records.append(v.toObject());
     }

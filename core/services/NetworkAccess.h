@@ -21,7 +21,7 @@ inline constexpr int TransferTimeoutMs = 60000;
 inline constexpr int WholeRequestFactor = 4;
 // The largest picture read (the "http.picture.mb" default), and the most
 // memory a picture may take once decoded, in megabytes.
-inline constexpr qint64 DefaultPictureLimit = 8 * 1024 * 1024;
+inline constexpr qint64 DefaultPictureLimit = qint64(8) * 1024 * 1024;
 inline constexpr int DecodedPictureLimitMb = 64;
 
 // Which redirects a request follows.

@@ -19,7 +19,7 @@ class QNetworkReply;
 class QtHttpClient : public HttpClient
 {
 public:
-    static constexpr qint64 DefaultAnswerLimit = 64 * 1024 * 1024;
+    static constexpr qint64 DefaultAnswerLimit = qint64(64) * 1024 * 1024;
     static constexpr int DefaultTimeLimitMs = 60000;
 
     explicit QtHttpClient(QNetworkAccessManager &manager, QStringList secrets = {});

@@ -54,7 +54,7 @@ QString DesktopSystemServices::modelFromProductName(const QString &path)
                                           u"Default string"_s, u"Not Applicable"_s, u"None"_s};
     QFile dmi(path);
     if (dmi.open(QIODevice::ReadOnly)) {
-        const QString name = QString::fromUtf8(dmi.read(256)).simplified();
+        QString name = QString::fromUtf8(dmi.read(256)).simplified();
         if (!name.isEmpty() && !placeholders.contains(name, Qt::CaseInsensitive))
             return name;
     }
