@@ -62,7 +62,7 @@ void ProfileModulePick::tapModuleButton(int number, int kind, const QRectF &anch
     const QString image = ModuleTree::info(k).itemImage;
     const QStringList items = c->modules().listItems(k);
     for (int row = 0; row < items.size(); ++row) {
-        const QString name = items.at(row);
+        const QString &name = items.at(row);
         // The menu may outlive the screen: the pick only reaches a living one.
         QPointer<ProfileModulePick> self(this);
         request.items.append(MenuItem{name, image, [self, number, k, row, name] {
