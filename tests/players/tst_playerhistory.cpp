@@ -16,6 +16,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -402,8 +403,8 @@ private slots:
         QVERIFY(ts.http.respondTo(u"/encyclopedia/vehicles/"_s,
                                   QJsonObject{{u"status"_s, u"ok"_s}, {u"data"_s, answer}}));
         QStringList best;
-        for (const QVariant &row : breakdown->bestRows())
-            best.append(row.toMap().value(u"name"_s).toString());
+        for (const BestVehicleList::Line &line : breakdown->bestRows()->lines())
+            best.append(line.name);
         QCOMPARE(best, (QStringList{u"V3"_s, u"V1"_s, u"V2"_s}));
     }
 
@@ -413,6 +414,9 @@ private slots:
         ts.cache.save(DataCache::Hullbook, catalogue());
         ts.cache.waitForWrites();
         PlayerBreakdownScreen page(ts.services);
+        // Both lists stay sound models through the regrouping below.
+        QAbstractItemModelTester groupsTester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester bestTester(page.bestRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QJsonArray records = PlayerTanks::vehicleRecords(tanks());
         page.setVehicles(u"Ace"_s, records, PlayerTanks::joinNames(records, names().value(u"data"_s)));
         page.setUpOnce();
@@ -427,9 +431,12 @@ private slots:
         QCOMPARE(page.groups().size(), 2); // the unknown one joined the Soviet vehicles
         page.selectBy(2);
         QCOMPARE(page.groups().first().title, u"II"_s);
-        QCOMPARE(page.rows().size(), 3);
-        QCOMPARE(page.bestRows().size(), 3);
-        QCOMPARE(page.bestRows().first().toMap().value(u"ratio"_s).toString(), u"90.00 %"_s);
+        QCOMPARE(page.rows()->rowCount(), 3);
+        QCOMPARE(page.bestRows()->rowCount(), 3);
+        QCOMPARE(page.bestRows()->lines().first().ratio, u"90.00 %"_s);
+        QCOMPARE(page.bestRows()->data(page.bestRows()->index(0), BestVehicleList::RatioRole).toString(),
+                 u"90.00 %"_s);
+        QCOMPARE(page.rows()->data(page.rows()->index(0), BreakdownGroupList::TitleRole).toString(), u"II"_s);
     }
 
     // Two openings with battles between them, then one without: a snapshot
