@@ -90,7 +90,7 @@ private slots:
         auto *chart = qobject_cast<PlayerHistoryScreen *>(live.navigator.top(3));
         QVERIFY(chart);
         QTRY_COMPARE(chart->points().size(), 2);
-        QVERIFY(!chart->dateTicks().isEmpty());
+        QVERIFY(!chart->dateTicks()->lines().isEmpty());
 
         // The backend is gone: the player opens from the database.
         demo.reset();

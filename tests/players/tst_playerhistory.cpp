@@ -469,14 +469,20 @@ private slots:
         third.page->openHistory();
         auto *screen = qobject_cast<PlayerHistoryScreen *>(ts.navigator.top(3));
         QVERIFY(screen);
+        // The figures and both axes stay sound models while the chart is drawn again.
+        QAbstractItemModelTester sinceTester(screen->sinceRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester datesTester(screen->dateTicks(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester valuesTester(screen->valueTicks(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QTRY_COMPARE(screen->snapshotCount(), 2);
         QCOMPARE(screen->points().size(), 2);
-        QCOMPARE(screen->sinceRows().first().toMap().value(u"value"_s).toString(), u"0"_s);
+        QCOMPARE(screen->sinceRows()->lines().first().value, u"0"_s);
+        QCOMPARE(screen->sinceRows()->data(screen->sinceRows()->index(0), HistoryFigureList::ValueRole).toString(),
+                 u"0"_s);
         screen->selectMeasure(1);
         // Round win-rate ticks around both values, each label once.
         QStringList ticks;
-        for (const QVariant &t : screen->valueTicks())
-            ticks.append(t.toMap().value(u"text"_s).toString());
+        for (const ChartTickList::Line &t : screen->valueTicks()->lines())
+            ticks.append(t.text);
         QVERIFY2(ticks.size() >= 2 && ticks.size() <= 5, qPrintable(ticks.join(u'|')));
         QCOMPARE(QSet<QString>(ticks.cbegin(), ticks.cend()).size(), ticks.size());
     }
