@@ -1,30 +1,25 @@
 #include "PlayerBreakdownLists.h"
 
-int BreakdownGroupList::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_lines.size());
-}
-
 QVariant BreakdownGroupList::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    const Line *line = lineAt(index);
+    if (!line)
         return {};
-    const Line &line = m_lines.at(index.row());
     switch (role) {
     case TitleRole:
-        return line.title;
+        return line->title;
     case VehiclesRole:
-        return line.vehicles;
+        return line->vehicles;
     case BattlesRole:
-        return line.battles;
+        return line->battles;
     case WinRateRole:
-        return line.winRate;
+        return line->winRate;
     case BattleShareRole:
-        return line.battleShare;
+        return line->battleShare;
     case WinShareRole:
-        return line.winShare;
+        return line->winShare;
     case ColorRole:
-        return line.color;
+        return line->color;
     }
     return {};
 }
@@ -36,32 +31,20 @@ QHash<int, QByteArray> BreakdownGroupList::roleNames() const
             {ColorRole, "tint"}};
 }
 
-void BreakdownGroupList::setLines(const QList<Line> &lines)
-{
-    beginResetModel();
-    m_lines = lines;
-    endResetModel();
-}
-
-int BestVehicleList::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_lines.size());
-}
-
 QVariant BestVehicleList::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    const Line *line = lineAt(index);
+    if (!line)
         return {};
-    const Line &line = m_lines.at(index.row());
     switch (role) {
     case NameRole:
-        return line.name;
+        return line->name;
     case RatioRole:
-        return line.ratio;
+        return line->ratio;
     case BattlesRole:
-        return line.battles;
+        return line->battles;
     case ColorRole:
-        return line.color;
+        return line->color;
     }
     return {};
 }
@@ -69,11 +52,4 @@ QVariant BestVehicleList::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> BestVehicleList::roleNames() const
 {
     return {{NameRole, "name"}, {RatioRole, "ratio"}, {BattlesRole, "battles"}, {ColorRole, "tint"}};
-}
-
-void BestVehicleList::setLines(const QList<Line> &lines)
-{
-    beginResetModel();
-    m_lines = lines;
-    endResetModel();
 }

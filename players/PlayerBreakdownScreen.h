@@ -18,8 +18,8 @@ class PlayerBreakdownScreen : public Screen
     QML_UNCREATABLE("Screens are built in C++")
     Q_PROPERTY(QStringList byTitles READ byTitles CONSTANT)
     Q_PROPERTY(int byIndex READ byIndex NOTIFY breakdownChanged)
-    Q_PROPERTY(BreakdownGroupList *rows READ rows CONSTANT)
-    Q_PROPERTY(BestVehicleList *bestRows READ bestRows CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *bestRows READ bestRows CONSTANT)
     Q_PROPERTY(QStringList columnTitles READ columnTitles CONSTANT)
     Q_PROPERTY(QString bestTitle READ bestTitle CONSTANT)
 public:

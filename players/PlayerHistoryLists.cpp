@@ -1,20 +1,15 @@
 #include "PlayerHistoryLists.h"
 
-int HistoryFigureList::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_lines.size());
-}
-
 QVariant HistoryFigureList::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    const Line *line = lineAt(index);
+    if (!line)
         return {};
-    const Line &line = m_lines.at(index.row());
     switch (role) {
     case LabelRole:
-        return line.label;
+        return line->label;
     case ValueRole:
-        return line.value;
+        return line->value;
     }
     return {};
 }
@@ -24,28 +19,16 @@ QHash<int, QByteArray> HistoryFigureList::roleNames() const
     return {{LabelRole, "label"}, {ValueRole, "value"}};
 }
 
-void HistoryFigureList::setLines(const QList<Line> &lines)
-{
-    beginResetModel();
-    m_lines = lines;
-    endResetModel();
-}
-
-int ChartTickList::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_lines.size());
-}
-
 QVariant ChartTickList::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    const Line *line = lineAt(index);
+    if (!line)
         return {};
-    const Line &line = m_lines.at(index.row());
     switch (role) {
     case AtRole:
-        return line.at;
+        return line->at;
     case TextRole:
-        return line.text;
+        return line->text;
     }
     return {};
 }
@@ -53,11 +36,4 @@ QVariant ChartTickList::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> ChartTickList::roleNames() const
 {
     return {{AtRole, "at"}, {TextRole, "text"}};
-}
-
-void ChartTickList::setLines(const QList<Line> &lines)
-{
-    beginResetModel();
-    m_lines = lines;
-    endResetModel();
 }

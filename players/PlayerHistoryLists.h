@@ -1,23 +1,23 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "LineListModel.h"
+
 #include <QList>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
+
+struct HistoryFigureLine
+{
+    QString label;
+    QString value;
+};
 
 // The figures of a player since the last visit: battles, win rate, average
 // damage and average experience, each a label and its value as shown.
-class HistoryFigureList : public QAbstractListModel
+class HistoryFigureList : public LineListModel<HistoryFigureLine>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by the history screen")
 public:
-    struct Line
-    {
-        QString label;
-        QString value;
-    };
+    using Line = HistoryFigureLine;
     // What a line gives its delegate: the Line's members by name.
     enum Role {
         LabelRole = Qt::UserRole + 1,
@@ -25,30 +25,23 @@ public:
     };
     Q_ENUM(Role)
 
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex &parent = {}) const override;
+    using LineListModel::LineListModel;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+};
 
-    void setLines(const QList<Line> &lines);
-    const QList<Line> &lines() const { return m_lines; }
-
-private:
-    QList<Line> m_lines;
+struct ChartTickLine
+{
+    double at = 0; // place along the axis, 0…1 (0 at the left or bottom)
+    QString text;
 };
 
 // The ticks of one axis of the history chart.
-class ChartTickList : public QAbstractListModel
+class ChartTickList : public LineListModel<ChartTickLine>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by the history screen")
 public:
-    struct Line
-    {
-        double at = 0; // place along the axis, 0…1 (0 at the left or bottom)
-        QString text;
-    };
+    using Line = ChartTickLine;
     // What a line gives its delegate: the Line's members by name.
     enum Role {
         AtRole = Qt::UserRole + 1,
@@ -56,14 +49,7 @@ public:
     };
     Q_ENUM(Role)
 
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex &parent = {}) const override;
+    using LineListModel::LineListModel;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-    void setLines(const QList<Line> &lines);
-    const QList<Line> &lines() const { return m_lines; }
-
-private:
-    QList<Line> m_lines;
 };

@@ -16,13 +16,13 @@ class PlayerHistoryScreen : public Screen
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are built in C++")
-    Q_PROPERTY(HistoryFigureList *sinceRows READ sinceRows CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *sinceRows READ sinceRows CONSTANT)
     Q_PROPERTY(QString sinceTitle READ sinceTitle NOTIFY historyChanged)
     Q_PROPERTY(QStringList measureTitles READ measureTitles CONSTANT)
     Q_PROPERTY(int measureIndex READ measureIndex NOTIFY historyChanged)
     Q_PROPERTY(QVariantList points READ points NOTIFY historyChanged)
-    Q_PROPERTY(ChartTickList *dateTicks READ dateTicks CONSTANT)
-    Q_PROPERTY(ChartTickList *valueTicks READ valueTicks CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *dateTicks READ dateTicks CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *valueTicks READ valueTicks CONSTANT)
     Q_PROPERTY(QString caption READ caption NOTIFY historyChanged)
 public:
     explicit PlayerHistoryScreen(Services &services, QObject *parent = nullptr);
