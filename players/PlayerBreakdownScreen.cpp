@@ -26,7 +26,10 @@ constexpr int BestCount = 10;
 
 PlayerBreakdownScreen::PlayerBreakdownScreen(Services &services, QObject *parent)
     : Screen(services, u"PlayerBreakdownScreen"_s, u"Ironvale/Players"_s, parent)
+    , m_rows(new BreakdownGroupList(this))
+    , m_bestRows(new BestVehicleList(this))
 {
+    connect(this, &PlayerBreakdownScreen::breakdownChanged, this, &PlayerBreakdownScreen::fillLines);
 }
 
 void PlayerBreakdownScreen::setVehicles(const QString &title, const QJsonArray &records,
@@ -95,27 +98,6 @@ QStringList PlayerBreakdownScreen::columnTitles() const
             localizedText(u"Win rate"_s)};
 }
 
-QVariantList PlayerBreakdownScreen::rows() const
-{
-    qint64 most = 0;
-    for (const auto &g : m_groups)
-        most = std::max(most, g.battles);
-    const QLocale locale;
-    QVariantList out;
-    for (const auto &g : m_groups) {
-        out.append(QVariantMap{
-            {u"title"_s, localizedText(g.title)},
-            {u"vehicles"_s, locale.toString(g.vehicles)},
-            {u"battles"_s, locale.toString(g.battles)},
-            {u"winRate"_s, QString(locale.toString(g.winRate(), 'f', 2) + u" %"_s)},
-            {u"battleShare"_s, most > 0 ? double(g.battles) / double(most) : 0.0},
-            {u"winShare"_s, g.winRate() / 100.0},
-            {u"color"_s, QVariant::fromValue(PlayerTanks::colorForRow(g.winRate()))},
-        });
-    }
-    return out;
-}
-
 QString PlayerBreakdownScreen::bestTitle() const
 {
     return localizedText(u"Best vehicles by win rate (more than 5 battles)"_s);
@@ -136,20 +118,30 @@ QJsonArray PlayerBreakdownScreen::namedEntries() const
     return entries;
 }
 
-QVariantList PlayerBreakdownScreen::bestRows() const
+void PlayerBreakdownScreen::fillLines()
 {
+    qint64 most = 0;
+    for (const auto &g : m_groups)
+        most = std::max(most, g.battles);
+    const QLocale locale;
+    QList<BreakdownGroupList::Line> groups;
+    for (const auto &g : m_groups) {
+        groups.append({localizedText(g.title), locale.toString(g.vehicles), locale.toString(g.battles),
+                       locale.toString(g.winRate(), 'f', 2) + u" %"_s,
+                       most > 0 ? double(g.battles) / double(most) : 0.0, g.winRate() / 100.0,
+                       PlayerTanks::colorForRow(g.winRate())});
+    }
+    m_rows->setLines(groups);
+
     const QJsonArray entries = namedEntries();
-    QVariantList out;
+    QList<BestVehicleList::Line> best;
     for (int index : PlayerTanks::byEfficiency(entries, BestCount)) {
         const QJsonObject entry = entries.at(index).toObject();
         const QJsonObject body = entry.value(u"body"_s).toObject();
         const QString ratio = Json::text(body.value(u"ratio"_s));
-        out.append(QVariantMap{
-            {u"name"_s, Json::text(entry.value(u"name"_s))},
-            {u"ratio"_s, QString(ratio + u" %"_s)},
-            {u"battles"_s, PlayerStats::counterText(Json::at(body, u"statistics"_s, u"battles"_s))},
-            {u"color"_s, QVariant::fromValue(PlayerTanks::colorForRow(ratio.toDouble()))},
-        });
+        best.append({Json::text(entry.value(u"name"_s)), ratio + u" %"_s,
+                     PlayerStats::counterText(Json::at(body, u"statistics"_s, u"battles"_s)),
+                     PlayerTanks::colorForRow(ratio.toDouble())});
     }
-    return out;
+    m_bestRows->setLines(best);
 }

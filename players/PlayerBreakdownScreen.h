@@ -1,11 +1,11 @@
 #pragma once
 
 #include "PlayerBreakdown.h"
+#include "PlayerBreakdownLists.h"
 
 #include "ui/Screen.h"
 
 #include <QJsonArray>
-#include <QVariantList>
 
 // A player's vehicles by nation, class and tier (battles, win rate, a bar of
 // each), and the best vehicles by win rate. Nations, classes, tiers and, until
@@ -18,8 +18,8 @@ class PlayerBreakdownScreen : public Screen
     QML_UNCREATABLE("Screens are built in C++")
     Q_PROPERTY(QStringList byTitles READ byTitles CONSTANT)
     Q_PROPERTY(int byIndex READ byIndex NOTIFY breakdownChanged)
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY breakdownChanged)
-    Q_PROPERTY(QVariantList bestRows READ bestRows NOTIFY breakdownChanged)
+    Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *bestRows READ bestRows CONSTANT)
     Q_PROPERTY(QStringList columnTitles READ columnTitles CONSTANT)
     Q_PROPERTY(QString bestTitle READ bestTitle CONSTANT)
 public:
@@ -33,12 +33,10 @@ public:
     int byIndex() const { return m_by; }
     Q_INVOKABLE void selectBy(int index);
     const QList<PlayerBreakdown::Group> &groups() const { return m_groups; }
-    // [{title, vehicles, battles, winRate, battleShare, winShare, color}]
-    QVariantList rows() const;
+    BreakdownGroupList *rows() const { return m_rows; }
     QStringList columnTitles() const;
     QString bestTitle() const;
-    // [{name, ratio, battles, color}]
-    QVariantList bestRows() const;
+    BestVehicleList *bestRows() const { return m_bestRows; }
 
 signals:
     void breakdownChanged();
@@ -48,6 +46,8 @@ private:
     void askForMissing();
     // The profile's named entries, else the records named from the catalogue.
     QJsonArray namedEntries() const;
+    // The lines of both lists from the groups and the entries.
+    void fillLines();
 
     QJsonArray m_records;
     QJsonArray m_entries;
@@ -55,4 +55,6 @@ private:
     QList<PlayerBreakdown::Group> m_groups;
     int m_by = 0;
     bool m_asked = false;
+    BreakdownGroupList *m_rows;
+    BestVehicleList *m_bestRows;
 };

@@ -12,7 +12,7 @@ Item {
     id: view
     required property PlayerBreakdownScreen screen
 
-    Rectangle { anchors.fill: parent; color: "#000000" }
+    Rectangle { anchors.fill: parent; color: Theme.background }
     Image {
         anchors.fill: parent
         source: view.screen ? view.screen.background : ""
@@ -71,7 +71,12 @@ Item {
                 model: view.screen.rows
                 delegate: Item {
                     id: group
-                    required property var modelData
+                    required property string title
+                    required property string vehicles
+                    required property string battles
+                    required property string winRate
+                    required property real battleShare
+                    required property color tint
                     width: content.width
                     height: 40
                     Rectangle { anchors.fill: parent; color: "#1a1a1a" }
@@ -79,14 +84,14 @@ Item {
                     Rectangle {
                         objectName: "battleBar"
                         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; topMargin: 4; bottomMargin: 4 }
-                        width: parent.width * group.modelData.battleShare
-                        color: group.modelData.color
+                        width: parent.width * group.battleShare
+                        color: group.tint
                         opacity: 0.35
                     }
                     Row {
                         anchors.fill: parent
                         Repeater {
-                            model: [group.modelData.title, group.modelData.vehicles, group.modelData.battles, group.modelData.winRate]
+                            model: [group.title, group.vehicles, group.battles, group.winRate]
                             delegate: Text {
                                 id: cellText
                                 required property string modelData
@@ -100,7 +105,7 @@ Item {
                                 elide: Text.ElideRight
                                 text: cellText.modelData
                                 textFormat: Text.PlainText
-                                color: cellText.index === 3 ? group.modelData.color : "#ffffff"
+                                color: cellText.index === 3 ? group.tint : Theme.text
                                 font.family: cellText.index === 0 ? Theme.boldFontFamily : Theme.fontFamily
                                 font.pixelSize: 17
                             }
@@ -124,34 +129,37 @@ Item {
                 model: view.screen.bestRows
                 delegate: Rectangle {
                     id: best
-                    required property var modelData
                     required property int index
+                    required property string name
+                    required property string ratio
+                    required property string battles
+                    required property color tint
                     width: content.width
                     height: 36
                     color: best.index % 2 ? "#1a1a1a" : "#262626"
                     Text {
-                        anchors { left: parent.left; leftMargin: 8; right: ratio.left; verticalCenter: parent.verticalCenter }
-                        text: (best.index + 1) + ". " + best.modelData.name
+                        anchors { left: parent.left; leftMargin: 8; right: ratioText.left; verticalCenter: parent.verticalCenter }
+                        text: (best.index + 1) + ". " + best.name
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#ffffff"
+                        color: Theme.text
                         font.family: Theme.boldFontFamily
                         font.pixelSize: 17
                     }
                     Text {
-                        id: ratio
-                        anchors { right: battles.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
-                        text: best.modelData.ratio
+                        id: ratioText
+                        anchors { right: battlesText.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                        text: best.ratio
                         textFormat: Text.PlainText
-                        color: best.modelData.color
+                        color: best.tint
                         font.pixelSize: 17
                     }
                     Text {
-                        id: battles
+                        id: battlesText
                         anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
                         width: 70
                         horizontalAlignment: Text.AlignRight
-                        text: best.modelData.battles
+                        text: best.battles
                         textFormat: Text.PlainText
                         color: "#bbbbbb"
                         font.pixelSize: 17

@@ -13,11 +13,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QVariantList ticks(const QList<PlayerHistory::Chart::Tick> &list)
+QList<ChartTickList::Line> ticks(const QList<PlayerHistory::Chart::Tick> &list)
 {
-    QVariantList out;
+    QList<ChartTickList::Line> out;
     for (const auto &t : list)
-        out.append(QVariantMap{{u"at"_s, t.at}, {u"text"_s, t.text}});
+        out.append({t.at, t.text});
     return out;
 }
 
@@ -25,7 +25,11 @@ QVariantList ticks(const QList<PlayerHistory::Chart::Tick> &list)
 
 PlayerHistoryScreen::PlayerHistoryScreen(Services &services, QObject *parent)
     : Screen(services, u"PlayerHistoryScreen"_s, u"Ironvale/Players"_s, parent)
+    , m_sinceRows(new HistoryFigureList(this))
+    , m_dateTicks(new ChartTickList(this))
+    , m_valueTicks(new ChartTickList(this))
 {
+    connect(this, &PlayerHistoryScreen::historyChanged, this, &PlayerHistoryScreen::fillLines);
 }
 
 void PlayerHistoryScreen::setPlayer(const QString &region, qint64 accountId, const QString &title,
@@ -35,6 +39,7 @@ void PlayerHistoryScreen::setPlayer(const QString &region, qint64 accountId, con
     m_accountId = accountId;
     m_comparison = comparison;
     setTitle(title);
+    fillLines();
     reload();
 }
 
@@ -75,10 +80,14 @@ QString PlayerHistoryScreen::sinceTitle() const
     return localizedText(u"Since %1"_s).arg(PlayerHistory::dateText(m_comparison->since, true, dates()));
 }
 
-QVariantList PlayerHistoryScreen::sinceRows() const
+void PlayerHistoryScreen::fillLines()
 {
-    if (!m_comparison)
-        return {};
+    m_dateTicks->setLines(ticks(m_chart.dates));
+    m_valueTicks->setLines(ticks(m_chart.values));
+    if (!m_comparison) {
+        m_sinceRows->setLines({});
+        return;
+    }
     const QLocale locale;
     const PlayerHistory::Since &f = m_comparison->figures;
     const QString none = u"—"_s;
@@ -86,16 +95,16 @@ QVariantList PlayerHistoryScreen::sinceRows() const
         return v ? locale.toString(qint64(std::llround(*v))) : none;
     };
     const auto row = [](const QString &label, const QString &value) {
-        return QVariantMap{{u"label"_s, label}, {u"value"_s, value}};
+        return HistoryFigureList::Line{label, value};
     };
-    return {
+    m_sinceRows->setLines({
         row(localizedText(u"Battles"_s),
             f.reset ? localizedText(u"counters went down"_s) : locale.toString(f.battles)),
         row(localizedText(u"Win rate"_s),
             f.winRate ? QString(locale.toString(*f.winRate, 'f', 2) + u" %"_s) : none),
         row(localizedText(u"Average damage"_s), whole(f.averageDamage)),
         row(localizedText(u"Average experience"_s), whole(f.averageXp)),
-    };
+    });
 }
 
 QStringList PlayerHistoryScreen::measureTitles() const
@@ -120,16 +129,6 @@ QVariantList PlayerHistoryScreen::points() const
     for (const auto &p : m_chart.points)
         out.append(QVariantMap{{u"x"_s, p.x}, {u"y"_s, p.y}, {u"label"_s, p.label}});
     return out;
-}
-
-QVariantList PlayerHistoryScreen::dateTicks() const
-{
-    return ticks(m_chart.dates);
-}
-
-QVariantList PlayerHistoryScreen::valueTicks() const
-{
-    return ticks(m_chart.values);
 }
 
 QString PlayerHistoryScreen::caption() const

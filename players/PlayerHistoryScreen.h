@@ -6,6 +6,8 @@
 
 #include <QVariantList>
 
+#include "PlayerHistoryLists.h"
+
 // A player's history: what the battles since last time gave on their own,
 // and a chart of one counter over the stored snapshots, dates along the axis.
 // Opened from the profile, which hands over the account and its comparison.
@@ -14,13 +16,13 @@ class PlayerHistoryScreen : public Screen
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are built in C++")
-    Q_PROPERTY(QVariantList sinceRows READ sinceRows NOTIFY historyChanged)
+    Q_PROPERTY(QAbstractItemModel *sinceRows READ sinceRows CONSTANT)
     Q_PROPERTY(QString sinceTitle READ sinceTitle NOTIFY historyChanged)
     Q_PROPERTY(QStringList measureTitles READ measureTitles CONSTANT)
     Q_PROPERTY(int measureIndex READ measureIndex NOTIFY historyChanged)
     Q_PROPERTY(QVariantList points READ points NOTIFY historyChanged)
-    Q_PROPERTY(QVariantList dateTicks READ dateTicks NOTIFY historyChanged)
-    Q_PROPERTY(QVariantList valueTicks READ valueTicks NOTIFY historyChanged)
+    Q_PROPERTY(QAbstractItemModel *dateTicks READ dateTicks CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *valueTicks READ valueTicks CONSTANT)
     Q_PROPERTY(QString caption READ caption NOTIFY historyChanged)
 public:
     explicit PlayerHistoryScreen(Services &services, QObject *parent = nullptr);
@@ -29,16 +31,16 @@ public:
                    const std::optional<PlayerHistory::Comparison> &comparison);
     void setUp() override;
 
-    // [{label, value}]: battles, win rate, average damage, average experience.
-    QVariantList sinceRows() const;
+    // Battles, win rate, average damage, average experience.
+    HistoryFigureList *sinceRows() const { return m_sinceRows; }
     QString sinceTitle() const;
     QStringList measureTitles() const;
     int measureIndex() const { return m_measure; }
     Q_INVOKABLE void selectMeasure(int index);
     // [{x, y, label}] in unit coordinates, 0 at the bottom.
     QVariantList points() const;
-    QVariantList dateTicks() const;  // [{at, text}]
-    QVariantList valueTicks() const; // [{at, text}]
+    ChartTickList *dateTicks() const { return m_dateTicks; }
+    ChartTickList *valueTicks() const { return m_valueTicks; }
     QString caption() const;
     const PlayerHistory::Chart &chart() const { return m_chart; }
     int snapshotCount() const { return int(m_snapshots.size()); }
@@ -52,6 +54,7 @@ private:
     void reload();
     QLocale dates() const; // the month names of the table's language
     void drawChart();
+    void fillLines();
 
     QString m_region;
     qint64 m_accountId = 0;
@@ -61,4 +64,7 @@ private:
     int m_measure = 0;
     int m_asked = 0;            // the latest request to the store
     bool m_unavailable = false; // the store could not answer it (yet)
+    HistoryFigureList *m_sinceRows;
+    ChartTickList *m_dateTicks;
+    ChartTickList *m_valueTicks;
 };

@@ -39,14 +39,15 @@ Item {
             model: view.screen.sinceRows
             delegate: Rectangle {
                 id: sinceRow
-                required property var modelData
+                required property string label
+                required property string value
                 required property int index
                 width: since.width
                 height: 34
                 color: sinceRow.index % 2 ? "#1a1a1a" : "#262626"
                 Text {
                     anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
-                    text: sinceRow.modelData.label
+                    text: sinceRow.label
                     textFormat: Text.PlainText
                     color: "#ffffff"
                     font.family: Theme.fontFamily
@@ -54,8 +55,8 @@ Item {
                 }
                 Text {
                     anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-                    text: sinceRow.modelData.value
-                    CopyArea { objectName: "copyValue"; anchors.fill: parent; text: sinceRow.modelData.value }
+                    text: sinceRow.value
+                    CopyArea { objectName: "copyValue"; anchors.fill: parent; text: sinceRow.value }
                     textFormat: Text.PlainText
                     color: "#fff9b8"
                     font.family: Theme.boldFontFamily
@@ -108,18 +109,19 @@ Item {
             model: view.screen.valueTicks
             delegate: Item {
                 id: valueTick
-                required property var modelData
+                required property real at
+                required property string text
                 Rectangle {
                     x: plot.x; width: plot.width; height: 1
-                    y: plot.height * (1 - valueTick.modelData.at)
+                    y: plot.height * (1 - valueTick.at)
                     color: "#333333"
                 }
                 Text {
                     x: 0
                     width: chart.axisWidth - 6
-                    y: plot.height * (1 - valueTick.modelData.at) - height / 2
+                    y: plot.height * (1 - valueTick.at) - height / 2
                     horizontalAlignment: Text.AlignRight
-                    text: valueTick.modelData.text
+                    text: valueTick.text
                     textFormat: Text.PlainText
                     color: "#bbbbbb"
                     font.pixelSize: 13
@@ -131,10 +133,10 @@ Item {
             model: view.screen.dateTicks
             delegate: Text {
                 id: dateTick
-                required property var modelData
-                x: Math.max(0, Math.min(chart.width - width, plot.x + plot.width * dateTick.modelData.at - width / 2))
+                required property real at
+                required text // the tick's text role
+                x: Math.max(0, Math.min(chart.width - width, plot.x + plot.width * dateTick.at - width / 2))
                 y: plot.height + 6
-                text: dateTick.modelData.text
                 textFormat: Text.PlainText
                 color: "#bbbbbb"
                 font.pixelSize: 13

@@ -14,11 +14,7 @@ Item {
     // Keyboard (the window's Ctrl+F, F5 and Ctrl+R; Enter on the list).
     function focusSearch() { if (searchBar.visible) searchBar.focusField() }
     function refresh() { if (view.screen) view.screen.retry() }
-    function openRow(position: int) {
-        var entry = view.screen ? view.screen.listItems[position] : null
-        if (entry && !entry.header && view.screen.isRowSelectable(entry.section, entry.row))
-            view.screen.tapRow(entry.section, entry.row)
-    }
+    function openRow(position: int) { if (view.screen) view.screen.list.tap(position) }
 
     Rectangle { anchors.fill: parent; color: "#000000" }
     Image {
@@ -44,11 +40,11 @@ Item {
         id: strip
         objectName: "profileStrip"
         anchors { left: parent.left; right: parent.right; top: segments.bottom }
-        starred: view.screen ? view.screen.favourite : false
-        text: !view.screen ? "" : view.screen.refreshNote.length > 0 ? view.screen.refreshNote : view.screen.sinceText
-        note: view.screen ? view.screen.offlineText : ""
+        starred: view.screen ? view.screen.record.favourite : false
+        text: !view.screen ? "" : view.screen.record.refreshNote.length > 0 ? view.screen.record.refreshNote : view.screen.record.sinceText
+        note: view.screen ? view.screen.record.offlineText : ""
         buttons: [AppContext.tr("History"), AppContext.tr("Vehicles")]
-        onStarClicked: view.screen.toggleFavourite()
+        onStarClicked: view.screen.record.toggleFavourite()
         onButtonClicked: function(index) {
             if (index === 0)
                 view.screen.openHistory()
@@ -58,9 +54,9 @@ Item {
         TapArea {
             // The offline note retries the requests.
             anchors { left: parent.left; leftMargin: 52; right: parent.right; rightMargin: 160; top: parent.top; bottom: parent.bottom }
-            enabled: view.screen ? view.screen.offlineText.length > 0 : false
+            enabled: view.screen ? view.screen.record.offlineText.length > 0 : false
             visible: enabled
-            name: view.screen ? view.screen.offlineText : ""
+            name: view.screen ? view.screen.record.offlineText : ""
             onActivated: view.screen.retry()
         }
     }
@@ -89,47 +85,50 @@ Item {
         objectName: "profileList"
         anchors { left: parent.left; right: parent.right; top: searchBar.bottom; bottom: parent.bottom }
         clip: true
-        model: view.screen ? view.screen.listItems : []
+        model: view.screen ? view.screen.list : null
         ScrollBar.vertical: ScrollBar { Accessible.name: AppContext.tr("Scroll") }
         Accessible.name: view.screen ? view.screen.title : ""
         onEntered: function(index) { view.openRow(index) }
 
+        // A section's title line or one of its entries.
         delegate: Item {
             id: item
-            required property var modelData
             required property int index
+            required property bool header
+            required property string section
+            required property var cell
+            required property bool selectable
             width: list.width
-            height: modelData.header ? 36 : (view.screen ? view.screen.rowHeight : 44)
+            height: header ? 36 : (view.screen ? view.screen.list.rowHeight : Theme.rowHeight)
 
             Rectangle {
                 anchors.fill: parent
-                visible: item.modelData.header
-                color: "#000000"
+                visible: item.header
+                color: Theme.background
                 Text {
                     anchors { left: parent.left; right: parent.right; leftMargin: 16; verticalCenter: parent.verticalCenter }
-                    text: item.modelData.header ? item.modelData.title : ""
+                    text: item.header ? item.section : ""
                     textFormat: Text.PlainText
                     color: "#00ffff"
                     elide: Text.ElideRight
                     font.family: Theme.boldFontFamily
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.defaultFontSize
                 }
             }
             ShowCellView {
                 id: row
                 anchors.fill: parent
-                visible: !item.modelData.header
-                cell: item.modelData.header || !view.screen ? null
-                      : (view.screen.rowsRevision, view.screen.cellAt(item.modelData.section, item.modelData.row))
-                enabled: !item.modelData.header && view.screen
-                         && view.screen.isRowSelectable(item.modelData.section, item.modelData.row)
-                onClicked: view.screen.tapRow(item.modelData.section, item.modelData.row)
+                visible: !item.header
+                cell: item.header ? null : item.cell
+                enabled: item.selectable
+                onClicked: view.screen.list.tap(item.index)
             }
             RowEntrance {
                 id: entrance
                 target: item
                 kind: view.screen ? view.screen.entranceKind : 2
-                delay: Math.min(item.index, 12) * 25
+                // A line being released after a reset has the index -1.
+                delay: Math.max(0, Math.min(item.index, 12)) * 25
             }
             Connections {
                 target: view.screen

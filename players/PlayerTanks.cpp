@@ -1,6 +1,11 @@
 #include "PlayerTanks.h"
 
+#include "PlayerStats.h"
+
 #include "json/Json.h"
+#include "services/Localizer.h"
+
+#include <QLocale>
 
 #include <algorithm>
 
@@ -103,3 +108,41 @@ QColor colorForRow(double ratio)
 }
 
 } // namespace PlayerTanks
+
+namespace {
+
+QString vehicleLine(const QString &lead, const QString &name, const QString &ratio,
+                    const QJsonValue &battles, const Localizer &localizer)
+{
+    return u"%1 %2 %3 %4 %5   %6 %7"_s.arg(lead, name, localizer.localizedText(u"Win:"_s), ratio, u"%"_s,
+                                            localizer.localizedText(u"Battles:"_s),
+                                            PlayerStats::counterText(battles, QLocale::c()));
+}
+
+} // namespace
+
+PlayerTanks::Verdict PlayerTanks::verdict(const QJsonObject &entry, const QJsonArray &entries,
+                                          const Localizer &localizer)
+{
+    const int best = mostEfficient(entries);
+    const QJsonObject body = entry.value(u"body"_s).toObject();
+    Verdict verdict;
+    if (best < 0) {
+        verdict.message = localizer.localizedText(
+            u"No vehicle has more than 5 battles yet, so there is no most efficient tank."_s);
+    } else {
+        const QJsonObject bestEntry = entries.at(best).toObject();
+        const QJsonObject bestBody = bestEntry.value(u"body"_s).toObject();
+        if (Json::integer(body.value(u"tank_id"_s)) == Json::integer(bestBody.value(u"tank_id"_s)))
+            verdict.message = localizer.localizedText(u"BEST IN SLOT:"_s);
+        else
+            verdict.message = vehicleLine(
+                localizer.localizedText(u"Most efficient tank"_s), Json::text(bestEntry.value(u"name"_s)),
+                QString::asprintf("%.02f", Json::text(bestBody.value(u"ratio"_s)).toDouble()),
+                Json::at(bestBody, u"statistics"_s, u"battles"_s), localizer);
+    }
+    verdict.title = vehicleLine(localizer.localizedText(u"This tank"_s), Json::text(entry.value(u"name"_s)),
+                                Json::text(body.value(u"ratio"_s)),
+                                Json::at(body, u"statistics"_s, u"battles"_s), localizer);
+    return verdict;
+}

@@ -6,6 +6,8 @@
 #include <QJsonValue>
 #include <QString>
 
+class Localizer;
+
 // The player's vehicles: records with win ratios, the join with the content
 // server's names and pictures, and the most efficient vehicle.
 namespace PlayerTanks {
@@ -38,5 +40,15 @@ QList<int> byEfficiency(const QJsonArray &entries, int count);
 // Win ratio colour: hue ratio ÷ 100 × 0.5 (0 % red, 50 % yellow-green, 100 %
 // cyan), the ratio clamped to 0…100.
 QColor colorForRow(double ratio);
+
+// What tapping a vehicle entry says: the title sums the entry up ("This tank
+// <name> Win: <ratio> %   Battles: <n>"), the message names the most
+// efficient of `entries`, says the entry is it, or that there is none.
+struct Verdict
+{
+    QString title;
+    QString message;
+};
+Verdict verdict(const QJsonObject &entry, const QJsonArray &entries, const Localizer &localizer);
 
 } // namespace PlayerTanks

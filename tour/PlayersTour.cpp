@@ -64,7 +64,7 @@ void addLayoutSteps(Tour &tour, Services &services, const QString &layout, int w
         PlayerProfileScreen *page = profile(*s);
         if (!page)
             return t->fail(u"no player profile opened"_s);
-        if (page->numberOfSections() == 0)
+        if (page->list()->numberOfSections() == 0)
             t->fail(u"the profile shows no statistics"_s);
         page->presentMenuFromNav();
     }, 900);
@@ -79,7 +79,7 @@ void addLayoutSteps(Tour &tour, Services &services, const QString &layout, int w
         PlayerProfileScreen *page = profile(*s);
         if (!page)
             return t->fail(u"no player profile"_s);
-        if (page->numberOfRows(0) == 0)
+        if (page->list()->numberOfRows(0) == 0)
             t->fail(u"the profile shows no vehicles"_s);
         page->segmentValueChange(PlayerProfileScreen::Medals);
     }, 1200);
@@ -109,10 +109,10 @@ void addHistorySteps(Tour &tour, Services &services, const QString &layout, int 
         PlayerProfileScreen *page = profile(*s);
         if (!page)
             return t->fail(u"no player profile opened"_s);
-        if (!page->hasHistory())
+        if (!page->record()->hasHistory())
             t->fail(u"the second opening shows no change since last time"_s);
-        if (!page->isFavourite())
-            page->toggleFavourite();
+        if (!page->record()->isFavourite())
+            page->record()->toggleFavourite();
         page->openHistory();
     }, 1200);
     tour.addStep(u"players-breakdown-"_s + layout, [s, t] {

@@ -12,6 +12,10 @@ Item {
     required property RegionSearchScreen screen
     property alias searchBar: bar
     property alias list: list
+    // The row entrance: each row starts `entranceStep` ms after the one above,
+    // the first `entranceRows` rows so (all of them when negative).
+    property int entranceStep: 40
+    property int entranceRows: 10
 
     // Keyboard (the window's Ctrl+F and F5): the search field; pull to refresh.
     function focusSearch() { if (bar.visible) bar.focusField() }
@@ -54,7 +58,7 @@ Item {
                 id: entrance
                 target: row
                 kind: view.screen ? view.screen.entranceKind : 2
-                delay: Math.max(0, Math.min(row.index, 10)) * 40
+                delay: Math.max(0, view.entranceRows < 0 ? row.index : Math.min(row.index, view.entranceRows)) * view.entranceStep
             }
             Connections {
                 target: view.screen

@@ -154,9 +154,9 @@ QList<Step> steps(Flow flow, const QUrl &base, int pick)
         return {
             search(PlayersTab, u"PlayerSearchScreen"_s, u"playerone"_s),
             {[](Rig &r) { r.top<PlayerSearchScreen>(PlayersTab)->tapRow(0); },
-             [](Rig &r) { return r.idle() && r.top<PlayerProfileScreen>(PlayersTab) && r.top<PlayerProfileScreen>(PlayersTab)->numberOfRows(0) > 0; }},
+             [](Rig &r) { return r.idle() && r.top<PlayerProfileScreen>(PlayersTab) && r.top<PlayerProfileScreen>(PlayersTab)->list()->numberOfRows(0) > 0; }},
             {[](Rig &r) { r.top<PlayerProfileScreen>(PlayersTab)->segmentValueChange(PlayerProfileScreen::Tanks); },
-             [](Rig &r) { return r.idle() && r.top<PlayerProfileScreen>(PlayersTab)->numberOfRows(0) > 0; }},
+             [](Rig &r) { return r.idle() && r.top<PlayerProfileScreen>(PlayersTab)->list()->numberOfRows(0) > 0; }},
         };
     case Flow::Clans:
         return {

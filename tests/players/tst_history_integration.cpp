@@ -69,37 +69,37 @@ private slots:
         PlayerProfileScreen *first = openProfile(live, account);
         QTRY_VERIFY_WITH_TIMEOUT(!live.ts.overlay.isVisible(), 10000);
         QCOMPARE(live.ts.alerts.history().size(), 0);
-        QVERIFY(!first->hasHistory());
+        QVERIFY(!first->record()->hasHistory());
         QCOMPARE(StoreWait::snapshots(live.ts.store, u"EU"_s, account).size(), 1);
 
         demo->playBattles(account, 20);
         PlayerProfileScreen *second = openProfile(live, account);
-        QTRY_VERIFY_WITH_TIMEOUT(second->hasHistory(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(second->record()->hasHistory(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!live.ts.overlay.isVisible(), 10000);
         const QList<LocalStore::Snapshot> history = StoreWait::snapshots(live.ts.store, u"EU"_s, account);
         QCOMPARE(history.size(), 2);
         QCOMPARE(history.at(1).counters.battles - history.at(0).counters.battles, 20);
-        const PlayerHistory::Since &since = second->comparison()->figures;
+        const PlayerHistory::Since &since = second->record()->comparison()->figures;
         QCOMPARE(since.battles, 20);
         QCOMPARE(*since.winRate, 55.0);        // the demo wins 11 of every 20
         QCOMPARE(*since.averageDamage, 1500.0);
         QCOMPARE(*since.averageXp, 700.0);
-        QVERIFY(second->sinceText().contains(u"20 battles, 55.00 % wins, 1,500 damage, 700 XP"_s));
+        QVERIFY(second->record()->sinceText().contains(u"20 battles, 55.00 % wins, 1,500 damage, 700 XP"_s));
 
         second->openHistory();
         auto *chart = qobject_cast<PlayerHistoryScreen *>(live.navigator.top(3));
         QVERIFY(chart);
         QTRY_COMPARE(chart->points().size(), 2);
-        QVERIFY(!chart->dateTicks().isEmpty());
+        QVERIFY(!chart->dateTicks()->lines().isEmpty());
 
         // The backend is gone: the player opens from the database.
         demo.reset();
         PlayerProfileScreen *offline = openProfile(live, account);
-        QTRY_VERIFY(offline->showsStoredData());
-        QVERIFY(offline->numberOfSections() > 0);
+        QTRY_VERIFY(offline->record()->showsStoredData());
+        QVERIFY(offline->list()->numberOfSections() > 0);
         QTRY_VERIFY_WITH_TIMEOUT(!live.ts.overlay.isVisible(), 10000);
         QCOMPARE(live.ts.alerts.history().size(), 0);
-        QVERIFY(offline->offlineText().startsWith(u"Offline: data of "_s));
+        QVERIFY(offline->record()->offlineText().startsWith(u"Offline: data of "_s));
     }
 };
 

@@ -101,7 +101,7 @@ private slots:
             QVERIFY(buttonBox.top() >= textBox.bottom());
 
         tap(*view, u"starButton"_s);
-        QVERIFY(profile->isFavourite());
+        QVERIFY(profile->record()->isFavourite());
         QVERIFY(ts.store.isFavourite(LocalStore::Player, u"EU"_s, u"5"_s));
         QCOMPARE(ViewHarness::find(view->rootObject(), u"starButton"_s)->property("starred").toBool(), true);
 

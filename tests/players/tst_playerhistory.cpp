@@ -16,6 +16,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -402,8 +403,8 @@ private slots:
         QVERIFY(ts.http.respondTo(u"/encyclopedia/vehicles/"_s,
                                   QJsonObject{{u"status"_s, u"ok"_s}, {u"data"_s, answer}}));
         QStringList best;
-        for (const QVariant &row : breakdown->bestRows())
-            best.append(row.toMap().value(u"name"_s).toString());
+        for (const BestVehicleList::Line &line : breakdown->bestRows()->lines())
+            best.append(line.name);
         QCOMPARE(best, (QStringList{u"V3"_s, u"V1"_s, u"V2"_s}));
     }
 
@@ -413,6 +414,9 @@ private slots:
         ts.cache.save(DataCache::Hullbook, catalogue());
         ts.cache.waitForWrites();
         PlayerBreakdownScreen page(ts.services);
+        // Both lists stay sound models through the regrouping below.
+        QAbstractItemModelTester groupsTester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester bestTester(page.bestRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QJsonArray records = PlayerTanks::vehicleRecords(tanks());
         page.setVehicles(u"Ace"_s, records, PlayerTanks::joinNames(records, names().value(u"data"_s)));
         page.setUpOnce();
@@ -427,9 +431,12 @@ private slots:
         QCOMPARE(page.groups().size(), 2); // the unknown one joined the Soviet vehicles
         page.selectBy(2);
         QCOMPARE(page.groups().first().title, u"II"_s);
-        QCOMPARE(page.rows().size(), 3);
-        QCOMPARE(page.bestRows().size(), 3);
-        QCOMPARE(page.bestRows().first().toMap().value(u"ratio"_s).toString(), u"90.00 %"_s);
+        QCOMPARE(page.rows()->rowCount(), 3);
+        QCOMPARE(page.bestRows()->rowCount(), 3);
+        QCOMPARE(page.bestRows()->lines().first().ratio, u"90.00 %"_s);
+        QCOMPARE(page.bestRows()->data(page.bestRows()->index(0), BestVehicleList::RatioRole).toString(),
+                 u"90.00 %"_s);
+        QCOMPARE(page.rows()->data(page.rows()->index(0), BreakdownGroupList::TitleRole).toString(), u"II"_s);
     }
 
     // Two openings with battles between them, then one without: a snapshot
@@ -441,19 +448,19 @@ private slots:
         {
             Profile first(ts);
             first.answer(info(1000, 500, 1000000, 600000));
-            QTRY_COMPARE(first.page->sinceText(), u"First visit: the history starts now"_s);
-            QVERIFY(!first.page->hasHistory());
+            QTRY_COMPARE(first.page->record()->sinceText(), u"First visit: the history starts now"_s);
+            QVERIFY(!first.page->record()->hasHistory());
         }
         {
             Profile second(ts);
             second.answer(info(1012, 509, 1018000, 609000));
-            QTRY_VERIFY(second.page->hasHistory());
-            QCOMPARE(second.page->comparison()->figures.battles, 12);
-            QVERIFY(second.page->sinceText().contains(u"12 battles, 75.00 % wins, 1,500 damage, 750 XP"_s));
+            QTRY_VERIFY(second.page->record()->hasHistory());
+            QCOMPARE(second.page->record()->comparison()->figures.battles, 12);
+            QVERIFY(second.page->record()->sinceText().contains(u"12 battles, 75.00 % wins, 1,500 damage, 750 XP"_s));
         }
         Profile third(ts);
         third.answer(info(1012, 509, 1018000, 609000));
-        QTRY_VERIFY(third.page->sinceText().startsWith(u"No battles since"_s));
+        QTRY_VERIFY(third.page->record()->sinceText().startsWith(u"No battles since"_s));
         const QList<LocalStore::Snapshot> history = StoreWait::snapshots(ts.store, u"EU"_s, Account);
         QCOMPARE(history.size(), 2);
         QCOMPARE(history.last().counters.battles, 1012);
@@ -462,14 +469,20 @@ private slots:
         third.page->openHistory();
         auto *screen = qobject_cast<PlayerHistoryScreen *>(ts.navigator.top(3));
         QVERIFY(screen);
+        // The figures and both axes stay sound models while the chart is drawn again.
+        QAbstractItemModelTester sinceTester(screen->sinceRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester datesTester(screen->dateTicks(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester valuesTester(screen->valueTicks(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QTRY_COMPARE(screen->snapshotCount(), 2);
         QCOMPARE(screen->points().size(), 2);
-        QCOMPARE(screen->sinceRows().first().toMap().value(u"value"_s).toString(), u"0"_s);
+        QCOMPARE(screen->sinceRows()->lines().first().value, u"0"_s);
+        QCOMPARE(screen->sinceRows()->data(screen->sinceRows()->index(0), HistoryFigureList::ValueRole).toString(),
+                 u"0"_s);
         screen->selectMeasure(1);
         // Round win-rate ticks around both values, each label once.
         QStringList ticks;
-        for (const QVariant &t : screen->valueTicks())
-            ticks.append(t.toMap().value(u"text"_s).toString());
+        for (const ChartTickList::Line &t : screen->valueTicks()->lines())
+            ticks.append(t.text);
         QVERIFY2(ticks.size() >= 2 && ticks.size() <= 5, qPrintable(ticks.join(u'|')));
         QCOMPARE(QSet<QString>(ticks.cbegin(), ticks.cend()).size(), ticks.size());
     }
@@ -485,7 +498,7 @@ private slots:
         {
             Profile first(ts);
             first.answer(info(1000, 500, 1000000, 600000));
-            QTRY_VERIFY(!first.page->sinceText().isEmpty());
+            QTRY_VERIFY(!first.page->record()->sinceText().isEmpty());
         }
         ts.store.waitForWrites();
         QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"other"_s);
@@ -495,16 +508,16 @@ private slots:
 
         Profile second(ts);
         second.answer(info(1012, 509, 1018000, 609000));
-        QTRY_COMPARE(second.page->sinceText(), u"History is unavailable right now"_s);
-        QVERIFY(!second.page->hasHistory());
+        QTRY_COMPARE(second.page->record()->sinceText(), u"History is unavailable right now"_s);
+        QVERIFY(!second.page->record()->hasHistory());
         second.page->openHistory();
         auto *screen = qobject_cast<PlayerHistoryScreen *>(ts.navigator.top(3));
         QVERIFY(screen);
         QTRY_COMPARE(screen->caption(), u"History is unavailable right now"_s);
 
         QVERIFY(QSqlQuery(other).exec(u"COMMIT"_s));
-        QTRY_VERIFY(second.page->hasHistory());
-        QCOMPARE(second.page->comparison()->figures.battles, 12);
+        QTRY_VERIFY(second.page->record()->hasHistory());
+        QCOMPARE(second.page->record()->comparison()->figures.battles, 12);
         QTRY_COMPARE(screen->snapshotCount(), 2);
         QVERIFY(!screen->isUnavailable());
         other.close();
@@ -532,24 +545,24 @@ private slots:
         QVERIFY(!file.readAll().contains(key.toUtf8()));
 
         Profile offline(ts);
-        QTRY_VERIFY(offline.page->showsStoredData());
-        QCOMPARE(offline.page->offlineText(), QString()); // not known to be offline yet
-        QVERIFY(offline.page->numberOfSections() > 0); // the stored statistics
+        QTRY_VERIFY(offline.page->record()->showsStoredData());
+        QCOMPARE(offline.page->record()->offlineText(), QString()); // not known to be offline yet
+        QVERIFY(offline.page->list()->numberOfSections() > 0); // the stored statistics
         QVERIFY(ts.http.failTo(u"/account/info/"_s));
-        QVERIFY(offline.page->offlineText().startsWith(u"Offline: data of "_s));
+        QVERIFY(offline.page->record()->offlineText().startsWith(u"Offline: data of "_s));
         QVERIFY(!ts.alerts.isShowing());
         QVERIFY(!ts.overlay.isVisible());
-        QVERIFY(offline.page->offlineText().startsWith(u"Offline"_s));
+        QVERIFY(offline.page->record()->offlineText().startsWith(u"Offline"_s));
         offline.page->segmentValueChange(PlayerProfileScreen::Tanks);
-        QCOMPARE(offline.page->numberOfRows(0), 0); // names were never stored in this run
+        QCOMPARE(offline.page->list()->numberOfRows(0), 0); // names were never stored in this run
         offline.page->segmentValueChange(PlayerProfileScreen::Stats);
 
         offline.page->retry();
         offline.answer(info(1003, 502, 1004500, 602000));
-        QVERIFY(!offline.page->showsStoredData());
-        QCOMPARE(offline.page->offlineText(), QString());
-        QTRY_VERIFY(offline.page->hasHistory());
-        QCOMPARE(offline.page->comparison()->figures.battles, 3);
+        QVERIFY(!offline.page->record()->showsStoredData());
+        QCOMPARE(offline.page->record()->offlineText(), QString());
+        QTRY_VERIFY(offline.page->record()->hasHistory());
+        QCOMPARE(offline.page->record()->comparison()->figures.battles, 3);
     }
 
     // A player opened before, on TANKS: the names of the stored vehicles come
@@ -565,12 +578,12 @@ private slots:
         }
         ts.defaults.setObject(u"playerSegmentIndex"_s, u"1"_s);
         Profile again(ts);
-        QTRY_VERIFY(again.page->showsStoredData()); // once the store answers
+        QTRY_VERIFY(again.page->record()->showsStoredData()); // once the store answers
         QVERIFY(ts.overlay.isVisible());
-        QCOMPARE(again.page->offlineText(), QString());
+        QCOMPARE(again.page->record()->offlineText(), QString());
         QVERIFY(ts.http.respondTo(u"getHullbook.php"_s, names()));
         QVERIFY(ts.overlay.isVisible());
-        QCOMPARE(again.page->offlineText(), QString());
+        QCOMPARE(again.page->record()->offlineText(), QString());
         QVERIFY(ts.http.respondTo(u"/account/info/"_s, envelope(info(1001, 501, 1001000, 600500))));
         QVERIFY(ts.overlay.isVisible());
         QVERIFY(ts.http.respondTo(u"/account/tanks/"_s, envelope(tanks())));
@@ -579,9 +592,9 @@ private slots:
         QVERIFY(ts.overlay.isVisible());
         QVERIFY(ts.http.respondTo(u"getHullbook.php"_s, names()));
         QVERIFY(!ts.overlay.isVisible());
-        QVERIFY(!again.page->showsStoredData());
-        QCOMPARE(again.page->offlineText(), QString());
-        QCOMPARE(again.page->numberOfRows(0), 4);
+        QVERIFY(!again.page->record()->showsStoredData());
+        QCOMPARE(again.page->record()->offlineText(), QString());
+        QCOMPARE(again.page->list()->numberOfRows(0), 4);
     }
 
     // A refresh that fails half-way over a stored copy applies nothing: the
@@ -603,7 +616,7 @@ private slots:
             online.answer(info(1000, 500, 1000000, 600000));
         }
         Profile again(ts);
-        QTRY_VERIFY(again.page->showsStoredData()); // once the store answers
+        QTRY_VERIFY(again.page->record()->showsStoredData()); // once the store answers
         const QJsonObject stats = again.page->statsData();
         const QJsonArray vehicles = again.page->tanksData();
         const QStringList paths{u"/account/info/"_s, u"/account/tanks/"_s, u"/account/achievements/"_s};
@@ -615,12 +628,12 @@ private slots:
         QVERIFY(!ts.alerts.isShowing());
         QCOMPARE(ts.alerts.history().size(), 0);
         QVERIFY(!ts.overlay.isVisible());
-        QVERIFY(again.page->showsStoredData());
-        QVERIFY(again.page->offlineText().startsWith(u"Offline: data of "_s));
-        QCOMPARE(again.page->refreshNote(), u"The refresh failed"_s);
+        QVERIFY(again.page->record()->showsStoredData());
+        QVERIFY(again.page->record()->offlineText().startsWith(u"Offline: data of "_s));
+        QCOMPARE(again.page->record()->refreshNote(), u"The refresh failed"_s);
         QCOMPARE(again.page->statsData(), stats);
         QCOMPARE(again.page->tanksData(), vehicles);
-        QVERIFY(!again.page->hasHistory());
+        QVERIFY(!again.page->record()->hasHistory());
         QCOMPARE(StoreWait::snapshots(ts.store, u"EU"_s, Account).size(), 1);
     }
 
@@ -629,7 +642,7 @@ private slots:
         TestServices ts;
         registerPlayersScreens(ts.factory);
         Profile p(ts);
-        QVERIFY(!p.page->showsStoredData());
+        QVERIFY(!p.page->record()->showsStoredData());
         QVERIFY(ts.http.failTo(u"/account/info/"_s));
         QTRY_VERIFY(ts.alerts.isShowing());
     }
@@ -639,18 +652,18 @@ private slots:
         TestServices ts;
         registerPlayersScreens(ts.factory);
         Profile p(ts);
-        QSignalSpy spy(p.page, &PlayerProfileScreen::favouriteChanged);
-        QVERIFY(!p.page->isFavourite());
-        p.page->toggleFavourite();
-        QVERIFY(p.page->isFavourite());
+        QSignalSpy spy(p.page->record(), &PlayerRecord::favouriteChanged);
+        QVERIFY(!p.page->record()->isFavourite());
+        p.page->record()->toggleFavourite();
+        QVERIFY(p.page->record()->isFavourite());
         const QList<LocalStore::Favourite> list = ts.store.favourites();
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.first().kind, LocalStore::Player);
         QCOMPARE(list.first().region, u"EU"_s);
         QCOMPARE(list.first().key, Key);
         QCOMPARE(list.first().title, u"Ace"_s);
-        p.page->toggleFavourite();
-        QVERIFY(!p.page->isFavourite());
+        p.page->record()->toggleFavourite();
+        QVERIFY(!p.page->record()->isFavourite());
         QVERIFY(ts.store.favourites().isEmpty());
         QCOMPARE(spy.size(), 2);
     }
@@ -677,7 +690,7 @@ private slots:
             account.insert(u"nickname"_s, u"Ace_of_EU"_s);
             p.answer(account);
         }
-        p.page->toggleFavourite();
+        p.page->record()->toggleFavourite();
         const QList<LocalStore::Favourite> list = ts.store.favourites();
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.first().title, title);

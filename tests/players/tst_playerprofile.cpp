@@ -8,6 +8,7 @@
 #include "TestServices.h"
 #include "json/Json.h"
 
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -97,8 +98,8 @@ struct Fixture
     QMap<QString, QString> values(int section = 0) const
     {
         QMap<QString, QString> out;
-        for (int r = 0; r < page->numberOfRows(section); ++r) {
-            const ShowCell c = page->cellAt(section, r);
+        for (int r = 0; r < page->list()->numberOfRows(section); ++r) {
+            const ShowCell c = page->list()->cellAt(section, r);
             out.insert(c.textBig1.text, c.textBig2.text);
         }
         return out;
@@ -130,8 +131,8 @@ private slots:
         QVERIFY(!f.ts.overlay.isVisible());
         QCOMPARE(f.page->selectedSegmentIndex(), 0);
         QCOMPARE(f.page->rightBarButton().title, u"Main"_s);
-        QCOMPARE(f.page->numberOfSections(), 1);
-        QCOMPARE(f.page->titleForHeader(0), u"Main"_s);
+        QCOMPARE(f.page->list()->numberOfSections(), 1);
+        QCOMPARE(f.page->list()->titleForHeader(0), u"Main"_s);
     }
 
     void aFailureAtEachStepStopsTheChain_data()
@@ -153,7 +154,7 @@ private slots:
         QTRY_VERIFY(!f.ts.overlay.isVisible());
         QCOMPARE(f.ts.alerts.history().size(), 1);
         QCOMPARE(f.ts.alerts.message(), u"Can not load data"_s);
-        QCOMPARE(f.page->numberOfSections(), 0);
+        QCOMPARE(f.page->list()->numberOfSections(), 0);
     }
 
     void unknownAccountShowsEmptyStatistics_data()
@@ -172,11 +173,11 @@ private slots:
         f.ts.http.respondTo(u"/account/achievements/"_s, answer);
         QVERIFY(!f.ts.overlay.isVisible());
         QCOMPARE(f.ts.alerts.history().size(), 0);
-        QCOMPARE(f.page->numberOfSections(), 0);
+        QCOMPARE(f.page->list()->numberOfSections(), 0);
         f.page->segmentValueChange(PlayerProfileScreen::Tanks);
-        QCOMPARE(f.page->numberOfRows(0), 0);
+        QCOMPARE(f.page->list()->numberOfRows(0), 0);
         f.page->segmentValueChange(PlayerProfileScreen::Medals);
-        QCOMPARE(f.page->numberOfSections(), 0);
+        QCOMPARE(f.page->list()->numberOfSections(), 0);
     }
 
     void valueFormats()
@@ -192,12 +193,12 @@ private slots:
         QCOMPARE(v.value(u"Clan"_s), u"Clan"_s);
         // ClanScreen is not registered: the clan row is not tappable.
         int clanRow = -1;
-        for (int r = 0; r < f.page->numberOfRows(0); ++r)
-            if (f.page->cellAt(0, r).textBig1.text == u"Clan")
+        for (int r = 0; r < f.page->list()->numberOfRows(0); ++r)
+            if (f.page->list()->cellAt(0, r).textBig1.text == u"Clan")
                 clanRow = r;
         QVERIFY(clanRow >= 0);
-        QVERIFY(!f.page->isRowSelectable(0, clanRow));
-        QVERIFY(!f.page->cellAt(0, clanRow).disclosure);
+        QVERIFY(!f.page->list()->isRowSelectable(0, clanRow));
+        QVERIFY(!f.page->list()->cellAt(0, clanRow).disclosure);
     }
 
     // Counters as a server writes them beyond 64 bits show as the numbers they are.
@@ -239,13 +240,13 @@ private slots:
         f.open();
         f.answerChain(info(clanId));
         int row = -1;
-        for (int r = 0; r < f.page->numberOfRows(0); ++r)
-            if (f.page->cellAt(0, r).textBig1.text == u"Клан")
+        for (int r = 0; r < f.page->list()->numberOfRows(0); ++r)
+            if (f.page->list()->cellAt(0, r).textBig1.text == u"Клан")
                 row = r;
         QVERIFY(row >= 0);
-        QCOMPARE(f.page->isRowSelectable(0, row), selectable);
-        QCOMPARE(f.page->cellAt(0, row).disclosure, selectable);
-        QCOMPARE(f.page->cellAt(0, row).textBig2.text, selectable ? u"Клан"_s : QString());
+        QCOMPARE(f.page->list()->isRowSelectable(0, row), selectable);
+        QCOMPARE(f.page->list()->cellAt(0, row).disclosure, selectable);
+        QCOMPARE(f.page->list()->cellAt(0, row).textBig2.text, selectable ? u"Клан"_s : QString());
         f.page->tapRow(0, row);
         if (!selectable) {
             QVERIFY(!opened);
@@ -295,7 +296,7 @@ private slots:
         f.answerChain();
         QCOMPARE(f.page->selectedSegmentIndex(), shownSegment);
         QStringList shown;
-        for (const auto &s : f.page->dataSourceFiltered())
+        for (const auto &s : f.page->list()->sections())
             shown.append(s.key);
         QCOMPARE(shown, sections);
         QCOMPARE(f.page->rightBarButton().title, button);
@@ -318,10 +319,10 @@ private slots:
         QCOMPARE(texts, (QStringList{u"All"_s, u"Main"_s, u"Team"_s})); // no frags, trees_cut
         f.ts.menus.choose(0);
         QCOMPARE(f.ts.defaults.stringForKey(u"playerStats"_s), u"all"_s);
-        QCOMPARE(f.page->numberOfSections(), 3);
+        QCOMPARE(f.page->list()->numberOfSections(), 3);
         QCOMPARE(f.page->rightBarButton().title, u"All"_s);
         // trees_cut only inside main
-        for (const auto &section : f.page->dataSourceFiltered()) {
+        for (const auto &section : f.page->list()->sections()) {
             bool trees = false;
             for (const auto &row : section.rows)
                 trees |= row.key == u"trees_cut";
@@ -335,14 +336,14 @@ private slots:
         f.ts.defaults.setObject(u"playerStats"_s, u"all"_s);
         f.answerChain();
         f.page->searchEdited(u"win"_s);
-        QCOMPARE(f.page->numberOfSections(), 3); // main, frags, team
-        QCOMPARE(f.page->numberOfRows(1), 0);      // a section without a match stays, empty
+        QCOMPARE(f.page->list()->numberOfSections(), 3); // main, frags, team
+        QCOMPARE(f.page->list()->numberOfRows(1), 0);      // a section without a match stays, empty
         for (int s : {0, 2}) {
-            QCOMPARE(f.page->numberOfRows(s), 1);
-            QCOMPARE(f.page->cellAt(s, 0).textBig1.text, u"Wins"_s);
+            QCOMPARE(f.page->list()->numberOfRows(s), 1);
+            QCOMPARE(f.page->list()->cellAt(s, 0).textBig1.text, u"Wins"_s);
         }
         f.page->searchCancelled();
-        QCOMPARE(f.page->numberOfRows(1), f.page->statsDataSaved().at(1).rows.size());
+        QCOMPARE(f.page->list()->numberOfRows(1), f.page->statsDataSaved().at(1).rows.size());
     }
 
     void tanksSegment()
@@ -353,7 +354,7 @@ private slots:
         QCOMPARE(f.ts.defaults.stringForKey(u"playerSegmentIndex"_s), u"1"_s);
         QVERIFY(!f.page->hasRightBarButton());
         QVERIFY(f.ts.overlay.isVisible());
-        QCOMPARE(f.page->numberOfRows(0), 0); // before the names: no statistics rows
+        QCOMPARE(f.page->list()->numberOfRows(0), 0); // before the names: no statistics rows
         const auto &r = f.ts.http.last();
         QCOMPARE(r.method, u"POST"_s);
         QVERIFY(r.url.toString().endsWith(u"getHullbook.php"_s));
@@ -362,9 +363,9 @@ private slots:
         QCOMPARE(r.param(u"localization"_s), u"en"_s);
         f.ts.http.respondLast(names());
         QVERIFY(!f.ts.overlay.isVisible());
-        QCOMPARE(f.page->numberOfRows(0), 4);
+        QCOMPARE(f.page->list()->numberOfRows(0), 4);
 
-        const ShowCell first = f.page->cellAt(0, 0);
+        const ShowCell first = f.page->list()->cellAt(0, 0);
         QCOMPARE(first.textHalfUp.text, u"Škoda T 25"_s);
         QCOMPARE(first.textBigRight.text, u"Win: 100.00%"_s);
         QCOMPARE(first.textBigRight.color, PlayerTanks::colorForRow(100));
@@ -372,20 +373,59 @@ private slots:
         QCOMPARE(first.icon2.name, u"markOfMastery4.png"_s);
         QCOMPARE(first.text3.text, u"1"_s);
         QCOMPARE(first.icon1.url, QUrl(u"http://pics/2.png"_s));
-        const ShowCell second = f.page->cellAt(0, 2); // Tiger, mastery 0
+        const ShowCell second = f.page->list()->cellAt(0, 2); // Tiger, mastery 0
         QVERIFY(second.icon2.isEmpty());
         QVERIFY(second.text3.text.isEmpty());
-        const ShowCell last = f.page->cellAt(0, 3); // file: address
+        const ShowCell last = f.page->list()->cellAt(0, 3); // file: address
         QVERIFY(last.icon1.url.isEmpty());
         QCOMPARE(last.icon1.name, u"placeholder.png"_s);
 
         // T-3 and then T: every name with a T (ignoring case and accents).
         f.page->searchEdited(u"T-3"_s);
-        QCOMPARE(f.page->numberOfRows(0), 1);
+        QCOMPARE(f.page->list()->numberOfRows(0), 1);
         f.page->searchEdited(u"t"_s);
-        QCOMPARE(f.page->numberOfRows(0), 3);
+        QCOMPARE(f.page->list()->numberOfRows(0), 3);
         f.page->searchEdited(u"skoda"_s);
-        QCOMPARE(f.page->numberOfRows(0), 1);
+        QCOMPARE(f.page->list()->numberOfRows(0), 1);
+    }
+
+    // The view reads the list through its roles: a title line over each
+    // section's entries, every line with its section's title, the model kept
+    // sound while the segments, the names and the filter change it.
+    void listLinesThroughRoles()
+    {
+        Fixture f;
+        PlayerProfileList *list = f.page->list();
+        QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QHash<int, QByteArray> roles = list->roleNames();
+        auto at = [list](int line, int role) { return list->data(list->index(line), role); };
+        f.answerChain();
+        QCOMPARE(list->rowCount(), 1 + list->numberOfRows(0));
+        QVERIFY(at(0, PlayerProfileList::HeaderRole).toBool());
+        QVERIFY(!at(1, PlayerProfileList::HeaderRole).toBool());
+        QCOMPARE(at(1, PlayerProfileList::SectionRole).toString(), u"Main"_s);
+        QCOMPARE(at(1, PlayerProfileList::RowRole).toInt(), 0);
+        QCOMPARE(at(1, PlayerProfileList::CellRole).value<ShowCell>().textBig1.text,
+                 list->cellAt(0, 0).textBig1.text);
+        QCOMPARE(roles.value(PlayerProfileList::SectionRole), QByteArray("section"));
+
+        f.page->segmentValueChange(PlayerProfileScreen::Tanks);
+        f.ts.http.respondLast(names());
+        QCOMPARE(list->rowCount(), 5);
+        QCOMPARE(list->rowHeight(), 88.0);
+        QCOMPARE(at(4, PlayerProfileList::SectionRole).toString(), list->titleForHeader(0));
+        QVERIFY(at(4, PlayerProfileList::SelectableRole).toBool());
+        f.page->searchEdited(u"T-3"_s);
+        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(at(1, PlayerProfileList::CellRole).value<ShowCell>().textHalfUp.text, u"T-34"_s);
+        list->tap(0); // a title line opens nothing
+        QVERIFY(!f.ts.alerts.isShowing());
+        list->tap(1);
+        QVERIFY(f.ts.alerts.isShowing());
+        QVERIFY(f.ts.alerts.title().contains(u"T-34"_s));
+        f.page->segmentValueChange(PlayerProfileScreen::Medals);
+        QCOMPARE(list->rowHeight(), 44.0);
+        QVERIFY(list->rowCount() > 0);
     }
 
     void vehicleAlert_data()
@@ -439,15 +479,15 @@ private slots:
         QVERIFY(f.page->tanksDataSaved().isEmpty());
         f.ts.http.respondLast(names());   // on STATS: stored only
         QCOMPARE(f.page->tanksDataSaved().size(), 4);
-        QCOMPARE(f.page->dataSourceFiltered().at(0).key, u"main"_s);
+        QCOMPARE(f.page->list()->sections().at(0).key, u"main"_s);
         QVERIFY(!f.ts.overlay.isVisible());
         // Back on TANKS the saved entries show at once.
         f.page->segmentValueChange(PlayerProfileScreen::Tanks);
-        QCOMPARE(f.page->numberOfRows(0), 4);
+        QCOMPARE(f.page->list()->numberOfRows(0), 4);
         f.ts.http.failLast();
         QCOMPARE(f.ts.alerts.history().size(), 0);
         QVERIFY(!f.ts.overlay.isVisible());
-        QCOMPARE(f.page->numberOfRows(0), 4);
+        QCOMPARE(f.page->list()->numberOfRows(0), 4);
     }
 
     void medalRowsOpenTheAchievementCatalogue()
@@ -456,16 +496,16 @@ private slots:
         f.ts.defaults.setObject(u"playerSegmentIndex"_s, u"2"_s);
         f.open();
         f.answerChain();
-        QVERIFY(!f.page->isRowSelectable(0, 0)); // not registered yet
+        QVERIFY(!f.page->list()->isRowSelectable(0, 0)); // not registered yet
         f.ts.factory.registerScreen(u"AchievementListScreen"_s, [](Services &s) -> Screen * {
             auto *screen = new Screen(s, u"AchievementListScreen"_s, u"Ironvale/Achievements"_s);
             screen->setProperty("medalKey", QString());
             return screen;
         });
         f.page->searchEdited(u"warr"_s);
-        QCOMPARE(f.page->numberOfRows(0), 1);
-        QCOMPARE(f.page->numberOfRows(1), 0);
-        QVERIFY(f.page->isRowSelectable(0, 0));
+        QCOMPARE(f.page->list()->numberOfRows(0), 1);
+        QCOMPARE(f.page->list()->numberOfRows(1), 0);
+        QVERIFY(f.page->list()->isRowSelectable(0, 0));
         f.page->tapRow(0, 0);
         Screen *top = f.ts.navigator.top(3);
         QCOMPARE(top->className(), u"AchievementListScreen"_s);

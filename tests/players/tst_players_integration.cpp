@@ -57,14 +57,14 @@ private slots:
         QVERIFY(profile);
         QTRY_VERIFY_WITH_TIMEOUT(!live.ts.overlay.isVisible(), 10000);
         QCOMPARE(live.ts.alerts.history().size(), 0);
-        QVERIFY(profile->numberOfRows(0) > 10);
+        QVERIFY(profile->list()->numberOfRows(0) > 10);
 
         profile->segmentValueChange(PlayerProfileScreen::Tanks);
-        QTRY_VERIFY_WITH_TIMEOUT(profile->numberOfRows(0) > 0, 10000);
-        QVERIFY(profile->cellAt(0, 0).textBigRight.text.startsWith(u"Win: "_s));
-        QVERIFY(profile->cellAt(0, 0).icon1.url.scheme().startsWith(u"http"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(profile->list()->numberOfRows(0) > 0, 10000);
+        QVERIFY(profile->list()->cellAt(0, 0).textBigRight.text.startsWith(u"Win: "_s));
+        QVERIFY(profile->list()->cellAt(0, 0).icon1.url.scheme().startsWith(u"http"_s));
         profile->segmentValueChange(PlayerProfileScreen::Medals);
-        QVERIFY(profile->numberOfSections() > 0);
+        QVERIFY(profile->list()->numberOfSections() > 0);
         QVERIFY(!live.ts.overlay.isVisible());
     }
 
@@ -104,14 +104,14 @@ private slots:
         QVERIFY(nullStats);
         QCOMPARE(live.ts.alerts.history().size(), 0);
         nullStats->segmentValueChange(PlayerProfileScreen::Stats);
-        QVERIFY(nullStats->numberOfSections() <= 1);
+        QVERIFY(nullStats->list()->numberOfSections() <= 1);
 
         PlayerProfileScreen *unnamed = open(QString());
         QVERIFY(unnamed);
         QCOMPARE(unnamed->title(), QString());
         unnamed->segmentValueChange(PlayerProfileScreen::Tanks);
-        QTRY_VERIFY_WITH_TIMEOUT(unnamed->numberOfRows(0) == 3, 10000);
-        QCOMPARE(unnamed->cellAt(0, 2).textBigRight.text, u"Win: 0.00%"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(unnamed->list()->numberOfRows(0) == 3, 10000);
+        QCOMPARE(unnamed->list()->cellAt(0, 2).textBigRight.text, u"Win: 0.00%"_s);
     }
 };
 
