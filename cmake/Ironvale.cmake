@@ -58,7 +58,15 @@ function(ironvale_add_test)
     # own objects with a sized delete of another size when a page goes: that
     # one check is off for the tests that open the engine.
     # Their leak suppressions add the engine's own (cmake/lsan-webengine.supp).
+    # The engine's items come from code built without run-time type
+    # information, so the undefined-behaviour sanitizer's type check cannot
+    # tell their type and reports any call a test makes on them: these tests
+    # are built without that one check.
     if(IRONVALE_SANITIZE AND "Qt6::WebEngineQuick" IN_LIST T_LIBS)
+        if("undefined" IN_LIST IRONVALE_SANITIZE)
+            # As a source option: it comes after the target's -fsanitize=.
+            set_source_files_properties(${T_SOURCES} PROPERTIES COMPILE_OPTIONS -fno-sanitize=vptr)
+        endif()
         set_property(TEST ${T_NAME} PROPERTY ENVIRONMENT_MODIFICATION
                      "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0"
                      "LSAN_OPTIONS=string_append::suppressions=${IRONVALE_WEBENGINE_LSAN}")

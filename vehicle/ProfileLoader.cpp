@@ -57,8 +57,10 @@ void ProfileLoader::requestProfile(int column, const UnitRecord &record, const M
 
     QPointer<ProfileLoader> self(this);
     Services *s = &m_services;
+    // Bound to the cache rather than the screen: a closed profile's answer is
+    // still stored (continueWithoutScreen), but not once the services are gone.
     s->http.send(
-        request, nullptr,
+        request, s->cache.lifetime(),
         [self, s, column, ticket, record, vehicleId, notesId](const QJsonValue &document) {
             if (!self) {
                 continueWithoutScreen(*s, record, vehicleId, notesId, document);
@@ -121,8 +123,10 @@ void ProfileLoader::requestNotesFor(Services &services, const UnitRecord &record
     QPointer<ProfileLoader> self(loader);
     DataCache *cache = &services.cache;
     const QString language = services.localizer.language();
+    // Bound to the cache, not to the screen: a closed profile's notes are still
+    // stored, but nothing is once the cache itself is gone.
     services.http.send(
-        services.contentServer().wiki(notesRequestId(vehicleId)), nullptr,
+        services.contentServer().wiki(notesRequestId(vehicleId)), services.cache.lifetime(),
         [self, column, vehicleId, record, cache, language](const QJsonValue &document) {
             const QJsonValue data = Json::at(document, u"data"_s);
             if (self) {

@@ -61,6 +61,11 @@ public:
     // For the way out, when no event loop will deliver them; on the cache's thread.
     void finishWrites();
 
+    // An object that lives exactly as long as the cache: the context of a
+    // request whose answer goes only into the cache (it outlives the screen
+    // that asked), so that an answer arriving after the cache is gone is dropped.
+    QObject *lifetime() const { return m_relay.get(); }
+
     // The encodings, exposed for the benchmark and tests.
     static QByteArray encode(const QJsonValue &document);
     static std::optional<QJsonValue> decode(const QByteArray &bytes, QString *error = nullptr);

@@ -105,9 +105,11 @@ HttpClient::Failure ScrubbingHttpClient::scrubbedFailure(Failure onFailure) cons
 {
     if (!onFailure)
         return {};
-    return [secrets = m_secrets, onFailure = std::move(onFailure)](const HttpError &error) {
+    // The keys as they are when the request goes: the answer may come after
+    // the settings that hold them are gone.
+    return [secrets = m_secrets(), onFailure = std::move(onFailure)](const HttpError &error) {
         HttpError clean = error;
-        clean.message = HttpEncoding::redact(error.message, secrets());
+        clean.message = HttpEncoding::redact(error.message, secrets);
         onFailure(clean);
     };
 }
@@ -117,8 +119,8 @@ void ScrubbingHttpClient::send(const HttpRequest &request, QObject *context, Suc
 {
     Success clean;
     if (onSuccess) {
-        clean = [secrets = m_secrets, onSuccess = std::move(onSuccess)](const QJsonValue &document) {
-            onSuccess(scrubbed(document, secrets()));
+        clean = [secrets = m_secrets(), onSuccess = std::move(onSuccess)](const QJsonValue &document) {
+            onSuccess(scrubbed(document, secrets));
         };
     }
     m_inner.send(request, context, std::move(clean), scrubbedFailure(std::move(onFailure)));

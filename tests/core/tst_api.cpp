@@ -3,6 +3,7 @@
 #include "api/RegionServer.h"
 
 #include "TestServices.h"
+#include "services/ScrubbingHttpClient.h"
 
 #include <QtTest>
 
@@ -79,6 +80,7 @@ private slots:
     void fakeAnswersInAnyOrder();
     void answersReachScreensWithoutKeys_data();
     void answersReachScreensWithoutKeys();
+    void answersOutliveTheSettings();
 };
 
 void TestApi::gameApiRequests_data()
@@ -368,6 +370,34 @@ void TestApi::answersReachScreensWithoutKeys()
     else
         QVERIFY(t.http.respond(0, answer));
     QCOMPARE(seen, expected);
+}
+
+// An answer may come after the settings that hold the keys are gone (a
+// request still in flight while the program or a test winds down): it is
+// scrubbed with the keys of its sending, and the settings are not read again.
+void TestApi::answersOutliveTheSettings()
+{
+    FakeHttpClient inner;
+    auto keys = std::make_unique<QStringList>(QStringList{naKey});
+    int reads = 0;
+    ScrubbingHttpClient client(inner, [&keys, &reads] {
+        ++reads;
+        return keys ? *keys : QStringList();
+    });
+    QObject context;
+    QString failure;
+    QJsonValue answer;
+    client.send(HttpRequest{}, &context, [&answer](const QJsonValue &d) { answer = d; },
+                [&failure](const HttpError &e) { failure = e.message; });
+    client.send(HttpRequest{}, &context, [&answer](const QJsonValue &d) { answer = d; },
+                [&failure](const HttpError &e) { failure = e.message; });
+    const int readsWhenSent = reads;
+    keys.reset(); // the settings go
+    QVERIFY(inner.fail(0, HttpError::Kind::HttpStatus, u"refused for "_s + naKey));
+    QVERIFY(inner.respond(1, QJsonObject{{u"message"_s, QString(u"key "_s + naKey)}}));
+    QCOMPARE(reads, readsWhenSent);
+    QCOMPARE(failure, u"refused for <redacted>"_s);
+    QCOMPARE(answer, QJsonValue(QJsonObject{{u"message"_s, u"key <redacted>"_s}}));
 }
 
 QTEST_GUILESS_MAIN(TestApi)

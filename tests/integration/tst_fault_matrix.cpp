@@ -535,6 +535,10 @@ private slots:
         DemoServer server(options);
         QVERIFY(server.start());
         Rig rig;
+        // These faults are in what the pages say, not in how fast they come: a
+        // slow (sanitizer) build must not run into the short limit of the
+        // other cases and pass for the wrong reason.
+        rig.http.setTimeLimit(15000);
         rig.t.config.pointAt(server.baseUrl());
         registerCatalogueScreens(rig.factory);
         registerVehicleScreens(rig.factory);

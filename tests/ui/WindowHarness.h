@@ -157,16 +157,7 @@ public:
     }
 
 private:
-    // The web engine's own items come from a library built without run-time
-    // type information: the undefined-behaviour sanitizer cannot check their
-    // type and reports every call on them, so the walks over the item tree
-    // leave that one check out.
-#if defined(__clang__)
-#define IRONVALE_ITEM_WALK __attribute__((no_sanitize("vptr")))
-#else
-#define IRONVALE_ITEM_WALK
-#endif
-    IRONVALE_ITEM_WALK static void collect(QQuickItem *item, const std::function<bool(QQuickItem *)> &match, QList<QQuickItem *> &out)
+    static void collect(QQuickItem *item, const std::function<bool(QQuickItem *)> &match, QList<QQuickItem *> &out)
     {
         if (!item || !item->isVisible())
             return;
@@ -175,7 +166,7 @@ private:
         for (QQuickItem *child : item->childItems())
             collect(child, match, out);
     }
-    IRONVALE_ITEM_WALK static QQuickItem *find(QQuickItem *item, const QString &name)
+    static QQuickItem *find(QQuickItem *item, const QString &name)
     {
         if (item->objectName() == name)
             return item;
