@@ -27,6 +27,7 @@ Rectangle {
 
         Text {
             text: AppContext.tr("Penetration chance")
+            textFormat: Text.PlainText
             color: Theme.accent
             font.family: Theme.boldFontFamily
             font.bold: true

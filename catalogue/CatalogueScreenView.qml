@@ -108,6 +108,7 @@ Item {
         Text {
             width: parent.width
             text: AppContext.tr("The vehicle list could not be loaded.")
+            textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.boldFontFamily
             font.pixelSize: Theme.defaultFontSize
@@ -140,6 +141,7 @@ Item {
                 id: retryLabel
                 anchors.centerIn: parent
                 text: AppContext.tr("Try again")
+                textFormat: Text.PlainText
                 color: Theme.accent
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.defaultFontSize
@@ -166,6 +168,7 @@ Item {
             Text {
                 width: parent.width
                 text: AppContext.tr("The vehicle list could not be loaded.")
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.boldFontFamily
                 font.pixelSize: 14
@@ -189,6 +192,7 @@ Item {
             objectName: "failureBannerRetry"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.margin }
             text: AppContext.tr("Try again")
+            textFormat: Text.PlainText
             color: Theme.accent
             font.family: Theme.fontFamily
             font.pixelSize: Theme.defaultFontSize

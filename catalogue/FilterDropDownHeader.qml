@@ -39,6 +39,7 @@ Rectangle {
                 Text {
                     anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
                     text: cell.open ? "\u25B4" : "\u25BE"
+                    textFormat: Text.PlainText
                     color: cell.label ? cell.label.color : "#fff9b8"
                     font.pixelSize: 12
                 }

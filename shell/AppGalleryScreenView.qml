@@ -155,6 +155,7 @@ Item {
         anchors.centerIn: parent
         visible: !root.screen.storePage && root.screen.rowCount === 0 && !root.screen.indicatorsOn
         text: AppContext.tr("No programs found")
+        textFormat: Text.PlainText
         color: Theme.secondaryText
         font.family: Theme.fontFamily
         font.pixelSize: 18

@@ -47,6 +47,7 @@ Item {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "IRONVALE"
+                        textFormat: Text.PlainText
                         color: Theme.text
                         font.family: Theme.boldFontFamily
                         font.bold: true
@@ -61,6 +62,7 @@ Item {
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: AppContext.tr("COMPANION")
+                        textFormat: Text.PlainText
                         color: Theme.accent
                         font.family: Theme.fontFamily
                         font.pixelSize: 17

@@ -62,6 +62,7 @@ Rectangle {
                 spacing: 2
                 Text {
                     text: "\u2039"
+                    textFormat: Text.PlainText
                     color: Theme.navigationBarTitle
                     font.pixelSize: 34
                     anchors.verticalCenter: parent.verticalCenter

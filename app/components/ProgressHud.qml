@@ -83,6 +83,7 @@ Item {
                 anchors.centerIn: parent
                 visible: hud.overlay ? hud.overlay.success : false
                 text: "\u2713"
+                textFormat: Text.PlainText
                 font.pixelSize: 38
                 font.bold: true
                 color: hud.overlay ? hud.overlay.foregroundColor : "white"
@@ -125,6 +126,7 @@ Item {
                 id: cancelText
                 anchors.centerIn: parent
                 text: AppContext.tr("Cancel")
+                textFormat: Text.PlainText
                 color: hud.overlay ? hud.overlay.foregroundColor : "white"
                 font.family: Theme.fontFamily
                 font.pixelSize: 16

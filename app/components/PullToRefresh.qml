@@ -49,6 +49,7 @@ Item {
         Text {
             visible: !pull.refreshing
             text: "\u2193"
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.pixelSize: 18
             rotation: pull.armed ? 180 : 0

@@ -44,6 +44,7 @@ Rectangle {
             anchors.leftMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             text: "\u2315"
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.pixelSize: 18
         }
@@ -75,6 +76,7 @@ Rectangle {
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             text: "\u2715"
+            textFormat: Text.PlainText
             color: Theme.secondaryText
             font.pixelSize: 14
             TapArea {

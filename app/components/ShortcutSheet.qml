@@ -56,6 +56,7 @@ Item {
                 id: title
                 width: parent.width
                 text: AppContext.tr("Keyboard shortcuts")
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.boldFontFamily
                 font.bold: true
@@ -109,6 +110,7 @@ Item {
                         id: closeLabel
                         anchors.centerIn: parent
                         text: AppContext.tr("Close")
+                        textFormat: Text.PlainText
                         color: Theme.accent
                         font.family: Theme.boldFontFamily
                         font.pixelSize: 17

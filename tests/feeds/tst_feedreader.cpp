@@ -151,8 +151,7 @@ private slots:
         QVERIFY(f.t.overlay.isVisible());
         f.t.overlay.cancel();
         QTRY_VERIFY(!f.screen->feedParser()->isParsing());
-        QTest::qWait(0);
-        QCOMPARE(f.screen->title(), u"humour.example"_s);
+        QTRY_COMPARE(f.screen->title(), u"humour.example"_s);
         QVERIFY(!f.t.alerts.isShowing());
         QVERIFY(!f.t.overlay.isVisible());
     }

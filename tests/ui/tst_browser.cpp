@@ -150,7 +150,11 @@ private slots:
         for (const MenuItem &item : t->menus.request().items)
             entries << item.text;
         QVERIFY2(entries.contains(u"Open in browser"_s), qPrintable(entries.join(u'|')));
-        QTest::qWait(200); // the menu's rows fade in
+        // The rows are there, and drawn once, before the picture and the tap.
+        QTRY_VERIFY(menuEntry(u"Reload"_s));
+        QSignalSpy drawnOnce(window, &QQuickWindow::frameSwapped);
+        window->update();
+        QVERIFY(drawnOnce.wait());
         const QString shots = qEnvironmentVariable("IRONVALE_VIEW_SHOTS");
         if (!shots.isEmpty())
             window->grabWindow().save(QDir(shots).filePath(u"browser-menu.png"_s));
@@ -228,10 +232,9 @@ private:
         tap(menu);
         if (!QTest::qWaitFor([this] { return t->menus.isOpen(); }))
             return false;
-        QTest::qWait(200); // the menu's rows fade in
-        QQuickItem *row = menuEntry(entry);
-        if (!row)
+        if (!QTest::qWaitFor([this, &entry] { return menuEntry(entry) != nullptr; }))
             return false;
+        QQuickItem *row = menuEntry(entry);
         tap(row);
         return true;
     }

@@ -212,7 +212,10 @@ private slots:
         QVERIFY(button);
         QVERIFY(!button->isVisible()); // not at once
         QTRY_VERIFY(button->isVisible());
-        QTest::qWait(50);
+        // Laid out and drawn where it now stands before it is tapped.
+        QSignalSpy drawnOnce(window.get(), &QQuickWindow::frameSwapped);
+        window->update();
+        QVERIFY(drawnOnce.wait());
         QTest::mouseClick(window.get(), Qt::LeftButton, {},
                           button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
         QVERIFY(failed);
